@@ -1,0 +1,61 @@
+// The map's marks and presses: what lies on top at a pixel, and a press turned into a trip.
+#include "day.h"
+
+namespace day {
+
+void Day::PlaceCarPicture(int x, int y) {
+    const Rect r = carRect({x, y});
+    marks_.carLeft = r.left;
+    marks_.carTop = r.top;
+}
+
+void Day::BlankOutCell(int x, int y) {
+    const Rect r = markerRect({x, y});
+    marks_.blankLeft = r.left;
+    marks_.blankTop = r.top;
+}
+
+void Day::placeHome(int x, int y) {
+    const Rect r = markerRect({x, y});
+    marks_.homeLeft = r.left;
+    marks_.homeTop = r.top;
+}
+
+bool Day::blankCovers(Block b) const { return s_.Orders(b.x, b.y) <= 0; }
+
+MapLayer Day::layerAt(int px, int py) const {
+    for (int i = 20; i < 40; ++i)
+        if (axisLabelRect(i).contains(px, py)) return MapLayer::rowNumber;
+    if (marks_.carVisible && Rect{marks_.carLeft, marks_.carTop, CarSize, CarSize}.contains(px, py))
+        return MapLayer::car;
+    if (Rect{marks_.homeLeft, marks_.homeTop, MarkerSize, MarkerSize}.contains(px, py)) return MapLayer::home;
+    if (Rect{marks_.blankLeft, marks_.blankTop, MarkerSize, MarkerSize}.contains(px, py)) {
+        // The cover never hides an open order: over such a block the press goes through.
+        const auto b = pressToBlock(px, py);
+        if (!b || blankCovers(*b)) return MapLayer::blank;
+    }
+    for (int i = 0; i < 20; ++i)
+        if (axisLabelRect(i).contains(px, py)) return MapLayer::columnNumber;
+    return MapLayer::map;
+}
+
+bool Day::press(int px, int py) {
+    if (!mainWindowActive()) return false;
+    switch (layerAt(px, py)) {
+    case MapLayer::home: lblHomeClick(); break;
+    case MapLayer::map: picPizzaMouseDown(px, py); break;
+    default: break;  // the car picture, the blank cover and the axis numbers take no action
+    }
+    return true;
+}
+
+void Day::picPizzaMouseDown(int px, int py) {
+    if (!el_.usable(El::cmdGo)) return;
+    const auto b = pressToBlock(px, py);
+    if (!b) return;
+    s_.TargetX = b->x;
+    s_.TargetY = b->y;
+    cmdGoClick();
+}
+
+}  // namespace day

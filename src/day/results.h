@@ -1,0 +1,26 @@
+// The day's accounts as the results window shows them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace day {
+
+struct DayState;
+
+struct Results {
+    // Value labels of the results window in their layout order, with their captions.
+    std::vector<std::pair<std::string, std::string>> labels;
+    // The hourly profit; none (and its row hidden) for a day that ended before 7:00.
+    std::optional<std::string> lblHour;
+
+    const std::string* find(std::string_view name) const;
+};
+
+// Works out sales, costs and profit; clock is lblClock's caption.
+Results dayResults(const DayState& s, const std::string& clock);
+
+}  // namespace day

@@ -1,0 +1,57 @@
+// Text forms and number rules.
+#include "text.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace day {
+
+std::string CoordText(int x, int y) {
+    return "(" + std::to_string(x) + "," + std::to_string(y) + ")";
+}
+
+std::string clockText(int hour, int minute) {
+    std::string mm = std::to_string(minute);
+    if (mm.size() < 2) mm.insert(0, "0");
+    return std::to_string(hour) + ":" + mm;
+}
+
+std::string countText(int n) { return std::to_string(n); }
+
+std::string digitText(int n) { return n == 0 ? std::string() : std::to_string(n); }
+
+std::string moneyText(int dollars) {
+    std::string digits = std::to_string(std::abs(static_cast<long>(dollars)));
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(i, ",");
+    return (dollars < 0 ? "-$" : "$") + digits;
+}
+
+std::string signedText(int n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
+
+int readNumber(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > 32767) return 32767;  // a whole number of the game never reads past 16 bits
+    }
+    return static_cast<int>(value);
+}
+
+int roundHalfEven(double value) {
+    double low = std::floor(value);
+    double diff = value - low;
+    double r = low;
+    if (diff > 0.5 || (diff == 0.5 && std::fmod(low, 2.0) != 0.0)) r = low + 1;
+    return static_cast<int>(r);
+}
+
+int tenthRoundedHalfEven(int n) {
+    int q = n / 10, rem = n % 10;  // truncates towards zero
+    if (rem < 0) { rem += 10; --q; }
+    if (rem > 5 || (rem == 5 && (q % 2 != 0))) ++q;
+    return q;
+}
+
+}  // namespace day

@@ -1,0 +1,24 @@
+// The text forms and number rules the day's handlers share.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace day {
+
+std::string CoordText(int x, int y);             // (7,15)
+std::string clockText(int hour, int minute);     // 6:05, 10:45
+std::string countText(int n);                    // 0, 8
+std::string digitText(int n);                    // empty for 0
+std::string moneyText(int dollars);              // $1,250, -$15
+std::string signedText(int n);                   // " 12", "-3"
+
+// Skips leading blanks and reads the longest run of digits that follows; 0 when there is none.
+int readNumber(std::string_view text);
+
+// Nearest whole number, halves to the even neighbour.
+int roundHalfEven(double value);
+// n / 10 rounded to the nearest whole number, halves to even, in exact integer arithmetic.
+int tenthRoundedHalfEven(int n);
+
+}  // namespace day

@@ -1,0 +1,76 @@
+// One implementation of the timer rules, driven by a virtual clock in the runner and the tests
+// and by a steady clock and one QTimer in the game.
+//
+// - An enabled timer ticks once every interval, measured from when it was enabled, from its last
+//   tick, or from when its interval was last set while enabled (even to the same value).
+// - A tick that falls due while the thread is held (a sound played to its end) runs once when
+//   the thread is free, and the timer goes on with its normal interval from that late tick.
+// - Ticks due at the same moment run in the order timClock, timPhone, timBake, timCar.
+// - An interval of 0 ticks at once, then waits until it is set again.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "day/ports.h"
+
+namespace platform {
+
+using Millis = std::int64_t;
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual Millis now() const = 0;
+};
+
+// Time that moves only when told to: the runner's and the tests' clock.
+class VirtualClock : public Clock {
+public:
+    Millis now() const override { return now_; }
+    void advance(Millis ms) { now_ += ms; }
+    void set(Millis t) { now_ = t; }
+
+private:
+    Millis now_ = 0;
+};
+
+class TimerEngine : public day::Timers {
+public:
+    // lateness: how late a tick may run and still count as on time (the real clock's jitter);
+    // a tick later than that restarts the interval from the moment it ran.
+    explicit TimerEngine(const Clock& clock, Millis lateness = 0);
+
+    void setEnabled(day::TimerId id, bool on) override;
+    void setInterval(day::TimerId id, int ms) override;
+    bool enabled(day::TimerId id) const override;
+    int interval(day::TimerId id) const override;
+
+    // When the next tick falls due, if any timer is waiting.
+    std::optional<Millis> nextDue() const;
+
+    using Handler = std::function<void(day::TimerId)>;
+    // Runs every tick due by the clock's now, once per timer, earliest first. A handler that holds
+    // the thread moves the clock on; ticks that fell due meanwhile run late, once each.
+    void runDue(const Handler& handler);
+    // The virtual clock's wait: delivers every tick due up to `until` at its own moment, then
+    // leaves the clock at `until` (or later, if a sound held the thread past it).
+    void runUntil(VirtualClock& clock, Millis until, const Handler& handler);
+
+private:
+    struct Slot {
+        bool enabled = false;
+        int interval = 0;
+        std::optional<Millis> due;
+    };
+    std::optional<int> firstDue(Millis limit) const;
+    void fire(int i, const Handler& handler);
+
+    const Clock& clock_;
+    Millis lateness_;
+    std::array<Slot, day::TimerCount> slots_;
+};
+
+}  // namespace platform
