@@ -1,0 +1,86 @@
+// The windows' layout tables: one row per element with its place, size, caption, font and
+// colours. The windows are built from these rows and the layout tests read the same rows.
+#pragma once
+
+#include <QtGui/qrgb.h>
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace windows {
+
+enum class Kind {
+    frame,         // captioned group; disabling it disables what lies in it
+    label,
+    list,          // the order board
+    picture,       // a drawing or bitmap stretched to the element
+    line,          // a solid bar in the text colour
+    shape,         // a solid rectangle in the background colour with a 1 px outline in the text colour
+    pushButton,
+    threeDButton,  // our bevelled push button
+    threeDPanel,   // our bevelled panel with wrapped text
+    spinButton,
+    map,           // the city map, built by the main window itself
+};
+
+enum class Align { left, centre, right };
+
+// A colour as the layout names it: the platform's own for that kind of element, the system
+// window-text colour, or a fixed RGB value.
+struct Colour {
+    enum class Source : std::uint8_t { platform, windowText, rgb };
+    Source source = Source::platform;
+    QRgb value = 0;
+    constexpr bool isPlatform() const { return source == Source::platform; }
+};
+constexpr Colour rgb(QRgb value) { return {Colour::Source::rgb, value | 0xff000000u}; }
+inline constexpr Colour platformColour{};
+inline constexpr Colour windowTextColour{Colour::Source::windowText, 0};
+
+// A font in the layout's terms: a family name and points at 96 dpi. An empty family means the
+// element uses its container's font.
+struct FontSpec {
+    std::string_view family;
+    double points = 0;
+    bool bold = false;
+    bool italic = false;
+    constexpr bool inherits() const { return family.empty(); }
+};
+
+struct Element {
+    std::string_view name;     // the element's name, also the widget's objectName
+    Kind kind;
+    int left, top, width, height;  // logical px relative to the parent container
+    std::string_view caption;  // UTF-8; "&" marks a button's access key
+    FontSpec font;
+    Colour text;               // text, drawing, line or outline colour
+    Colour back;               // background or fill colour
+    Align align = Align::left;
+    bool sunken = false;       // a sunken single border
+    std::string_view parent;   // container element, "" for the window
+    int tabIndex = -1;         // tab position, -1 for none
+    bool tabStop = false;
+    bool visible = true;       // at load; the rules' model takes over from the first sync
+    std::string_view description;  // accessible name of pictures and shapes (captionless elements)
+};
+
+struct WindowLayout {
+    std::string_view name;
+    std::string_view title;
+    int width, height;         // client area
+    Colour back;
+    FontSpec font;             // used by elements that name no font
+    std::span<const Element> elements;  // back to front within each container
+
+    const Element* find(std::string_view elementName) const;
+};
+
+const WindowLayout& mainLayout();     // frmPizza
+const WindowLayout& aboutLayout();    // frmAbout
+const WindowLayout& resultsLayout();  // frmSales
+
+// The font an element uses: its own, else its container frame's, else the window's.
+FontSpec effectiveFont(const WindowLayout& window, const Element& element);
+
+}  // namespace windows

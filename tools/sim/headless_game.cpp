@@ -1,0 +1,67 @@
+// The headless game: the runner's machine on virtual time.
+#include "headless_game.h"
+
+namespace sim {
+
+HeadlessGame::HeadlessGame(std::function<void(const Event&)> onEvent) : onEvent_(std::move(onEvent)) {
+    tick_ = [this](day::TimerId id) {
+        day_.tick(id);
+        closeResults();
+    };
+}
+
+void HeadlessGame::afterInput() {
+    if (exited()) return;
+    closeResults();
+    engine_.runUntil(clock_, clock_.now(), tick_);
+}
+
+// The results window is closed at once, as if its Return button were pressed.
+void HeadlessGame::closeResults() {
+    if (day_.windows().frmSales == day::WindowState::modal) day_.click(day::Button::salesReturn);
+}
+
+void HeadlessGame::click(day::Button b) {
+    day_.click(b);
+    afterInput();
+}
+
+void HeadlessGame::spin(day::Spinner s, bool up) {
+    day_.spin(s, up);
+    afterInput();
+}
+
+void HeadlessGame::press(int px, int py) {
+    day_.press(px, py);
+    afterInput();
+}
+
+void HeadlessGame::wait(platform::Millis ms) {
+    if (!exited()) engine_.runUntil(clock_, clock_.now() + ms, tick_);
+}
+
+void HeadlessGame::playSound(day::Clip clip, const std::string&, bool wait) {
+    const platform::Millis length = lengths_[static_cast<int>(clip)];
+    if (length == 0) return;  // an empty clip plays nothing
+    if (onEvent_) onEvent_({Event::Kind::sound, clock_.now(), clip, wait});
+    if (wait) clock_.advance(length);  // the sound holds the thread
+}
+
+void HeadlessGame::showResults(const day::Results& results) {
+    if (onEvent_) onEvent_({Event::Kind::results, clock_.now(), {}, false, &results});
+}
+
+void HeadlessGame::openHelp(const std::string&) {
+    if (onEvent_) onEvent_({Event::Kind::help, clock_.now()});
+}
+
+bool HeadlessGame::openWebPage(const std::string&) {
+    if (onEvent_) onEvent_({Event::Kind::web, clock_.now()});
+    return true;
+}
+
+void HeadlessGame::exitProgram() {
+    if (onEvent_) onEvent_({Event::Kind::exit, clock_.now()});
+}
+
+}  // namespace sim

@@ -1,0 +1,70 @@
+// A whole game without a window: the rules, the timer engine on virtual time, scripted random
+// numbers and effects that report what the game asks of the machine. The scenario runner, the
+// soak test and the benchmark all play through this one class.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "day/day.h"
+#include "platform/random.h"
+#include "platform/timer_engine.h"
+
+namespace sim {
+
+// What the game asked of the machine, as the runner prints it.
+struct Event {
+    enum class Kind { sound, results, help, web, exit } kind;
+    platform::Millis t;
+    day::Clip clip = day::Clip::phone;  // sound
+    bool wait = false;                  // sound
+    const day::Results* results = nullptr;
+};
+
+class HeadlessGame : private day::Effects {
+public:
+    explicit HeadlessGame(std::function<void(const Event&)> onEvent = {});
+
+    // A clip's playing length; 0 means its file was missing and it plays nothing.
+    void setSoundLength(day::Clip clip, platform::Millis ms) { lengths_[static_cast<int>(clip)] = ms; }
+    platform::ScriptedRandom& random() { return random_; }
+
+    // Input as a person makes it; each then runs the ticks already due.
+    void click(day::Button b);
+    void spin(day::Spinner s, bool up);
+    void press(int px, int py);
+    // Lets time pass, delivering every tick that falls due.
+    void wait(platform::Millis ms);
+
+    const day::Day& day() const { return day_; }
+    const platform::TimerEngine& timers() const { return engine_; }
+    platform::Millis now() const { return clock_.now(); }
+    bool exited() const { return day_.ended(); }
+
+private:
+    void afterInput();
+    void closeResults();
+
+    // day::Effects
+    std::string appDir() override { return {}; }
+    std::string readWholeFile(const std::string&) override { return {}; }
+    void playSound(day::Clip clip, const std::string& bytes, bool wait) override;
+    void redisplay() override {}
+    void showResults(const day::Results& results) override;
+    void focusNew() override {}
+    void openHelp(const std::string&) override;
+    bool openWebPage(const std::string&) override;
+    void showCriticalMessage(const std::string&, const std::string&) override {}
+    void exitProgram() override;
+
+    std::function<void(const Event&)> onEvent_;
+    platform::VirtualClock clock_;
+    platform::TimerEngine engine_{clock_};
+    platform::ScriptedRandom random_;
+    day::Day day_{*this, engine_, random_};
+    std::array<platform::Millis, 4> lengths_{};
+    platform::TimerEngine::Handler tick_;
+};
+
+}  // namespace sim
