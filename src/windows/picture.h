@@ -1,0 +1,27 @@
+// A picture element: a vector drawing or a bitmap, stretched to the element's size.
+#pragma once
+
+#include <QImage>
+#include <QSvgRenderer>
+#include <QWidget>
+
+namespace windows {
+
+class Picture : public QWidget {
+    Q_OBJECT
+public:
+    explicit Picture(QWidget* parent = nullptr);
+    // A drawing from the resources, e.g. ":/pictures/phone.svg".
+    void setDrawing(const QString& resource);
+    void setImage(const QImage& image);
+    const QImage& image() const { return image_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QSvgRenderer drawing_;
+    QImage image_;
+};
+
+}  // namespace windows

@@ -1,0 +1,20 @@
+// A push button with a classic raised bevel: button-face fill, a black outline, light and dark
+// edges that swap when pressed, and a dotted focus rectangle round the caption.
+#pragma once
+
+#include <QAbstractButton>
+
+namespace windows {
+
+class ThreeDButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit ThreeDButton(QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+}  // namespace windows
