@@ -1,7 +1,7 @@
 // Centring uses the frame margins of the window manager. They are only known once a window of
 // ours has been mapped, so the last margins seen are remembered for the windows shown later;
 // without a window manager (offscreen, bare Xvfb) the frame is empty.
-#include "placement.h"
+#include "centring.h"
 
 #include <QGuiApplication>
 #include <QMargins>

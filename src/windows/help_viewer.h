@@ -1,0 +1,25 @@
+// The program's help viewer: a small window that shows the contents page of a help file.
+#pragma once
+
+#include <QWidget>
+
+class QTextBrowser;
+
+namespace windows {
+
+class HelpViewer : public QWidget {
+    Q_OBJECT
+public:
+    explicit HelpViewer(QWidget* parent = nullptr);
+
+    // Shows the help file's contents page, in front of `owner`. A relative path is looked up in
+    // the program's folder. A file that cannot be read is reported inside the viewer.
+    void openContents(const QString& path, QWidget* owner);
+
+    QTextBrowser* browser() const { return browser_; }
+
+private:
+    QTextBrowser* browser_;
+};
+
+}  // namespace windows

@@ -1,0 +1,19 @@
+// The program's own drawings, compiled into the windows library as Qt resources.
+#pragma once
+
+#include <QString>
+
+namespace windows {
+
+// Registers the drawings; a static library's resources need this before the first use.
+void loadPictures();
+
+namespace pictures {
+inline const QString phone = QStringLiteral(":/pictures/phone.svg");
+inline const QString carSide = QStringLiteral(":/pictures/car_side.svg");
+inline const QString pizzaTray = QStringLiteral(":/pictures/pizza_tray.svg");
+inline const QString pizzaIcon = QStringLiteral(":/pictures/pizza_icon.svg");
+inline const QString logo = QStringLiteral(":/pictures/logo.svg");
+}  // namespace pictures
+
+}  // namespace windows
