@@ -12,7 +12,7 @@
 #include "fonts.h"
 #include "group_frame.h"
 #include "picture.h"
-#include "placement.h"
+#include "centring.h"
 #include "push_button.h"
 #include "solid_shape.h"
 #include "spin_button.h"
