@@ -27,4 +27,14 @@ Rect axisLabelRect(int i, bool shifted) {
     return {shift, gridY(20 - (i - 20)), MarkerSize, MarkerSize};
 }
 
+Rect rowNumbersArea() {
+    const Rect top = axisLabelRect(20), bottom = axisLabelRect(39);
+    return {top.left, top.top, MarkerSize, bottom.top + MarkerSize - top.top};
+}
+
+Rect columnNumbersArea() {
+    const Rect left = axisLabelRect(19), right = axisLabelRect(0);
+    return {left.left, left.top, right.left + MarkerSize - left.left, MarkerSize};
+}
+
 }  // namespace day

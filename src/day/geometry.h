@@ -42,5 +42,9 @@ Rect carRect(Block b);
 // 20..39 the row numbers to its left.
 Rect axisLabelRect(int i, bool shifted = true);
 int axisLabelNumber(int i);
+// The strips the row numbers and the column numbers fill together (each label overlaps the next
+// by a pixel, so each strip is one unbroken rectangle).
+Rect rowNumbersArea();
+Rect columnNumbersArea();
 
 }  // namespace day

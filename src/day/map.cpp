@@ -24,8 +24,7 @@ void Day::placeHome(int x, int y) {
 bool Day::blankCovers(Block b) const { return s_.Orders(b.x, b.y) <= 0; }
 
 MapLayer Day::layerAt(int px, int py) const {
-    for (int i = 20; i < 40; ++i)
-        if (axisLabelRect(i).contains(px, py)) return MapLayer::rowNumber;
+    if (rowNumbersArea().contains(px, py)) return MapLayer::rowNumber;
     if (marks_.carVisible && Rect{marks_.carLeft, marks_.carTop, CarSize, CarSize}.contains(px, py))
         return MapLayer::car;
     if (Rect{marks_.homeLeft, marks_.homeTop, MarkerSize, MarkerSize}.contains(px, py)) return MapLayer::home;
@@ -34,8 +33,7 @@ MapLayer Day::layerAt(int px, int py) const {
         const auto b = pressToBlock(px, py);
         if (!b || blankCovers(*b)) return MapLayer::blank;
     }
-    for (int i = 0; i < 20; ++i)
-        if (axisLabelRect(i).contains(px, py)) return MapLayer::columnNumber;
+    if (columnNumbersArea().contains(px, py)) return MapLayer::columnNumber;
     return MapLayer::map;
 }
 

@@ -11,9 +11,12 @@ std::string CoordText(int x, int y) {
 }
 
 std::string clockText(int hour, int minute) {
-    std::string mm = std::to_string(minute);
-    if (mm.size() < 2) mm.insert(0, "0");
-    return std::to_string(hour) + ":" + mm;
+    // Built in place: the clock ticks every game minute, and this is most of the tick's work.
+    std::string text = std::to_string(hour);
+    text += ':';
+    text += static_cast<char>('0' + minute / 10 % 10);
+    text += static_cast<char>('0' + minute % 10);
+    return text;
 }
 
 std::string countText(int n) { return std::to_string(n); }

@@ -1,6 +1,8 @@
 // The timer rules.
 #include "timer_engine.h"
 
+#include <algorithm>
+
 namespace platform {
 
 TimerEngine::TimerEngine(const Clock& clock, Millis lateness) : clock_(clock), lateness_(lateness) {
@@ -11,7 +13,7 @@ void TimerEngine::setEnabled(day::TimerId id, bool on) {
     Slot& s = slots_[static_cast<int>(id)];
     if (s.enabled == on) return;
     s.enabled = on;
-    s.due = on ? std::optional<Millis>(clock_.now() + s.interval) : std::nullopt;
+    s.due = on ? clock_.now() + s.interval : never;
 }
 
 void TimerEngine::setInterval(day::TimerId id, int ms) {
@@ -25,41 +27,39 @@ bool TimerEngine::enabled(day::TimerId id) const { return slots_[static_cast<int
 int TimerEngine::interval(day::TimerId id) const { return slots_[static_cast<int>(id)].interval; }
 
 std::optional<Millis> TimerEngine::nextDue() const {
-    std::optional<Millis> next;
-    for (const Slot& s : slots_)
-        if (s.due && (!next || *s.due < *next)) next = s.due;
-    return next;
+    Millis next = never;
+    for (const Slot& s : slots_) next = std::min(next, s.due);
+    return next == never ? std::nullopt : std::optional<Millis>(next);
 }
 
-std::optional<int> TimerEngine::firstDue(Millis limit) const {
-    std::optional<int> first;
-    for (int i = 0; i < day::TimerCount; ++i) {
-        const auto& due = slots_[i].due;
-        if (due && *due <= limit && (!first || *due < *slots_[*first].due)) first = i;
-    }
+int TimerEngine::firstDue(Millis limit) const {
+    int first = -1;
+    Millis earliest = limit;
+    for (int i = 0; i < day::TimerCount; ++i)
+        if (slots_[i].due <= earliest && (first < 0 || slots_[i].due < earliest)) {
+            first = i;
+            earliest = slots_[i].due;
+        }
     return first;
 }
 
 void TimerEngine::fire(int i, const Handler& handler) {
     Slot& s = slots_[i];
     const Millis now = clock_.now();
-    const Millis tickTime = now - *s.due <= lateness_ ? *s.due : now;
+    const Millis tickTime = now - s.due <= lateness_ ? s.due : now;
     // The next interval runs from this tick; an interval of 0 ticks once and then rests.
-    s.due = s.interval > 0 ? std::optional<Millis>(tickTime + s.interval) : std::nullopt;
+    s.due = s.interval > 0 ? tickTime + s.interval : never;
     handler(static_cast<day::TimerId>(i));
 }
 
 void TimerEngine::runDue(const Handler& handler) {
-    while (auto i = firstDue(clock_.now())) fire(*i, handler);
+    for (int i; (i = firstDue(clock_.now())) >= 0;) fire(i, handler);
 }
 
 void TimerEngine::runUntil(VirtualClock& clock, Millis until, const Handler& handler) {
-    for (;;) {
-        const Millis limit = std::max(until, clock.now());
-        auto i = firstDue(limit);
-        if (!i) break;
-        if (*slots_[*i].due > clock.now()) clock.set(*slots_[*i].due);
-        fire(*i, handler);
+    for (int i; (i = firstDue(std::max(until, clock.now()))) >= 0;) {
+        if (slots_[i].due > clock.now()) clock.set(slots_[i].due);
+        fire(i, handler);
     }
     if (clock.now() < until) clock.set(until);
 }

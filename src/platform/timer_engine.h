@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <climits>
 #include <functional>
 #include <optional>
 
@@ -60,12 +61,14 @@ public:
     void runUntil(VirtualClock& clock, Millis until, const Handler& handler);
 
 private:
+    static constexpr Millis never = INT64_MAX;
     struct Slot {
         bool enabled = false;
         int interval = 0;
-        std::optional<Millis> due;
+        Millis due = never;  // when the next tick falls due; never while disabled or resting
     };
-    std::optional<int> firstDue(Millis limit) const;
+    // The timer whose tick falls due first, no later than limit; -1 if none.
+    int firstDue(Millis limit) const;
     void fire(int i, const Handler& handler);
 
     const Clock& clock_;

@@ -37,3 +37,14 @@ TEST(MapGeometry, OverlaysOnABlock) {
     EXPECT_EQ(axisLabelRect(39).top, gridY(1));
     EXPECT_EQ(axisLabelNumber(39), 1);
 }
+
+TEST(MapGeometry, AxisNumberStripsAreExactlyTheUnionOfTheirLabels) {
+    for (int px = 0; px <= 360; ++px)
+        for (int py = 0; py <= 360; ++py) {
+            bool row = false, column = false;
+            for (int i = 0; i < 40; ++i)
+                (i < 20 ? column : row) |= axisLabelRect(i).contains(px, py);
+            ASSERT_EQ(rowNumbersArea().contains(px, py), row) << px << "," << py;
+            ASSERT_EQ(columnNumbersArea().contains(px, py), column) << px << "," << py;
+        }
+}

@@ -3,16 +3,19 @@
 
 namespace sim {
 
-HeadlessGame::HeadlessGame(std::function<void(const Event&)> onEvent) : onEvent_(std::move(onEvent)) {
+HeadlessGame::HeadlessGame(std::function<void(const Event&)> onEvent, day::Random* source)
+    : onEvent_(std::move(onEvent)), day_(*this, engine_, source ? *source : scripted_) {
     tick_ = [this](day::TimerId id) {
         day_.tick(id);
         closeResults();
+        if (afterEvent_) afterEvent_();
     };
 }
 
 void HeadlessGame::afterInput() {
     if (exited()) return;
     closeResults();
+    if (afterEvent_) afterEvent_();
     engine_.runUntil(clock_, clock_.now(), tick_);
 }
 

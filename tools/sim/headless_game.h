@@ -24,11 +24,15 @@ struct Event {
 
 class HeadlessGame : private day::Effects {
 public:
-    explicit HeadlessGame(std::function<void(const Event&)> onEvent = {});
+    // Random numbers come from the scripted queue unless another source is given.
+    explicit HeadlessGame(std::function<void(const Event&)> onEvent = {}, day::Random* source = nullptr);
+
+    // Called after every handler the game runs: each input and each timer tick.
+    void setAfterEvent(std::function<void()> hook) { afterEvent_ = std::move(hook); }
 
     // A clip's playing length; 0 means its file was missing and it plays nothing.
     void setSoundLength(day::Clip clip, platform::Millis ms) { lengths_[static_cast<int>(clip)] = ms; }
-    platform::ScriptedRandom& random() { return random_; }
+    platform::ScriptedRandom& random() { return scripted_; }
 
     // Input as a person makes it; each then runs the ticks already due.
     void click(day::Button b);
@@ -61,8 +65,9 @@ private:
     std::function<void(const Event&)> onEvent_;
     platform::VirtualClock clock_;
     platform::TimerEngine engine_{clock_};
-    platform::ScriptedRandom random_;
-    day::Day day_{*this, engine_, random_};
+    platform::ScriptedRandom scripted_;
+    day::Day day_;
+    std::function<void()> afterEvent_;
     std::array<platform::Millis, 4> lengths_{};
     platform::TimerEngine::Handler tick_;
 };
