@@ -1,0 +1,177 @@
+// The game's wiring: input to the rules, the rules' effects to the windows, ticks on time.
+#include "game.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeySequence>
+#include <QMessageBox>
+#include <QShortcut>
+
+#include "windows/about_window.h"
+#include "windows/centring.h"
+#include "windows/help_viewer.h"
+#include "windows/main_window.h"
+#include "windows/results_window.h"
+
+namespace app {
+namespace {
+
+using day::WindowState;
+
+void bringToFront(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+}  // namespace
+
+Game::Game(const platform::Clock& clock, day::Random& random, SoundOutput& sound, platform::Millis lateness)
+    : effects_(*this, sound),
+      engine_(clock, lateness),
+      day_(effects_, engine_, random),
+      about_(std::make_unique<windows::AboutWindow>()),
+      main_(std::make_unique<windows::MainWindow>()),
+      help_(std::make_unique<windows::HelpViewer>()),
+      driver_(engine_, clock, [this](day::TimerId id) {
+          day_.tick(id);
+          syncWindows();
+      }) {
+    wire();
+}
+
+Game::~Game() = default;
+
+void Game::wire() {
+    const auto input = [this](auto&& act) {
+        return [this, act](auto... args) {
+            if (finished_) return;
+            act(args...);
+            settle();
+        };
+    };
+    connect(about_.get(), &windows::AboutWindow::clicked, this, input([this](day::Button b) { day_.click(b); }));
+    connect(main_.get(), &windows::MainWindow::clicked, this, input([this](day::Button b) { day_.click(b); }));
+    connect(main_.get(), &windows::MainWindow::spun, this,
+            input([this](day::Spinner s, bool up) { day_.spin(s, up); }));
+    connect(main_.get(), &windows::MainWindow::mapPressed, this,
+            input([this](int px, int py) { day_.press(px, py); }));
+    // A window closed by the window manager ends the program, as Exit does.
+    connect(about_.get(), &windows::AboutWindow::closeRequested, this, [this] { exitProgram(); });
+    connect(main_.get(), &windows::MainWindow::closeRequested, this, [this] { exitProgram(); });
+    addHelpKey(*about_);
+    addHelpKey(*main_);
+}
+
+void Game::addHelpKey(QWidget& window) {
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F1), &window);
+    key->setContext(Qt::WindowShortcut);
+    connect(key, &QShortcut::activated, this, [this] {
+        if (!finished_) openHelp(day_.helpFile());
+    });
+}
+
+void Game::start() {
+    windows::centreOnScreen(*about_);
+    syncWindows();
+}
+
+void Game::runUntil(platform::VirtualClock& clock, platform::Millis until) {
+    engine_.runUntil(clock, until, [this](day::TimerId id) {
+        day_.tick(id);
+        syncWindows();
+    });
+    settle();
+}
+
+void Game::settle() {
+    if (finished_) return;
+    syncWindows();
+    driver_.rearm();
+}
+
+void Game::syncWindows() {
+    if (finished_) return;
+    about_->sync(day_);
+    if (day_.windows().frmPizza != WindowState::notLoaded) main_->sync(day_);
+    if (results_) results_->sync(day_);
+    applyWindowStates();
+}
+
+void Game::applyWindowStates() {
+    const day::Windows& w = day_.windows();
+    if (w.frmSales == WindowState::notLoaded && results_) {
+        results_->hide();
+        results_.reset();  // deleted later: we may be inside its own click
+    }
+    if (w.frmPizza != shown_.frmPizza) {
+        if (w.frmPizza == WindowState::shown) {
+            if (!mainCentred_) windows::centreOnScreen(*main_);
+            mainCentred_ = true;
+            bringToFront(*main_);
+        } else {
+            main_->hide();
+        }
+    }
+    if (w.frmAbout != shown_.frmAbout) {
+        // A window's modality takes effect when it is shown.
+        about_->hide();
+        about_->setWindowModality(w.frmAbout == WindowState::modal ? Qt::ApplicationModal : Qt::NonModal);
+        if (w.frmAbout != WindowState::hidden) bringToFront(*about_);
+        else if (w.frmPizza == WindowState::shown) bringToFront(*main_);
+    }
+    shown_ = w;
+}
+
+void Game::repaintNow() {
+    syncWindows();
+    for (QWidget* window : {static_cast<QWidget*>(about_.get()), static_cast<QWidget*>(main_.get()),
+                            static_cast<QWidget*>(results_.get())})
+        if (window && window->isVisible()) window->repaint();
+}
+
+void Game::showResults(const day::Results& results) {
+    // Shown without a nested event loop: the day goes on with Stop when Return comes back.
+    results_.reset(new windows::ResultsWindow(results));
+    connect(results_.get(), &windows::ResultsWindow::clicked, this, [this](day::Button b) {
+        if (finished_) return;
+        day_.click(b);
+        settle();
+    });
+    addHelpKey(*results_);
+    results_->sync(day_);
+    results_->setWindowModality(Qt::ApplicationModal);
+    windows::centreOnScreen(*results_);
+    bringToFront(*results_);
+    shown_.frmSales = WindowState::modal;
+}
+
+void Game::focusNew() {
+    // The main window may be blocked by the modal About window; the focus then waits there.
+    if (QAbstractButton* button = main_->newButton()) button->setFocus();
+}
+
+void Game::openHelp(const std::string& path) {
+    help_->openContents(QString::fromStdString(path), about_.get());
+}
+
+void Game::showCriticalMessage(const std::string& title, const std::string& text) {
+    QString message = QString::fromStdString(text);
+    message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(title), message, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+void Game::exitProgram() {
+    if (finished_) return;
+    finished_ = true;
+    driver_.stop();
+    if (results_) results_->hide();
+    help_->close();
+    main_->hide();
+    about_->hide();
+    emit finished();
+}
+
+}  // namespace app

@@ -1,0 +1,81 @@
+// The game on screen: the day's rules, the three windows, the help viewer and the real-time
+// timers wired together. Clock, random numbers and sound come from outside, so the same wiring
+// runs on virtual time in the tests.
+#pragma once
+
+#include <memory>
+
+#include <QObject>
+
+#include "day/day.h"
+#include "game_effects.h"
+#include "platform/timer_engine.h"
+#include "timer_driver.h"
+
+namespace windows {
+class AboutWindow;
+class MainWindow;
+class ResultsWindow;
+class HelpViewer;
+}
+
+namespace app {
+
+class Game : public QObject, private Screen {
+    Q_OBJECT
+public:
+    // lateness: how late a real-time tick may land and still keep its schedule.
+    Game(const platform::Clock& clock, day::Random& random, SoundOutput& sound,
+         platform::Millis lateness = 20);
+    ~Game() override;
+
+    // Shows the About window, centred: the program's first window.
+    void start();
+
+    const day::Day& day() const { return day_; }
+    windows::AboutWindow& aboutWindow() { return *about_; }
+    windows::MainWindow& mainWindow() { return *main_; }
+    windows::ResultsWindow* resultsWindow() { return results_.get(); }
+    windows::HelpViewer& helpViewer() { return *help_; }
+
+    // Virtual time: delivers every tick due up to `until`, each at its own moment.
+    void runUntil(platform::VirtualClock& clock, platform::Millis until);
+
+signals:
+    // The program has ended (Exit, or a window closed by the window manager).
+    void finished();
+
+private:
+    void repaintNow() override;
+    void showResults(const day::Results& results) override;
+    void focusNew() override;
+    void openHelp(const std::string& path) override;
+    void showCriticalMessage(const std::string& title, const std::string& text) override;
+    void exitProgram() override;
+
+    void wire();
+    void addHelpKey(QWidget& window);
+    // After every input and tick: the windows follow the day, and the wake-up follows the timers.
+    void settle();
+    void syncWindows();
+    void applyWindowStates();
+
+    struct LaterDeleter {
+        void operator()(QObject* object) const { object->deleteLater(); }
+    };
+
+    GameEffects effects_;
+    platform::TimerEngine engine_;
+    day::Day day_;
+    std::unique_ptr<windows::AboutWindow> about_;
+    std::unique_ptr<windows::MainWindow> main_;
+    std::unique_ptr<windows::ResultsWindow, LaterDeleter> results_;
+    std::unique_ptr<windows::HelpViewer> help_;
+    TimerDriver driver_;
+    day::Windows shown_{day::WindowState::notLoaded, day::WindowState::notLoaded,
+                        day::WindowState::notLoaded};
+    bool mainCentred_ = false;
+    bool finished_ = false;
+};
+
+}  // namespace app

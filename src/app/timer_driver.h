@@ -1,0 +1,36 @@
+// Wakes the timer engine on real time: one precise single-shot QTimer set to the next due tick.
+// Plain interval QTimers keep their own schedule after the thread was held and land early with
+// the coarse timer type; the engine's rules need neither.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include "platform/timer_engine.h"
+
+namespace app {
+
+class TimerDriver : public QObject {
+    Q_OBJECT
+public:
+    TimerDriver(platform::TimerEngine& engine, const platform::Clock& clock,
+                platform::TimerEngine::Handler handler, QObject* parent = nullptr);
+
+    // Sets the wake-up to the engine's next due tick; call after anything that may have
+    // enabled a timer or changed an interval.
+    void rearm();
+    // No more wake-ups: the program is ending.
+    void stop() { wake_.stop(); stopped_ = true; }
+    // Runs the ticks due now, then re-arms.
+    void runDue();
+
+private:
+    platform::TimerEngine& engine_;
+    const platform::Clock& clock_;
+    platform::TimerEngine::Handler handler_;
+    QTimer wake_;
+    bool running_ = false;
+    bool stopped_ = false;
+};
+
+}  // namespace app
