@@ -1,0 +1,29 @@
+# Installs the Debian packages a step needs, when they are missing. Sourced by play.sh and test.sh.
+# As root it runs apt-get itself, through sudo when that works without a prompt or on a terminal,
+# and otherwise prints the one line to run.
+
+# Packages to build and run the game.
+GAME_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libsdl2-dev
+  fonts-liberation fonts-comic-neue qt6-qpa-plugins"
+# And to build and run every test.
+TEST_PACKAGES="$GAME_PACKAGES googletest libgtest-dev nlohmann-json3-dev libbenchmark-dev
+  xvfb xauth imagemagick x11-utils clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file"
+
+need_packages() {
+    local missing=""
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+    done
+    [ -z "$missing" ] && return 0
+    echo "Installing Debian packages:$missing"
+    local apt="apt-get install -y --no-install-recommends$missing"
+    if [ "$(id -u)" = 0 ]; then
+        DEBIAN_FRONTEND=noninteractive apt-get update -qq && DEBIAN_FRONTEND=noninteractive $apt
+    elif command -v sudo >/dev/null && { sudo -n true 2>/dev/null || [ -t 0 ]; }; then
+        sudo apt-get update -qq && sudo DEBIAN_FRONTEND=noninteractive $apt
+    else
+        echo "Please install them first, as root:"
+        echo "    apt-get update && $apt"
+        return 1
+    fi
+}
