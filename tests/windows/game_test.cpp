@@ -1,0 +1,216 @@
+// The game's wiring: window input reaches the rules, the windows follow the day, and the day's
+// effects show on screen; played on virtual time.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cmath>
+#include <deque>
+
+#include "app/game.h"
+#include "day/geometry.h"
+#include "qt_app.h"
+#include "windows/about_window.h"
+#include "windows/city_map.h"
+#include "windows/help_viewer.h"
+#include "windows/main_window.h"
+#include "windows/results_window.h"
+
+namespace {
+
+using day::Block;
+using day::WindowState;
+
+// Scripted numbers first, then an even spread, so a whole day of calls finds free blocks.
+class TestRandom : public day::Random {
+public:
+    void seed() override {}
+    double next() override {
+        if (!script.empty()) {
+            const double r = script.front();
+            script.pop_front();
+            return r;
+        }
+        spread_ = std::fmod(spread_ + 0.6180339887, 1.0);
+        return spread_;
+    }
+    std::deque<double> script;
+
+private:
+    double spread_ = 0.5;
+};
+
+class RecordingSound : public app::SoundOutput {
+public:
+    void play(const std::string& clip, bool wait) override {
+        if (onPlay) onPlay(clip, wait);
+    }
+    std::function<void(const std::string&, bool)> onPlay;
+};
+
+QString text(const QWidget& window, const char* name) {
+    const QWidget* w = window.findChild<QWidget*>(name);
+    return w ? w->property("text").toString() : QStringLiteral("<no %1>").arg(name);
+}
+
+QPoint centre(const day::Rect& r) { return {r.left + r.width / 2, r.top + r.height / 2}; }
+
+// A day with the shop on (9,10) and a first call at once for 3 pizzas on (3,5), then a call for
+// 2 pizzas on (14,13) at 6:01.
+class GameTest : public ::testing::Test {
+protected:
+    static constexpr Block Home{9, 10}, Order{3, 5};
+
+    void SetUp() override {
+        game.start();
+        ASSERT_TRUE(game.aboutWindow().isVisible());
+        click(game.aboutWindow(), "cmdRun");
+        ASSERT_TRUE(game.mainWindow().isVisible());
+        ASSERT_FALSE(game.aboutWindow().isVisible());
+        random.script = {0.39, 0.45, 0.0, 0.125, 0.225, 0.6, 0.0, 0.675, 0.625, 0.3, 0.99};
+        click(game.mainWindow(), "cmdNew");
+        wait(0);
+        ASSERT_EQ(game.day().board().size(), 1u);
+    }
+
+    void click(QWidget& window, const char* name) {
+        auto* button = window.findChild<QAbstractButton*>(name);
+        ASSERT_TRUE(button) << name;
+        button->click();
+    }
+    void pressMap(QPoint p) { QTest::mouseClick(game.mainWindow().map(), Qt::LeftButton, {}, p); }
+    void wait(platform::Millis ms) { game.runUntil(clock, clock.now() + ms); }
+    QString main(const char* name) { return text(game.mainWindow(), name); }
+
+    QApplication& qt = test::qtApp();
+    platform::VirtualClock clock;
+    TestRandom random;
+    RecordingSound sound;
+    app::Game game{clock, random, sound};
+};
+
+TEST_F(GameTest, PressOnABlockSendsTheCarAndTheShopMarkerCallsItHome) {
+    click(game.mainWindow(), "cmdLoad");
+    pressMap(centre(day::blockRect(Order)));
+    EXPECT_EQ(game.day().state().TargetX, Order.x);
+    EXPECT_EQ(game.day().state().TargetY, Order.y);
+    wait(11 * 375);  // 6 blocks west, 5 south
+    EXPECT_EQ(main("lblSold"), "$30");
+    EXPECT_EQ(game.mainWindow().findChild<QListWidget*>("lstPizza")->count(), 1) << "delivered order left the board";
+
+    pressMap(centre(day::markerRect(Home)));
+    EXPECT_EQ(game.day().state().TargetX, Home.x);
+    wait(11 * 375);
+    EXPECT_EQ(main("lblCar"), "Car at Crustopolis\n(9,10)");
+    EXPECT_TRUE(game.mainWindow().findChild<QWidget*>("cmdLoad")->isVisibleTo(&game.mainWindow()));
+}
+
+TEST_F(GameTest, ClipPlayedToItsEndShowsWhatItRingsFor) {
+    int shownWhileRinging = -1;
+    sound.onPlay = [&](const std::string&, bool wait) {
+        if (wait) shownWhileRinging = game.mainWindow().findChild<QListWidget*>("lstPizza")->count();
+    };
+    wait(2500);  // the second call
+    EXPECT_EQ(shownWhileRinging, 2);
+}
+
+TEST_F(GameTest, InfoKeepsTheDayRunningBehindTheModalAboutWindow) {
+    click(game.mainWindow(), "cmdInfo");
+    ASSERT_TRUE(game.aboutWindow().isVisible());
+    EXPECT_EQ(game.aboutWindow().windowModality(), Qt::ApplicationModal);
+    wait(3 * 2500);
+    EXPECT_EQ(main("lblClock"), "6:03");
+    EXPECT_EQ(game.day().board().size(), 2u) << "calls come in behind it";
+
+    click(game.mainWindow(), "cmdNew");  // the main window takes no input meanwhile
+    EXPECT_EQ(game.day().state().RunState, 1);
+
+    click(game.aboutWindow(), "cmdRun");
+    EXPECT_FALSE(game.aboutWindow().isVisible());
+    click(game.mainWindow(), "cmdNew");
+    EXPECT_EQ(game.day().state().RunState, 2);
+}
+
+TEST_F(GameTest, StopBefore7ShowsResultsWithoutHourlyProfitAndReturnGoesIdle) {
+    wait(5 * 2500);
+    click(game.mainWindow(), "cmdexit");
+    windows::ResultsWindow* results = game.resultsWindow();
+    ASSERT_TRUE(results);
+    EXPECT_TRUE(results->isVisible());
+    EXPECT_EQ(results->windowModality(), Qt::ApplicationModal);
+    ASSERT_TRUE(game.day().results());
+    ASSERT_FALSE(game.day().results()->labels.empty());
+    for (const auto& [name, caption] : game.day().results()->labels)
+        EXPECT_EQ(text(*results, name.c_str()).toStdString(), caption) << name;
+    EXPECT_FALSE(results->findChild<QWidget*>("lblHour")->isVisible());
+    EXPECT_FALSE(results->findChild<QWidget*>("lblHP")->isVisible());
+
+    wait(10 * 2500);
+    EXPECT_EQ(main("lblClock"), "6:05") << "all timers are off behind the results";
+
+    click(*results, "cmdReturn");
+    EXPECT_FALSE(game.resultsWindow());
+    EXPECT_EQ(main("cmdNew"), "&Start");
+    EXPECT_EQ(main("cmdexit"), "&Exit");
+    EXPECT_EQ(game.mainWindow().focusWidget(), game.mainWindow().newButton());
+}
+
+TEST_F(GameTest, DayEndingWhileAboutIsModalLeavesAboutModalAfterReturn) {
+    click(game.mainWindow(), "cmdInfo");
+    wait(300 * 2500);
+    EXPECT_EQ(main("lblClock"), "11:00");
+    ASSERT_TRUE(game.resultsWindow());
+    EXPECT_TRUE(game.resultsWindow()->isVisible());
+    EXPECT_TRUE(game.aboutWindow().isVisible());
+
+    // The results window's title-bar close acts as its Return.
+    game.resultsWindow()->close();
+    EXPECT_FALSE(game.resultsWindow());
+    EXPECT_TRUE(game.aboutWindow().isVisible());
+    EXPECT_EQ(game.aboutWindow().windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(game.day().windows().frmAbout, WindowState::modal);
+    EXPECT_EQ(main("cmdNew"), "&Start");
+
+    click(game.aboutWindow(), "cmdRun");
+    EXPECT_FALSE(game.aboutWindow().isVisible());
+    EXPECT_TRUE(game.mainWindow().isVisible());
+}
+
+// A window-manager close on the About or the main window ends the program as Exit does, in any
+// state of the day.
+TEST_F(GameTest, WindowManagerCloseEndsTheProgram) {
+    for (bool viaAbout : {false, true}) {
+        SCOPED_TRACE(viaAbout ? "About" : "main");
+        platform::VirtualClock c;
+        TestRandom r;
+        app::Game g(c, r, sound);
+        QSignalSpy finished(&g, &app::Game::finished);
+        g.start();
+        if (!viaAbout) click(g.aboutWindow(), "cmdRun");
+        (viaAbout ? static_cast<QWidget&>(g.aboutWindow()) : g.mainWindow()).close();
+        EXPECT_EQ(finished.count(), 1);
+        EXPECT_FALSE(g.aboutWindow().isVisible());
+        EXPECT_FALSE(g.mainWindow().isVisible());
+    }
+}
+
+TEST_F(GameTest, F1OpensTheHelpFileInEveryWindow) {
+    game.mainWindow().activateWindow();
+    QApplication::setActiveWindow(&game.mainWindow());
+    QTest::keyClick(&game.mainWindow(), Qt::Key_F1);
+    ASSERT_TRUE(game.helpViewer().isVisible());
+    game.helpViewer().hide();
+
+    click(game.mainWindow(), "cmdexit");
+    ASSERT_TRUE(game.resultsWindow());
+    QApplication::setActiveWindow(game.resultsWindow());
+    QTest::keyClick(game.resultsWindow(), Qt::Key_F1);
+    EXPECT_TRUE(game.helpViewer().isVisible());
+    game.helpViewer().hide();
+}
+
+}  // namespace
