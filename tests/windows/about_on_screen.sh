@@ -1,0 +1,53 @@
+#!/bin/sh
+# The real program on a virtual X display: the About window comes up first, centred, in its
+# colours. Without any display the program says so in one line and fails without aborting.
+# Usage: about_on_screen.sh path/to/crustopolis
+set -eu
+
+if [ "${1:-}" = --inside ]; then
+    game=$2 work=$3
+    "$game" &
+    pid=$!
+    trap 'kill $pid 2>/dev/null || true' EXIT
+    tries=0
+    until xwininfo -name Crustopolis >"$work/info" 2>/dev/null; do
+        tries=$((tries + 1))
+        [ $tries -lt 100 ] || { echo "FAIL: no Crustopolis window within 10 s"; exit 1; }
+        sleep 0.1
+    done
+    sleep 1  # let the first paint land
+    import -window root "$work/shot.png"
+    kill $pid
+    exit 0
+fi
+
+game=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+status=0
+env -i PATH="$PATH" HOME="$work" "$game" >"$work/out" 2>&1 || status=$?
+[ $status -eq 1 ] || fail "with no display the exit status is $status, not 1"
+[ "$(wc -l <"$work/out")" -eq 1 ] || fail "with no display it printed: $(cat "$work/out")"
+grep -q '^crustopolis: no display found' "$work/out" || fail "unexpected message: $(cat "$work/out")"
+
+XDG_RUNTIME_DIR=$work xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside "$game" "$work"
+
+left=$(sed -n 's/.*Absolute upper-left X: *//p' "$work/info")
+top=$(sed -n 's/.*Absolute upper-left Y: *//p' "$work/info")
+size=$(sed -n 's/.*Width: *//p' "$work/info")x$(sed -n 's/.*Height: *//p' "$work/info")
+[ "$size" = 469x239 ] || fail "About window is $size, not 469x239"
+# Centred on 1024 x 768: 277.5 and 264.5, halves going to the even neighbour.
+[ "$left,$top" = 278,264 ] || fail "About window at $left,$top, not centred at 278,264"
+
+pixel() { convert "$work/shot.png" -format "%[hex:p{$((left + $1)),$((top + $2))}]" info: | cut -c1-6; }
+expect() {
+    got=$(pixel "$1" "$2")
+    [ "$got" = "$3" ] || fail "pixel $1,$2 of the About window is #$got, not #$3 ($4)"
+}
+expect 200 225 FFFF80 "background below the panel"
+expect 464 236 FFFF80 "background, bottom-right corner"
+expect 205 145 0000C0 "the about text's dark blue panel"
+expect 455 20 0000C0 "the panel, top right"
+echo "PASS: About window centred in its colours; no display handled"
