@@ -1,0 +1,158 @@
+// Our own controls and helpers: access keys that follow caption changes, Enter and Space on
+// buttons, spin presses, frames that disable their contents, window centring, car bitmaps.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "qt_app.h"
+#include "windows/car_pictures.h"
+#include "windows/centring.h"
+#include "windows/group_frame.h"
+#include "windows/push_button.h"
+#include "windows/spin_button.h"
+#include "windows/three_d_button.h"
+
+namespace {
+
+// A shown, active window holding one 3D button and one push button.
+class ButtonsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::qtApp();
+        window.resize(300, 100);
+        threeD->setGeometry(10, 10, 73, 33);
+        push->setGeometry(100, 10, 89, 33);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    QApplication& app = test::qtApp();  // before any widget member
+    QWidget window;
+    windows::ThreeDButton* threeD = new windows::ThreeDButton(&window);
+    windows::PushButton* push = new windows::PushButton(&window);
+};
+
+TEST_F(ButtonsTest, AccessKeyFollowsTheCaption) {
+    QSignalSpy clicks(threeD, &QAbstractButton::clicked);
+    struct Step {
+        const char* caption;
+        Qt::Key key;
+        Qt::Key formerKey;
+    };
+    const Step steps[] = {{"E&xit", Qt::Key_X, Qt::Key_E}, {"&Pause", Qt::Key_P, Qt::Key_X},
+                          {"&Exit", Qt::Key_E, Qt::Key_P}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.caption);
+        threeD->setText(s.caption);
+        clicks.clear();
+        QTest::keyClick(&window, s.formerKey, Qt::AltModifier);
+        QTest::qWait(200);  // a shortcut presses the button a moment after the key
+        EXPECT_EQ(clicks.count(), 0) << "the former key no longer presses it";
+        QTest::keyClick(&window, s.key, Qt::AltModifier);
+        QTRY_COMPARE(clicks.count(), 1);
+    }
+}
+
+TEST_F(ButtonsTest, EnterAndSpacePressTheFocusedButtonOnly) {
+    for (QAbstractButton* button : {static_cast<QAbstractButton*>(threeD), static_cast<QAbstractButton*>(push)}) {
+        QSignalSpy mine(button, &QAbstractButton::clicked);
+        QAbstractButton* other = button == threeD ? static_cast<QAbstractButton*>(push) : threeD;
+        QSignalSpy others(other, &QAbstractButton::clicked);
+        button->setFocus();
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) QTest::keyClick(button, key);
+        QTRY_COMPARE(mine.count(), 3);
+        EXPECT_EQ(others.count(), 0);
+    }
+    EXPECT_FALSE(push->isDefault());
+    EXPECT_FALSE(push->autoDefault());
+}
+
+TEST_F(ButtonsTest, ThreeDButtonStaysOutOfTheTabChainButTakesTheFocusWhenTold) {
+    push->setFocus();
+    QTest::keyClick(push, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), threeD);
+    threeD->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), threeD);
+}
+
+TEST(SpinButton, EachPressOnAHalfReportsOnce) {
+    test::qtApp();
+    windows::SpinButton spin;
+    spin.resize(17, 33);
+    spin.show();
+    QSignalSpy ups(&spin, &windows::SpinButton::up), downs(&spin, &windows::SpinButton::down);
+    QTest::mousePress(&spin, Qt::LeftButton, {}, {8, 4});
+    QTest::qWait(600);  // held: no repeat
+    QTest::mouseRelease(&spin, Qt::LeftButton, {}, {8, 4});
+    QTest::mouseClick(&spin, Qt::LeftButton, {}, {8, 28});
+    QTest::mouseClick(&spin, Qt::LeftButton, {}, {8, 28});
+    EXPECT_EQ(ups.count(), 1);
+    EXPECT_EQ(downs.count(), 2);
+    spin.setEnabled(false);
+    QTest::mouseClick(&spin, Qt::LeftButton, {}, {8, 4});
+    EXPECT_EQ(ups.count(), 1) << "a disabled spin button reports nothing";
+}
+
+TEST(GroupFrame, DisablingItDisablesWhatLiesInIt) {
+    test::qtApp();
+    windows::GroupFrame frame;
+    auto* button = new windows::PushButton(&frame);
+    frame.setEnabled(false);
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_TRUE(button->isEnabledTo(&frame)) << "the button's own flag is untouched";
+    frame.setEnabled(true);
+    EXPECT_TRUE(button->isEnabled());
+}
+
+TEST(Centring, HalfTheDifferenceWithHalvesToEven) {
+    struct Case {
+        QSize screen, outer;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {{1024, 768}, {647, 444}, {188, 162}},
+        {{1024, 768}, {643, 441}, {190, 164}},    // 190.5 and 163.5
+        {{1024, 768}, {645, 443}, {190, 162}},    // 189.5 and 162.5
+        {{1920, 1080}, {1920, 1080}, {0, 0}},
+        {{640, 480}, {647, 444}, {-4, 18}},       // -3.5: wider than the screen
+        {{400, 300}, {475, 268}, {-38, 16}},      // -37.5
+        {{400, 300}, {405, 310}, {-2, -5}},       // -2.5
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(windows::centredPosition(c.screen, c.outer), c.expected)
+            << c.screen.width() << "x" << c.screen.height() << " / " << c.outer.width() << "x" << c.outer.height();
+}
+
+TEST(CarPictures, TheCarSeenFromAbove) {
+    const QImage horiz = windows::carPicture(day::CarPicture::imgHoriz);
+    const QImage vert = windows::carPicture(day::CarPicture::imgVert);
+    ASSERT_EQ(horiz.size(), QSize(15, 15));
+    ASSERT_EQ(vert.size(), QSize(15, 15));
+    EXPECT_TRUE(windows::carPicture(day::CarPicture::none).isNull());
+    const QRgb W = qRgb(255, 255, 255), K = qRgb(0, 0, 0), Y = qRgb(255, 255, 0);
+    int counts[3] = {};
+    for (int y = 0; y < 15; ++y)
+        for (int x = 0; x < 15; ++x) {
+            const QRgb p = horiz.pixel(x, y);
+            ASSERT_TRUE(p == W || p == K || p == Y) << x << "," << y;
+            counts[p == W ? 0 : p == K ? 1 : 2]++;
+            // The north-south car is the east-west one turned a quarter.
+            EXPECT_EQ(vert.pixel(y, x), p) << x << "," << y;
+            // Both are mirror-symmetric on both axes.
+            EXPECT_EQ(horiz.pixel(14 - x, y), p);
+            EXPECT_EQ(horiz.pixel(x, 14 - y), p);
+        }
+    EXPECT_EQ(counts[0], 58);  // white corners and gaps
+    EXPECT_EQ(counts[1], 80);  // outline and wheels
+    EXPECT_EQ(counts[2], 87);  // yellow body
+    // Wheels above and below the east-west car, corners white.
+    EXPECT_EQ(horiz.pixel(1, 0), K);
+    EXPECT_EQ(horiz.pixel(7, 0), W);
+    EXPECT_EQ(horiz.pixel(0, 0), W);
+    EXPECT_EQ(horiz.pixel(7, 7), Y);
+}
+
+}  // namespace

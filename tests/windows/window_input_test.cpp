@@ -1,0 +1,255 @@
+// The windows on a real day: what sync shows, where Tab goes, which access keys press which
+// button, and the signals the windows send for the player's input.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <vector>
+
+#include "headless_game.h"
+#include "qt_app.h"
+#include "windows/about_window.h"
+#include "windows/layout_builder.h"
+#include "windows/main_window.h"
+#include "windows/results_window.h"
+
+namespace {
+
+using day::Button;
+
+void showActive(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+QString focusName() {
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+}
+
+// The main window on the day's rules, loaded by the About window's OK and shown.
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::qtApp();
+        QObject::connect(&window, &windows::MainWindow::clicked, [this](Button b) { clicks.push_back(b); });
+        game.click(Button::cmdRun);
+        window.sync(game.day());
+        showActive(window);
+    }
+
+    // Starts a day with the shop on (9,10) and a first call for 3 pizzas on (3,5).
+    void startDay() {
+        for (double v : {0.39, 0.45, 0.0, 0.125, 0.225, 0.6, 0.0}) game.random().push(v);
+        game.click(Button::cmdNew);
+        window.sync(game.day());
+    }
+
+    // Tab pressed `count` times; the names of the elements that got the focus.
+    std::vector<QString> tabs(int count) {
+        std::vector<QString> seen;
+        for (int i = 0; i < count; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            seen.push_back(focusName());
+        }
+        return seen;
+    }
+
+    // Alt with a letter, then the clicks it caused once the button's animation has run.
+    std::vector<Button> altKey(Qt::Key key) {
+        clicks.clear();
+        QTest::keyClick(&window, key, Qt::AltModifier);
+        QTest::qWait(250);
+        return clicks;
+    }
+
+    QApplication& app = test::qtApp();  // before any widget member
+    sim::HeadlessGame game;
+    windows::MainWindow window;
+    std::vector<Button> clicks;
+};
+
+TEST_F(MainWindowTest, BeforeAnyDayTabReachesNoButton) {
+    EXPECT_EQ(focusName(), "lstPizza") << "the first tab stop has the focus when the window shows";
+    for (const QString& name : tabs(6)) EXPECT_EQ(name, "lstPizza");
+}
+
+TEST_F(MainWindowTest, AfterLoadCarTabReachesTheUnseenGoButtonAndSpacePressesIt) {
+    startDay();
+    game.click(Button::cmdLoad);
+    window.sync(game.day());
+    ASSERT_TRUE(game.day().elements().usable(day::El::cmdGo));
+
+    windows::element(window, "lstPizza")->setFocus();
+    // Tab order: the board, Bake, then the car's buttons below the visible area.
+    const std::vector<QString> order = tabs(4);
+    const std::vector<QString> expected = game.day().elements().usable(day::El::cmdReturn)
+        ? std::vector<QString>{"cmdBake", "cmdGo", "cmdReturn", "lstPizza"}
+        : std::vector<QString>{"cmdBake", "cmdGo", "lstPizza", "cmdBake"};
+    EXPECT_EQ(order, expected);
+
+    windows::element(window, "cmdGo")->setFocus();
+    clicks.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTRY_COMPARE(clicks.size(), std::size_t(1));
+    EXPECT_EQ(clicks[0], Button::cmdGo);
+}
+
+TEST_F(MainWindowTest, AccessKeysFollowTheCaptions) {
+    EXPECT_EQ(altKey(Qt::Key_X), std::vector{Button::cmdexit});
+    EXPECT_EQ(altKey(Qt::Key_S), std::vector{Button::cmdNew});
+    EXPECT_EQ(altKey(Qt::Key_I), std::vector{Button::cmdInfo});
+    EXPECT_EQ(altKey(Qt::Key_H), std::vector{Button::cmdHelp});
+    EXPECT_TRUE(altKey(Qt::Key_E).empty());
+
+    startDay();
+    EXPECT_EQ(altKey(Qt::Key_P), std::vector{Button::cmdNew}) << "Pause";
+    EXPECT_EQ(altKey(Qt::Key_S), std::vector{Button::cmdexit}) << "Stop";
+
+    game.click(Button::cmdexit);  // stop the day; the results window is closed at once
+    window.sync(game.day());
+    ASSERT_EQ(game.day().elements().caption(day::El::cmdexit), "&Exit");
+    EXPECT_EQ(altKey(Qt::Key_E), std::vector{Button::cmdexit});
+    EXPECT_TRUE(altKey(Qt::Key_X).empty());
+}
+
+TEST_F(MainWindowTest, SyncMirrorsEveryElementOfTheModel) {
+    startDay();
+    game.click(Button::cmdLoad);
+    window.sync(game.day());
+    const day::Elements& model = game.day().elements();
+    for (int i = 0; i < day::ElementCount; ++i) {
+        const auto e = static_cast<day::El>(i);
+        SCOPED_TRACE(std::string(day::elementName(e)));
+        const QWidget* w = windows::element(window, day::elementName(e));
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->isHidden(), !model[e].visible);
+        EXPECT_EQ(w->isEnabledTo(w->parentWidget()), model[e].enabled);
+        if (!model[e].caption) continue;
+        QString caption = QString::fromStdString(*model[e].caption);
+        caption.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        if (auto* label = qobject_cast<const QLabel*>(w)) EXPECT_EQ(label->text(), caption);
+        if (auto* button = qobject_cast<const QAbstractButton*>(w)) EXPECT_EQ(button->text(), caption);
+    }
+    // The car message is several lines: the model's carriage returns show as line breaks.
+    const QString car = windows::element<QLabel>(window, "lblCar")->text();
+    EXPECT_TRUE(car.contains(QLatin1Char('\n')));
+    EXPECT_FALSE(car.contains(QLatin1Char('\r')));
+}
+
+TEST_F(MainWindowTest, OrderBoardShowsTheEntriesAndKeepsTheSelectionWhenOneIsAdded) {
+    startDay();
+    auto* list = windows::element<QListWidget>(window, "lstPizza");
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text().toStdString(), game.day().board()[0]);
+    list->setCurrentRow(0);
+
+    for (double v : {0.675, 0.625, 0.3, 0.99}) game.random().push(v);  // a call on (14,13)
+    game.wait(2500);
+    window.sync(game.day());
+    ASSERT_EQ(game.day().board().size(), 2u);
+    ASSERT_EQ(list->count(), 2);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(list->item(i)->text().toStdString(), game.day().board()[i]);
+    EXPECT_EQ(list->currentRow(), 0);
+}
+
+TEST_F(MainWindowTest, SpinsMapPressesAndCloseRequestsBecomeSignals) {
+    startDay();
+    QSignalSpy spins(&window, &windows::MainWindow::spun);
+    QWidget* spin = windows::element(window, "spnBake");
+    QTest::mouseClick(spin, Qt::LeftButton, {}, {8, 5});
+    QTest::mouseClick(spin, Qt::LeftButton, {}, {8, 28});
+    ASSERT_EQ(spins.count(), 2);
+    EXPECT_EQ(spins[0][0].value<day::Spinner>(), day::Spinner::spnBake);
+    EXPECT_EQ(spins[0][1].toBool(), true);
+    EXPECT_EQ(spins[1][1].toBool(), false);
+
+    QSignalSpy presses(&window, &windows::MainWindow::mapPressed);
+    QTest::mouseClick(windows::element(window, "picPizza"), Qt::LeftButton, {}, {100, 120});
+    ASSERT_EQ(presses.count(), 1);
+    EXPECT_EQ(presses[0][0].toInt(), 100);
+    EXPECT_EQ(presses[0][1].toInt(), 120);
+
+    QSignalSpy closes(&window, &windows::MainWindow::closeRequested);
+    EXPECT_FALSE(window.close());
+    EXPECT_EQ(closes.count(), 1);
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST(AboutWindow, OkHasTheFocusAndTheKeysPressTheButtons) {
+    test::qtApp();
+    windows::AboutWindow about;
+    std::vector<Button> clicks;
+    QObject::connect(&about, &windows::AboutWindow::clicked, [&](Button b) { clicks.push_back(b); });
+    showActive(about);
+    EXPECT_EQ(focusName(), "cmdRun");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(focusName(), "cmdRun") << "OK is the only tab stop";
+
+    QTest::keyClick(&about, Qt::Key_V, Qt::AltModifier);
+    QTRY_COMPARE(clicks.size(), std::size_t(1));
+    EXPECT_EQ(clicks[0], Button::Command2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(clicks.size(), std::size_t(2));
+    EXPECT_EQ(clicks[1], Button::cmdRun);
+
+    QSignalSpy closes(&about, &windows::AboutWindow::closeRequested);
+    EXPECT_FALSE(about.close());
+    EXPECT_EQ(closes.count(), 1);
+}
+
+TEST(AboutWindow, ActivationGivesOkTheFocusAgain) {
+    test::qtApp();
+    windows::AboutWindow about;
+    showActive(about);
+    windows::element(about, "Command2")->setFocus();
+    QWidget other;
+    showActive(other);
+    showActive(about);
+    EXPECT_EQ(focusName(), "cmdRun");
+}
+
+day::Results sampleResults(bool hourly) {
+    day::Results r;
+    r.labels = {{"lblEnd", "End - 6:40"}, {"lblOnTime", " 4 On-Time Deliveries"}, {"lblProfit", "$13"}};
+    if (hourly) r.lblHour = "$19";
+    return r;
+}
+
+QString text(const QWidget& window, const char* name) { return windows::element<QLabel>(window, name)->text(); }
+
+TEST(ResultsWindow, TheHourlyRowShowsOnlyWhenTheResultsHaveIt) {
+    test::qtApp();
+    for (bool hourly : {false, true}) {
+        SCOPED_TRACE(hourly);
+        windows::ResultsWindow results(sampleResults(hourly));
+        results.show();
+        EXPECT_EQ(text(results, "lblEnd"), "End - 6:40");
+        EXPECT_EQ(text(results, "lblOnTime"), " 4 On-Time Deliveries");
+        EXPECT_EQ(text(results, "lblProfit"), "$13");
+        EXPECT_EQ(windows::element(results, "lblHP")->isVisible(), hourly);
+        EXPECT_EQ(windows::element(results, "lblHour")->isVisible(), hourly);
+        if (hourly) EXPECT_EQ(text(results, "lblHour"), "$19");
+    }
+}
+
+TEST(ResultsWindow, ReturnHoldsTheFocusAndEnterOrClosingPressesIt) {
+    test::qtApp();
+    windows::ResultsWindow results(sampleResults(false));
+    QSignalSpy clicks(&results, &windows::ResultsWindow::clicked);
+    showActive(results);
+    EXPECT_EQ(focusName(), "cmdReturn");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(focusName(), "cmdReturn");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(clicks.count(), 1);
+    EXPECT_FALSE(results.close());
+    ASSERT_EQ(clicks.count(), 2);
+    for (const auto& args : clicks) EXPECT_EQ(args[0].value<Button>(), Button::salesReturn);
+}
+
+}  // namespace
