@@ -70,6 +70,8 @@ struct SoundPlayer::Impl {
     Impl();
     ~Impl();
     bool openDevice();
+    // False once SDL has lost the device (unplugged, or its sound server went away).
+    bool live() const { return device != 0 && SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_STOPPED; }
     void fill(Uint8* out, int len);
     void replace(std::vector<std::uint8_t> next);
 };
@@ -80,12 +82,14 @@ SoundPlayer::Impl::Impl() {
 
     // A driver the user names (SDL_AUDIODRIVER) is the only one tried. Otherwise each driver in
     // SDL's own order, until one has a device: SDL alone stops at the first driver that starts,
-    // even when it then finds no device (ALSA on a machine without sound cards).
+    // even when it then finds no device (ALSA on a machine without sound cards). Left out:
+    // "disk" and "dummy", which are no sound at all, and "sndio", which on Linux falls back to
+    // ALSA and prints its failure on stderr; someone running a sndio server names it.
     std::vector<std::string> drivers;
     if (!SDL_getenv("SDL_AUDIODRIVER")) {
         for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
             const std::string_view name = SDL_GetAudioDriver(i);
-            if (name != "disk" && name != "dummy") drivers.emplace_back(name);  // not real output
+            if (name != "disk" && name != "dummy" && name != "sndio") drivers.emplace_back(name);
         }
     }
     if (drivers.empty()) drivers.emplace_back();  // SDL's choice
@@ -164,7 +168,7 @@ SoundPlayer::SoundPlayer() : impl_(std::make_unique<Impl>()) {}
 SoundPlayer::~SoundPlayer() = default;
 
 void SoundPlayer::play(const std::string& clip, bool wait) {
-    if (clip.empty() || impl_->device == 0) return;
+    if (clip.empty() || !impl_->live()) return;
     const auto pcm = wave::parse(clip);
     if (!pcm) return;
     std::vector<std::uint8_t> sound = wave::convert(*pcm, impl_->deviceFormat);
@@ -186,7 +190,7 @@ void SoundPlayer::stop() {
 }
 
 bool SoundPlayer::hasDevice() const {
-    return impl_->device != 0;
+    return impl_->live();
 }
 
 }  // namespace platform

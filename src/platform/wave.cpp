@@ -79,6 +79,7 @@ std::optional<Pcm> parse(std::string_view clip) {
         return std::nullopt;
     // The RIFF size bounds the chunks; 0 is what some streaming writers leave, meaning "unknown".
     const std::uint64_t riffSize = le32(clip, 4);
+    if (riffSize != 0 && riffSize < 4) return std::nullopt;  // too small to hold even "WAVE"
     const std::string_view riff =
         clip.substr(0, riffSize == 0 ? clip.size()
                                      : static_cast<std::size_t>(std::min<std::uint64_t>(
@@ -87,7 +88,7 @@ std::optional<Pcm> parse(std::string_view clip) {
     std::optional<std::string_view> fmt;
     std::optional<std::string_view> data;
     std::size_t at = 12;
-    while (riff.size() - at >= 8 && !(fmt && data)) {
+    while (at + 8 <= riff.size() && !(fmt && data)) {
         const std::string_view id = riff.substr(at, 4);
         const std::uint64_t declared = le32(riff, at + 4);
         const std::size_t bodyAt = at + 8;

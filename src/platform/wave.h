@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +37,8 @@ struct Pcm {
 // data. Every size the header
 // declares is bounded by the bytes that are there, so a clip cut short plays what it holds.
 std::optional<Pcm> parse(std::string_view clip);
+// The samples are a view into the clip, so the clip must outlive them: no temporaries.
+std::optional<Pcm> parse(const std::string&& clip) = delete;
 
 // The samples converted to the given format (empty if SDL cannot convert them). Output beyond
 // maxBytes is never made: a longer clip is cut to the frames that fit.

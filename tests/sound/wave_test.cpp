@@ -38,7 +38,8 @@ TEST(WaveParse, EachPlayableSampleLayout) {
     };
     for (const Case& c : cases) {
         const std::string samples(static_cast<std::size_t>(c.expected.frameBytes()) * 10, '\x11');
-        const auto pcm = parse(riff({{"fmt ", c.fmt}, {"data", samples}}));
+        const std::string clip = riff({{"fmt ", c.fmt}, {"data", samples}});
+        const auto pcm = parse(clip);
         ASSERT_TRUE(pcm) << c.name;
         EXPECT_EQ(pcm->format, c.expected) << c.name;
         EXPECT_EQ(pcm->samples, samples) << c.name;
@@ -57,7 +58,8 @@ TEST(WaveParse, OtherChunksAreSkippedWithTheirPadding) {
 
 TEST(WaveParse, DataBeforeFormatIsAccepted) {
     const std::string samples = pcm16(100);
-    const auto pcm = parse(riff({{"data", samples}, {"fmt ", fmtBody(1, 1, 22050, 16)}}));
+    const std::string clip = riff({{"data", samples}, {"fmt ", fmtBody(1, 1, 22050, 16)}});
+    const auto pcm = parse(clip);
     ASSERT_TRUE(pcm);
     EXPECT_EQ(pcm->samples, samples);
 }
@@ -113,6 +115,7 @@ TEST(WaveParse, ImagesThatCannotPlayAreRefused) {
         {"fmt chunk too short", riff({{"fmt ", fmt.substr(0, 14)}, {"data", samples}})},
         {"fmt size past the end", riff({{"fmt ", fmt, 0xFFFFFFFF}, {"data", samples}})},
         {"RIFF size ends before data", riff({{"fmt ", fmt}, {"data", samples}}, 4 + 24)},
+        {"RIFF size smaller than WAVE", riff({{"fmt ", fmt}, {"data", samples}}, 3)},
         {"ADPCM", riff({{"fmt ", fmtBody(2, 1, 22050, 4)}, {"data", samples}})},
         {"MP3", riff({{"fmt ", fmtBody(0x55, 1, 22050, 0)}, {"data", samples}})},
         {"mu-law", riff({{"fmt ", fmtBody(7, 1, 8000, 8)}, {"data", samples}})},
