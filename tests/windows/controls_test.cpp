@@ -52,7 +52,7 @@ TEST_F(ButtonsTest, AccessKeyFollowsTheCaption) {
         QTest::qWait(200);  // a shortcut presses the button a moment after the key
         EXPECT_EQ(clicks.count(), 0) << "the former key no longer presses it";
         QTest::keyClick(&window, s.key, Qt::AltModifier);
-        QTRY_COMPARE(clicks.count(), 1);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return clicks.count() == 1; }));
     }
 }
 
@@ -62,8 +62,12 @@ TEST_F(ButtonsTest, EnterAndSpacePressTheFocusedButtonOnly) {
         QAbstractButton* other = button == threeD ? static_cast<QAbstractButton*>(push) : threeD;
         QSignalSpy others(other, &QAbstractButton::clicked);
         button->setFocus();
-        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) QTest::keyClick(button, key);
-        QTRY_COMPARE(mine.count(), 3);
+        int expected = 0;
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+            QTest::keyClick(button, key);
+            ++expected;
+            EXPECT_TRUE(QTest::qWaitFor([&] { return mine.count() == expected; })) << QTest::toString(key);
+        }
         EXPECT_EQ(others.count(), 0);
     }
     EXPECT_FALSE(push->isDefault());

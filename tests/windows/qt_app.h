@@ -9,8 +9,10 @@ inline QApplication& qtApp() {
     static int argc = 1;
     static char name[] = "window_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    // Left alive until the process ends: destroying it among the other statics at exit runs
+    // after Qt's own globals are gone and crashes once windows have been shown and activated.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 }  // namespace test

@@ -95,7 +95,7 @@ TEST_F(MainWindowTest, AfterLoadCarTabReachesTheUnseenGoButtonAndSpacePressesIt)
     windows::element(window, "cmdGo")->setFocus();
     clicks.clear();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QTRY_COMPARE(clicks.size(), std::size_t(1));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clicks.size() == std::size_t(1); }));
     EXPECT_EQ(clicks[0], Button::cmdGo);
 }
 
@@ -191,10 +191,10 @@ TEST(AboutWindow, OkHasTheFocusAndTheKeysPressTheButtons) {
     EXPECT_EQ(focusName(), "cmdRun") << "OK is the only tab stop";
 
     QTest::keyClick(&about, Qt::Key_V, Qt::AltModifier);
-    QTRY_COMPARE(clicks.size(), std::size_t(1));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clicks.size() == std::size_t(1); }));
     EXPECT_EQ(clicks[0], Button::Command2);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTRY_COMPARE(clicks.size(), std::size_t(2));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clicks.size() == std::size_t(2); }));
     EXPECT_EQ(clicks[1], Button::cmdRun);
 
     QSignalSpy closes(&about, &windows::AboutWindow::closeRequested);
@@ -246,7 +246,7 @@ TEST(ResultsWindow, ReturnHoldsTheFocusAndEnterOrClosingPressesIt) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(focusName(), "cmdReturn");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTRY_COMPARE(clicks.count(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clicks.count() == 1; }));
     EXPECT_FALSE(results.close());
     ASSERT_EQ(clicks.count(), 2);
     for (const auto& args : clicks) EXPECT_EQ(args[0].value<Button>(), Button::salesReturn);
