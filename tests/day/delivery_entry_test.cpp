@@ -1,0 +1,48 @@
+// A delivery takes its own order off the board, even when another order carries the same minute.
+#include <gtest/gtest.h>
+
+#include "day/day.h"
+#include "platform/random.h"
+#include "platform/timer_engine.h"
+
+namespace {
+
+class QuietEffects : public day::Effects {
+public:
+    std::string appDir() override { return {}; }
+    std::string readWholeFile(const std::string&) override { return {}; }
+    void playSound(day::Clip, const std::string&, bool) override {}
+    void redisplay() override {}
+    void showResults(const day::Results&) override {}
+    void focusNew() override {}
+    void openHelp(const std::string&) override {}
+    bool openWebPage(const std::string&) override { return true; }
+    void showCriticalMessage(const std::string&, const std::string&) override {}
+    void exitProgram() override {}
+};
+
+TEST(Delivery, RemovesTheEntryWhoseTimeAndPlaceMatch) {
+    QuietEffects fx;
+    platform::VirtualClock clock;
+    platform::TimerEngine timers(clock);
+    platform::ScriptedRandom random;
+    day::Day d(fx, timers, random);
+    // The shop at (11,11); two one-pizza calls in the same minute, at (3,3) and then (5,5).
+    for (double r : {0.5, 0.5, 0.5, /*call*/ 0.1, 0.1, 0.0, 0.0, /*call*/ 0.2, 0.2, 0.0, 0.0}) random.push(r);
+    d.click(day::Button::cmdRun);
+    d.click(day::Button::cmdNew);
+    d.tick(day::TimerId::timPhone);  // the first call
+    d.tick(day::TimerId::timPhone);  // its one whole period runs out with no remainder: the next call
+    ASSERT_EQ(d.board(), (std::vector<std::string>{" 6:00    (3,3)     1", " 6:00    (5,5)     1"}));
+
+    d.click(day::Button::cmdLoad);
+    d.press(96, 264);  // block (5,5)
+    while (timers.enabled(day::TimerId::timCar)) d.tick(day::TimerId::timCar);
+
+    EXPECT_EQ(d.state().OnTimePizzas, 1);
+    EXPECT_EQ(d.state().Orders(5, 5), 0);
+    EXPECT_EQ(d.state().Orders(3, 3), 1);
+    EXPECT_EQ(d.board(), (std::vector<std::string>{" 6:00    (3,3)     1"}));
+}
+
+}  // namespace
