@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
 
@@ -79,6 +80,11 @@ TEST(LayoutFonts, PointsBecomePixelsAt96Dpi) {
     EXPECT_EQ(windows::layoutFont("Courier New", 9).family(), "Liberation Mono");
     EXPECT_EQ(windows::layoutFont("Comic Sans MS", 9).family(), "Comic Neue");
     EXPECT_EQ(windows::layoutFont("MS Sans Serif", 9).family(), "Liberation Sans");
+    // The free fonts are installed, so nothing falls back to some other face.
+    for (const char* family : {"Arial", "Times New Roman", "Courier New", "Comic Sans MS"}) {
+        const QFont font = windows::layoutFont(family, 12);
+        EXPECT_EQ(QFontInfo(font).family(), font.family()) << family;
+    }
 }
 
 // Rendered colours at chosen points, in window coordinates.
