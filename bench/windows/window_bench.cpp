@@ -100,11 +100,11 @@ void keepDriving(app::Game& game, QObject& owner) {
     auto leg = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, [&game, leg] {
         const day::Elements& el = game.day().elements();
-        if (el.usable(day::El::cmdLoad)) click(game.mainWindow(), "cmdLoad");
+        if (el.usable(day::El::cmdLoad)) click((*game.mainWindow()), "cmdLoad");
         if (el.usable(day::El::cmdGo)) {
             const day::Block target = (*leg)++ % 2 ? day::Block{1, 1} : day::Block{20, 20};
             const QPoint p = blockCentre(target);
-            emit game.mainWindow().map()->pressed(p.x(), p.y());
+            emit (*game.mainWindow()).map()->pressed(p.x(), p.y());
         }
     });
     timer->start(250);
@@ -113,7 +113,7 @@ void keepDriving(app::Game& game, QObject& owner) {
 void startDay(app::Game& game) {
     game.start();
     click(game.aboutWindow(), "cmdRun");
-    click(game.mainWindow(), "cmdNew");
+    click((*game.mainWindow()), "cmdNew");
 }
 
 int play(int seconds) {
@@ -146,9 +146,9 @@ int shots(const QString& dir) {
     };
     const std::vector<Step> steps = {
         {0, [&] { shoot("1-about"); startDay(game); keepDriving(game, game); }},
-        {1, [&] { click(game.mainWindow(), "cmdBake"); }},
-        {25, [&] { shoot("2-main-driving"); click(game.mainWindow(), "cmdInfo"); }},
-        {27, [&] { shoot("3-about-modal"); click(game.aboutWindow(), "cmdRun"); click(game.mainWindow(), "cmdexit"); }},
+        {1, [&] { click((*game.mainWindow()), "cmdBake"); }},
+        {25, [&] { shoot("2-main-driving"); click((*game.mainWindow()), "cmdInfo"); }},
+        {27, [&] { shoot("3-about-modal"); click(game.aboutWindow(), "cmdRun"); click((*game.mainWindow()), "cmdexit"); }},
         {28, [&] { shoot("4-results"); click(*game.resultsWindow(), "cmdReturn"); }},
         {29, [&] { shoot("5-main-idle"); QCoreApplication::quit(); }},
     };

@@ -31,8 +31,6 @@ Game::Game(const platform::Clock& clock, day::Random& random, SoundOutput& sound
       engine_(clock, lateness),
       day_(effects_, engine_, random),
       about_(std::make_unique<windows::AboutWindow>()),
-      main_(std::make_unique<windows::MainWindow>()),
-      help_(std::make_unique<windows::HelpViewer>()),
       driver_(engine_, clock, [this](day::TimerId id) {
           day_.tick(id);
           syncWindows();
@@ -43,23 +41,21 @@ Game::Game(const platform::Clock& clock, day::Random& random, SoundOutput& sound
 Game::~Game() = default;
 
 void Game::wire() {
-    const auto input = [this](auto&& act) {
-        return [this, act](auto... args) {
-            if (finished_) return;
-            act(args...);
-            settle();
-        };
-    };
     connect(about_.get(), &windows::AboutWindow::clicked, this, input([this](day::Button b) { day_.click(b); }));
+    // A window closed by the window manager ends the program, as Exit does.
+    connect(about_.get(), &windows::AboutWindow::closeRequested, this, [this] { exitProgram(); });
+    addHelpKey(*about_);
+}
+
+// The main window is built when the About window's OK first loads it, not at start-up.
+void Game::loadMainWindow() {
+    main_ = std::make_unique<windows::MainWindow>();
     connect(main_.get(), &windows::MainWindow::clicked, this, input([this](day::Button b) { day_.click(b); }));
     connect(main_.get(), &windows::MainWindow::spun, this,
             input([this](day::Spinner s, bool up) { day_.spin(s, up); }));
     connect(main_.get(), &windows::MainWindow::mapPressed, this,
             input([this](int px, int py) { day_.press(px, py); }));
-    // A window closed by the window manager ends the program, as Exit does.
-    connect(about_.get(), &windows::AboutWindow::closeRequested, this, [this] { exitProgram(); });
     connect(main_.get(), &windows::MainWindow::closeRequested, this, [this] { exitProgram(); });
-    addHelpKey(*about_);
     addHelpKey(*main_);
 }
 
@@ -93,7 +89,10 @@ void Game::settle() {
 void Game::syncWindows() {
     if (finished_) return;
     about_->sync(day_);
-    if (day_.windows().frmPizza != WindowState::notLoaded) main_->sync(day_);
+    if (day_.windows().frmPizza != WindowState::notLoaded) {
+        if (!main_) loadMainWindow();
+        main_->sync(day_);
+    }
     if (results_) results_->sync(day_);
     applyWindowStates();
 }
@@ -109,7 +108,7 @@ void Game::applyWindowStates() {
             if (!mainCentred_) windows::centreOnScreen(*main_);
             mainCentred_ = true;
             bringToFront(*main_);
-        } else {
+        } else if (main_) {
             main_->hide();
         }
     }
@@ -148,10 +147,12 @@ void Game::showResults(const day::Results& results) {
 
 void Game::focusNew() {
     // The main window may be blocked by the modal About window; the focus then waits there.
+    if (!main_) return;
     if (QAbstractButton* button = main_->newButton()) button->setFocus();
 }
 
 void Game::openHelp(const std::string& path) {
+    if (!help_) help_ = std::make_unique<windows::HelpViewer>();
     help_->openContents(QString::fromStdString(path), about_.get());
 }
 
@@ -168,8 +169,8 @@ void Game::exitProgram() {
     finished_ = true;
     driver_.stop();
     if (results_) results_->hide();
-    help_->close();
-    main_->hide();
+    if (help_) help_->close();
+    if (main_) main_->hide();
     about_->hide();
     emit finished();
 }

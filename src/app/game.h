@@ -34,9 +34,11 @@ public:
 
     const day::Day& day() const { return day_; }
     windows::AboutWindow& aboutWindow() { return *about_; }
-    windows::MainWindow& mainWindow() { return *main_; }
+    // Null until the About window's OK loads it.
+    windows::MainWindow* mainWindow() { return main_.get(); }
     windows::ResultsWindow* resultsWindow() { return results_.get(); }
-    windows::HelpViewer& helpViewer() { return *help_; }
+    // Null until help is first asked for.
+    windows::HelpViewer* helpViewer() { return help_.get(); }
 
     // Virtual time: delivers every tick due up to `until`, each at its own moment.
     void runUntil(platform::VirtualClock& clock, platform::Millis until);
@@ -54,6 +56,16 @@ private:
     void exitProgram() override;
 
     void wire();
+    void loadMainWindow();
+    // Wraps an input handler: the rules act, then the windows and the timers settle.
+    template <typename Act>
+    auto input(Act act) {
+        return [this, act](auto... args) {
+            if (finished_) return;
+            act(args...);
+            settle();
+        };
+    }
     void addHelpKey(QWidget& window);
     // After every input and tick: the windows follow the day, and the wake-up follows the timers.
     void settle();

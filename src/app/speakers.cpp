@@ -9,12 +9,18 @@ namespace app {
 namespace {
 
 #ifdef CRUSTOPOLIS_HAS_SOUND
+// The audio device is opened at the first clip, not at start-up: the About window comes up
+// sooner and smaller, and a game that never starts a day never touches the sound system.
 class Speakers : public SoundOutput {
 public:
-    void play(const std::string& clip, bool wait) override { player_.play(clip, wait); }
+    void play(const std::string& clip, bool wait) override {
+        if (clip.empty()) return;
+        if (!player_) player_ = std::make_unique<platform::SoundPlayer>();
+        player_->play(clip, wait);
+    }
 
 private:
-    platform::SoundPlayer player_;
+    std::unique_ptr<platform::SoundPlayer> player_;
 };
 #else
 class Speakers : public SoundOutput {

@@ -68,11 +68,13 @@ protected:
     void SetUp() override {
         game.start();
         ASSERT_TRUE(game.aboutWindow().isVisible());
+        EXPECT_FALSE(game.mainWindow()) << "the main window is built by the first OK";
         click(game.aboutWindow(), "cmdRun");
-        ASSERT_TRUE(game.mainWindow().isVisible());
+        ASSERT_TRUE(game.mainWindow());
+        ASSERT_TRUE(game.mainWindow()->isVisible());
         ASSERT_FALSE(game.aboutWindow().isVisible());
         random.script = {0.39, 0.45, 0.0, 0.125, 0.225, 0.6, 0.0, 0.675, 0.625, 0.3, 0.99};
-        click(game.mainWindow(), "cmdNew");
+        click(mainWin(), "cmdNew");
         wait(0);
         ASSERT_EQ(game.day().board().size(), 1u);
     }
@@ -82,9 +84,10 @@ protected:
         ASSERT_TRUE(button) << name;
         button->click();
     }
-    void pressMap(QPoint p) { QTest::mouseClick(game.mainWindow().map(), Qt::LeftButton, {}, p); }
+    void pressMap(QPoint p) { QTest::mouseClick(mainWin().map(), Qt::LeftButton, {}, p); }
     void wait(platform::Millis ms) { game.runUntil(clock, clock.now() + ms); }
-    QString main(const char* name) { return text(game.mainWindow(), name); }
+    windows::MainWindow& mainWin() { return *game.mainWindow(); }
+    QString mainText(const char* name) { return text(mainWin(), name); }
 
     QApplication& qt = test::qtApp();
     platform::VirtualClock clock;
@@ -94,50 +97,50 @@ protected:
 };
 
 TEST_F(GameTest, PressOnABlockSendsTheCarAndTheShopMarkerCallsItHome) {
-    click(game.mainWindow(), "cmdLoad");
+    click(mainWin(), "cmdLoad");
     pressMap(centre(day::blockRect(Order)));
     EXPECT_EQ(game.day().state().TargetX, Order.x);
     EXPECT_EQ(game.day().state().TargetY, Order.y);
     wait(11 * 375);  // 6 blocks west, 5 south
-    EXPECT_EQ(main("lblSold"), "$30");
-    EXPECT_EQ(game.mainWindow().findChild<QListWidget*>("lstPizza")->count(), 1) << "delivered order left the board";
+    EXPECT_EQ(mainText("lblSold"), "$30");
+    EXPECT_EQ(mainWin().findChild<QListWidget*>("lstPizza")->count(), 1) << "delivered order left the board";
 
     pressMap(centre(day::markerRect(Home)));
     EXPECT_EQ(game.day().state().TargetX, Home.x);
     wait(11 * 375);
-    EXPECT_EQ(main("lblCar"), "Car at Crustopolis\n(9,10)");
-    EXPECT_TRUE(game.mainWindow().findChild<QWidget*>("cmdLoad")->isVisibleTo(&game.mainWindow()));
+    EXPECT_EQ(mainText("lblCar"), "Car at Crustopolis\n(9,10)");
+    EXPECT_TRUE(mainWin().findChild<QWidget*>("cmdLoad")->isVisibleTo(&mainWin()));
 }
 
 TEST_F(GameTest, ClipPlayedToItsEndShowsWhatItRingsFor) {
     int shownWhileRinging = -1;
     sound.onPlay = [&](const std::string&, bool wait) {
-        if (wait) shownWhileRinging = game.mainWindow().findChild<QListWidget*>("lstPizza")->count();
+        if (wait) shownWhileRinging = mainWin().findChild<QListWidget*>("lstPizza")->count();
     };
     wait(2500);  // the second call
     EXPECT_EQ(shownWhileRinging, 2);
 }
 
 TEST_F(GameTest, InfoKeepsTheDayRunningBehindTheModalAboutWindow) {
-    click(game.mainWindow(), "cmdInfo");
+    click(mainWin(), "cmdInfo");
     ASSERT_TRUE(game.aboutWindow().isVisible());
     EXPECT_EQ(game.aboutWindow().windowModality(), Qt::ApplicationModal);
     wait(3 * 2500);
-    EXPECT_EQ(main("lblClock"), "6:03");
+    EXPECT_EQ(mainText("lblClock"), "6:03");
     EXPECT_EQ(game.day().board().size(), 2u) << "calls come in behind it";
 
-    click(game.mainWindow(), "cmdNew");  // the main window takes no input meanwhile
+    click(mainWin(), "cmdNew");  // the main window takes no input meanwhile
     EXPECT_EQ(game.day().state().RunState, 1);
 
     click(game.aboutWindow(), "cmdRun");
     EXPECT_FALSE(game.aboutWindow().isVisible());
-    click(game.mainWindow(), "cmdNew");
+    click(mainWin(), "cmdNew");
     EXPECT_EQ(game.day().state().RunState, 2);
 }
 
 TEST_F(GameTest, StopBefore7ShowsResultsWithoutHourlyProfitAndReturnGoesIdle) {
     wait(5 * 2500);
-    click(game.mainWindow(), "cmdexit");
+    click(mainWin(), "cmdexit");
     windows::ResultsWindow* results = game.resultsWindow();
     ASSERT_TRUE(results);
     EXPECT_TRUE(results->isVisible());
@@ -150,19 +153,19 @@ TEST_F(GameTest, StopBefore7ShowsResultsWithoutHourlyProfitAndReturnGoesIdle) {
     EXPECT_FALSE(results->findChild<QWidget*>("lblHP")->isVisible());
 
     wait(10 * 2500);
-    EXPECT_EQ(main("lblClock"), "6:05") << "all timers are off behind the results";
+    EXPECT_EQ(mainText("lblClock"), "6:05") << "all timers are off behind the results";
 
     click(*results, "cmdReturn");
     EXPECT_FALSE(game.resultsWindow());
-    EXPECT_EQ(main("cmdNew"), "&Start");
-    EXPECT_EQ(main("cmdexit"), "&Exit");
-    EXPECT_EQ(game.mainWindow().focusWidget(), game.mainWindow().newButton());
+    EXPECT_EQ(mainText("cmdNew"), "&Start");
+    EXPECT_EQ(mainText("cmdexit"), "&Exit");
+    EXPECT_EQ(mainWin().focusWidget(), mainWin().newButton());
 }
 
 TEST_F(GameTest, DayEndingWhileAboutIsModalLeavesAboutModalAfterReturn) {
-    click(game.mainWindow(), "cmdInfo");
+    click(mainWin(), "cmdInfo");
     wait(300 * 2500);
-    EXPECT_EQ(main("lblClock"), "11:00");
+    EXPECT_EQ(mainText("lblClock"), "11:00");
     ASSERT_TRUE(game.resultsWindow());
     EXPECT_TRUE(game.resultsWindow()->isVisible());
     EXPECT_TRUE(game.aboutWindow().isVisible());
@@ -173,11 +176,11 @@ TEST_F(GameTest, DayEndingWhileAboutIsModalLeavesAboutModalAfterReturn) {
     EXPECT_TRUE(game.aboutWindow().isVisible());
     EXPECT_EQ(game.aboutWindow().windowModality(), Qt::ApplicationModal);
     EXPECT_EQ(game.day().windows().frmAbout, WindowState::modal);
-    EXPECT_EQ(main("cmdNew"), "&Start");
+    EXPECT_EQ(mainText("cmdNew"), "&Start");
 
     click(game.aboutWindow(), "cmdRun");
     EXPECT_FALSE(game.aboutWindow().isVisible());
-    EXPECT_TRUE(game.mainWindow().isVisible());
+    EXPECT_TRUE(mainWin().isVisible());
 }
 
 // A window-manager close on the About or the main window ends the program as Exit does, in any
@@ -191,26 +194,27 @@ TEST_F(GameTest, WindowManagerCloseEndsTheProgram) {
         QSignalSpy finished(&g, &app::Game::finished);
         g.start();
         if (!viaAbout) click(g.aboutWindow(), "cmdRun");
-        (viaAbout ? static_cast<QWidget&>(g.aboutWindow()) : g.mainWindow()).close();
+        (viaAbout ? static_cast<QWidget&>(g.aboutWindow()) : *g.mainWindow()).close();
         EXPECT_EQ(finished.count(), 1);
         EXPECT_FALSE(g.aboutWindow().isVisible());
-        EXPECT_FALSE(g.mainWindow().isVisible());
+        EXPECT_TRUE(!g.mainWindow() || !g.mainWindow()->isVisible());
     }
 }
 
 TEST_F(GameTest, F1OpensTheHelpFileInEveryWindow) {
-    game.mainWindow().activateWindow();
-    QApplication::setActiveWindow(&game.mainWindow());
-    QTest::keyClick(&game.mainWindow(), Qt::Key_F1);
-    ASSERT_TRUE(game.helpViewer().isVisible());
-    game.helpViewer().hide();
+    mainWin().activateWindow();
+    QApplication::setActiveWindow(&mainWin());
+    QTest::keyClick(&mainWin(), Qt::Key_F1);
+    ASSERT_TRUE(game.helpViewer());
+    ASSERT_TRUE(game.helpViewer()->isVisible());
+    game.helpViewer()->hide();
 
-    click(game.mainWindow(), "cmdexit");
+    click(mainWin(), "cmdexit");
     ASSERT_TRUE(game.resultsWindow());
     QApplication::setActiveWindow(game.resultsWindow());
     QTest::keyClick(game.resultsWindow(), Qt::Key_F1);
-    EXPECT_TRUE(game.helpViewer().isVisible());
-    game.helpViewer().hide();
+    EXPECT_TRUE(game.helpViewer()->isVisible());
+    game.helpViewer()->hide();
 }
 
 }  // namespace
