@@ -1,9 +1,9 @@
 // Centring uses the frame margins of the window manager. They are only known once a window of
-// ours has been mapped, so the last margins seen are remembered for the windows shown later;
+// ours has been mapped, so the margins of our shown windows are remembered for the next ones;
 // without a window manager (offscreen, bare Xvfb) the frame is empty.
 #include "centring.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QMargins>
 #include <QScreen>
 #include <QWidget>
@@ -38,6 +38,8 @@ void centreOnScreen(QWidget& window) {
     if (!screen) return;
     window.winId();  // creates the native window, whose frame margins may then be known
     noteFrameMargins(window);
+    for (const QWidget* other : QApplication::topLevelWidgets())
+        if (other->isVisible()) noteFrameMargins(*other);
     const QMargins frame = lastFrameMargins;
     const QSize outer = window.size().grownBy(frame);
     const QRect whole = screen->geometry();
