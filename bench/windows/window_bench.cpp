@@ -58,8 +58,8 @@ struct RealGame {
 };
 
 int startup() {
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/pizza_icon.svg")));
     RealGame real;
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/pizza_icon.svg")));
     bench::reportFirstPaint(real.game.aboutWindow());
     real.game.start();
     return QApplication::exec();

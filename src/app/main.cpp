@@ -26,12 +26,13 @@ int main(int, char** argv) {
     }
     // The windows come and go with the day; the program ends only by Exit or a window closed.
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/pizza_icon.svg")));
 
     app::SteadyClock clock;
     platform::SeededRandom random;
     const auto speakers = app::makeSpeakers();
     app::Game game(clock, random, *speakers);
+    // After the windows are built: they register the pictures the icon comes from.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/pizza_icon.svg")));
     QObject::connect(&game, &app::Game::finished, &*qt, &QCoreApplication::quit, Qt::QueuedConnection);
     game.start();
     return QApplication::exec();
