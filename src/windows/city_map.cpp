@@ -36,6 +36,7 @@ CityMap::CityMap(QWidget* parent) : QWidget(parent) {
     setFixedSize(day::MapSize, day::MapSize);
     // The map's own font (the main window's), used by the digits and the axis numbers.
     setFont(layoutFont("Arial", 9, true, false));
+    markerFont_ = layoutFont("Arial", 12, true, false);
     // Every pixel is painted, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -52,12 +53,11 @@ void CityMap::sync(const day::Day& day) {
     update();
 }
 
-void CityMap::paintOrderCell(QPainter& p, const OrderCell& cell) const {
+void CityMap::paintOrderCell(QPainter& p, const QFontMetrics& fm, const OrderCell& cell) const {
     const day::Block b = cell.block;
     p.fillRect(toQRect(day::blockRect(b)), OrderFill);
     if (cell.count == 0) return;  // single-digit text is empty for zero
     const QString digit = QString::number(cell.count);
-    const QFontMetrics fm(font());
     const int left = (day::gridX(b.x - 1) + day::gridX(b.x)) / 2 - fm.horizontalAdvance(digit) / 2;
     const int top = (day::gridY(b.y) + day::gridY(b.y - 1)) / 2 - fm.height() / 2;
     p.setPen(OrderDigit);
@@ -69,7 +69,8 @@ void CityMap::paintEvent(QPaintEvent*) {
     p.setFont(font());
     p.fillRect(rect(), Qt::white);
 
-    for (const OrderCell& cell : cells_) paintOrderCell(p, cell);
+    const QFontMetrics fm(font());
+    for (const OrderCell& cell : cells_) paintOrderCell(p, fm, cell);
 
     for (int i = 0; i < 20; ++i) paintAxisLabel(p, i, Qt::AlignCenter);
 
@@ -77,11 +78,11 @@ void CityMap::paintEvent(QPaintEvent*) {
     const QRect blank(marks_.blankLeft, marks_.blankTop, day::MarkerSize, day::MarkerSize);
     p.fillRect(blank, Qt::white);
     for (const OrderCell& cell : cells_)
-        if (!cell.coverable && toQRect(day::blockRect(cell.block)).intersects(blank)) paintOrderCell(p, cell);
+        if (!cell.coverable && toQRect(day::blockRect(cell.block)).intersects(blank)) paintOrderCell(p, fm, cell);
 
     const QRect home(marks_.homeLeft, marks_.homeTop, day::MarkerSize, day::MarkerSize);
     p.fillRect(home, Qt::black);
-    p.setFont(layoutFont("Arial", 12, true, false));
+    p.setFont(markerFont_);
     p.setPen(MarkerText);
     p.drawText(home, Qt::AlignCenter, QStringLiteral("X"));
     p.setFont(font());

@@ -38,10 +38,11 @@ private:
         bool coverable;      // whether the blank cover may hide it
     };
 
-    void paintOrderCell(class QPainter& p, const OrderCell& cell) const;
+    void paintOrderCell(class QPainter& p, const class QFontMetrics& fm, const OrderCell& cell) const;
 
     std::vector<OrderCell> cells_;
     day::MapMarks marks_;
+    QFont markerFont_;  // the shop marker's "X"
 };
 
 }  // namespace windows
