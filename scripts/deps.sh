@@ -7,7 +7,8 @@ GAME_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6s
   fonts-liberation fonts-comic-neue qt6-qpa-plugins"
 # And to build and run every test.
 TEST_PACKAGES="$GAME_PACKAGES googletest libgtest-dev nlohmann-json3-dev libbenchmark-dev
-  xvfb xauth imagemagick x11-utils clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file"
+  xvfb xauth imagemagick x11-utils clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file
+  librsvg2-bin"
 
 need_packages() {
     local missing=""
