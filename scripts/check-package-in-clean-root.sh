@@ -62,21 +62,25 @@ check_on_display() {
     expect "$shots/clean-root-about.png" 205 145 0000C0 "About: dark blue text panel"
     expect "$shots/clean-root-about.png" 455 20 0000C0 "About: the panel, top right"
 
-    # OK (at 296,160, 65 x 33 in the About window) opens the main window.
+    # OK (at 296,160, 65 x 33 in the About window) hides it and opens the main window, which has
+    # the same title; the hidden About window stays, so only visible windows count.
     xdotool mousemove $((left + 328)) $((top + 176)) click 1
+    local main="" size=""
     tries=0
-    until xwininfo -name Crustopolis 2>/dev/null | grep -q 'Width: 641'; do
+    until [ "$size" = 641x415 ]; do
         tries=$((tries + 1))
         [ $tries -lt 100 ] || die "no main window within 10 s of OK"
         sleep 0.1
+        main=$(xdotool search --onlyvisible --name '^Crustopolis$' | head -n 1 || true)
+        [ -n "$main" ] || continue
+        eval "$(xdotool getwindowgeometry --shell "$main")"
+        size=${WIDTH}x$HEIGHT left=$X top=$Y
     done
     sleep 1
-    xwininfo -name Crustopolis >"$root/root/main.info"
-    left=$(geometry "$root/root/main.info" "Absolute upper-left X")
-    top=$(geometry "$root/root/main.info" "Absolute upper-left Y")
-    echo "main window: $(geometry "$root/root/main.info" Width)x$(geometry "$root/root/main.info" Height) at $left,$top"
+    echo "main window: $size at $left,$top"
     import -window root "$shots/clean-root-main.png"
     expect "$shots/clean-root-main.png" 630 408 0000C0 "main: dark blue window"
+    expect "$shots/clean-root-main.png" 30 12 FFFFFF "main: the city map"
     kill -0 "$game_pid" || die "the game ended"
     kill "$game_pid"
     wait "$game_pid" 2>/dev/null || true
