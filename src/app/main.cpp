@@ -26,6 +26,8 @@ int main(int, char** argv) {
     }
     // The windows come and go with the day; the program ends only by Exit or a window closed.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Wayland desktops match the running windows to the menu entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.brightwick.Crustopolis"));
 
     app::SteadyClock clock;
     platform::SeededRandom random;
