@@ -141,6 +141,7 @@ host_mirror() {
 mirror=${MIRROR:-$(host_mirror | head -n 1)}
 mirror=${mirror:-http://deb.debian.org/debian}
 case $mirror in
+    *[[:space:]]*) die "the mirror address has spaces in it: $mirror" ;;
     http://*|https://*) ;;
     *) die "the mirror must be an http or https address, not: $mirror" ;;
 esac
@@ -203,14 +204,14 @@ echo "installed packages in the root: $(in_root dpkg-query -W -f='.\n' | wc -l)"
 installed=$(date +%s)
 
 # The menu entry's command, as a desktop would run it (it has no field codes).
-desktop=$(ls "$root"/usr/share/applications/*.desktop)
+desktop=$root$(in_root dpkg -L crustopolis | grep -m 1 '^/usr/share/applications/.*\.desktop$')
 exec_line=$(sed -n 's/^Exec=//p' "$desktop" | head -n 1)
 [[ $exec_line =~ ^[A-Za-z0-9_./-]+( [A-Za-z0-9_./=-]+)*$ ]] || die "unexpected Exec line: $exec_line"
 program=$(readlink -f "$root/usr/bin/crustopolis")
 
 export root exec_line program shots
 say "starting the game in the root by its menu entry: $exec_line"
-xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" --on-display
+xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$(readlink -f "$0")" --on-display
 
 finished=$(date +%s)
 say "PASS in $((finished - started)) s: debootstrap $((bootstrapped - started)) s, apt install $((installed - bootstrapped)) s, game check $((finished - installed)) s"
