@@ -2,62 +2,80 @@
 # The installed game starts however it is started: through the bin/ link, by the program's own
 # path, through PATH, by a relative path from another folder, and by the menu entry's Exec line.
 # Each time its About window comes up and the running program is the one in its own folder,
-# beside its sounds and help file. The X server runs with -noreset: otherwise it resets when the
-# last program leaves, and the next start can find no display.
+# beside its sounds and help file.
 # Usage: installed_game_starts.sh BUILD_DIR PREFIX BINDIR PROGRAM_DIR DATADIR APP_ID
 set -eu
-
-if [ "${1:-}" = --inside ]; then
-    # On the virtual display. Each way is a command run from a folder that is not the program's.
-    root=$2 bindir=$3 progdir=$4 desktop=$5 work=$6
-    exec_line=$(sed -n 's/^Exec=//p' "$desktop")
-    failures=0
-    start() {  # what, folder to start from, command...
-        what=$1 from=$2; shift 2
-        (cd "$from" && exec "$@") >"$work/out" 2>&1 &
-        pid=$!
-        tries=0
-        until xwininfo -name Crustopolis >/dev/null 2>&1; do
-            tries=$((tries + 1))
-            if [ $tries -ge 150 ] || ! kill -0 $pid 2>/dev/null; then
-                echo "FAIL: $what: no Crustopolis window; it said: $(cat "$work/out")"
-                failures=$((failures + 1))
-                kill $pid 2>/dev/null || true
-                wait $pid 2>/dev/null || true
-                return
-            fi
-            sleep 0.1
-        done
-        exe=$(readlink "/proc/$pid/exe" || true)
-        if [ "$exe" = "$(readlink -f "$root/$progdir/crustopolis")" ]; then
-            echo "ok: $what"
-        else
-            echo "FAIL: $what: the running program is $exe, not the one in $progdir"
-            failures=$((failures + 1))
-        fi
-        kill $pid
-        wait $pid 2>/dev/null || true
-        # The next start must not find this window.
-        while xwininfo -name Crustopolis >/dev/null 2>&1; do sleep 0.1; done
-    }
-    elsewhere="$work/elsewhere"
-    mkdir -p "$elsewhere"
-    start "through the bin/ link" "$elsewhere" "$root/$bindir/crustopolis"
-    start "by the program's own path" "$elsewhere" "$root/$progdir/crustopolis"
-    start "through PATH" "$elsewhere" env PATH="$root/$bindir:$PATH" crustopolis
-    start "by a relative path" "$root" "./$bindir/crustopolis"
-    # The menu entry's Exec line has no field codes or quoting, so it splits on spaces.
-    # shellcheck disable=SC2086
-    start "by the menu entry's Exec line ($exec_line)" "$HOME" env PATH="$root/$bindir:$PATH" $exec_line
-    [ $failures -eq 0 ]
-    exit
-fi
-
 build=$1 prefix=$2 bindir=$3 progdir=$4 datadir=$5 app_id=$6
+
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+xvfb=""
+pid=""
+cleanup() {
+    [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
 DESTDIR="$work/root" cmake --install "$build" >"$work/log" 2>&1 || { cat "$work/log"; exit 1; }
 root="$work/root$prefix"
-HOME=$work XDG_RUNTIME_DIR=$work xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \
-    "$0" --inside "$root" "$bindir" "$progdir" "$root/$datadir/applications/$app_id.desktop" "$work"
+exec_line=$(sed -n 's/^Exec=//p' "$root/$datadir/applications/$app_id.desktop")
+
+# A virtual display of our own; the server picks a free display number and reports it, so tests
+# running side by side cannot collide. -noreset: otherwise the server resets when the last
+# program leaves, and the next start can find no display.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+tries=0
+until [ -s "$work/display" ]; do
+    tries=$((tries + 1))
+    [ $tries -lt 100 ] && kill -0 $xvfb 2>/dev/null || { cat "$work/xvfb.log"; echo "FAIL: no Xvfb"; exit 1; }
+    sleep 0.1
+done
+DISPLAY=":$(cat "$work/display")" HOME=$work XDG_RUNTIME_DIR=$work
+export DISPLAY HOME XDG_RUNTIME_DIR
+
+failures=0
+start() {  # what, folder to start from, command...
+    what=$1 from=$2
+    shift 2
+    (cd "$from" && exec "$@") >"$work/out" 2>&1 &
+    pid=$!
+    tries=0
+    until xwininfo -name Crustopolis >/dev/null 2>&1; do
+        tries=$((tries + 1))
+        if [ $tries -ge 150 ] || ! kill -0 $pid 2>/dev/null; then
+            echo "FAIL: $what: no Crustopolis window; it said: $(cat "$work/out")"
+            failures=$((failures + 1))
+            kill $pid 2>/dev/null || true
+            wait $pid 2>/dev/null || true
+            pid=""
+            return
+        fi
+        sleep 0.1
+    done
+    exe=$(readlink "/proc/$pid/exe" || true)
+    if [ "$exe" = "$(readlink -f "$root/$progdir/crustopolis")" ]; then
+        echo "ok: $what"
+    else
+        echo "FAIL: $what: the running program is $exe, not the one in $progdir"
+        failures=$((failures + 1))
+    fi
+    kill $pid
+    wait $pid 2>/dev/null || true
+    pid=""
+    # The next start must not find this window.
+    while xwininfo -name Crustopolis >/dev/null 2>&1; do sleep 0.1; done
+}
+
+elsewhere="$work/elsewhere"
+mkdir -p "$elsewhere"
+start "through the bin/ link" "$elsewhere" "$root/$bindir/crustopolis"
+start "by the program's own path" "$elsewhere" "$root/$progdir/crustopolis"
+start "through PATH" "$elsewhere" env PATH="$root/$bindir:$PATH" crustopolis
+start "by a relative path" "$root" "./$bindir/crustopolis"
+# The menu entry's Exec line has no field codes or quoting, so it splits on spaces.
+# shellcheck disable=SC2086
+start "by the menu entry's Exec line ($exec_line)" "$HOME" env PATH="$root/$bindir:$PATH" $exec_line
+
+[ $failures -eq 0 ] || exit 1
 echo "PASS: the installed game starts every way"
