@@ -4,26 +4,15 @@
 # Usage: about_on_screen.sh path/to/crustopolis
 set -eu
 
-if [ "${1:-}" = --inside ]; then
-    game=$2 work=$3
-    "$game" &
-    pid=$!
-    trap 'kill $pid 2>/dev/null || true' EXIT
-    tries=0
-    until xwininfo -name Crustopolis >"$work/info" 2>/dev/null; do
-        tries=$((tries + 1))
-        [ $tries -lt 100 ] || { echo "FAIL: no Crustopolis window within 10 s"; exit 1; }
-        sleep 0.1
-    done
-    sleep 1  # let the first paint land
-    import -window root "$work/shot.png"
-    kill $pid
-    exit 0
-fi
-
 game=$1
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+xvfb="" pid=""
+cleanup() {
+    [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 status=0
@@ -32,7 +21,29 @@ env -i PATH="$PATH" HOME="$work" "$game" >"$work/out" 2>&1 || status=$?
 [ "$(wc -l <"$work/out")" -eq 1 ] || fail "with no display it printed: $(cat "$work/out")"
 grep -q '^crustopolis: no display found' "$work/out" || fail "unexpected message: $(cat "$work/out")"
 
-XDG_RUNTIME_DIR=$work xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside "$game" "$work"
+# A virtual display of our own: the server picks a free display number and reports it, so tests
+# running side by side cannot collide; -noreset keeps it up between programs.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+tries=0
+until [ -s "$work/display" ]; do
+    tries=$((tries + 1))
+    [ $tries -lt 100 ] && kill -0 $xvfb 2>/dev/null || { cat "$work/xvfb.log"; fail "no Xvfb"; }
+    sleep 0.1
+done
+DISPLAY=":$(cat "$work/display")" HOME=$work XDG_RUNTIME_DIR=$work
+export DISPLAY HOME XDG_RUNTIME_DIR
+
+"$game" &
+pid=$!
+tries=0
+until xwininfo -name Crustopolis >"$work/info" 2>/dev/null; do
+    tries=$((tries + 1))
+    [ $tries -lt 100 ] || fail "no Crustopolis window within 10 s"
+    sleep 0.1
+done
+sleep 1  # let the first paint land
+import -window root "$work/shot.png"
 
 left=$(sed -n 's/.*Absolute upper-left X: *//p' "$work/info")
 top=$(sed -n 's/.*Absolute upper-left Y: *//p' "$work/info")
