@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "geometry.h"
+
 namespace day {
 
 // Elements whose visible, enabled or caption the rules use.
@@ -49,6 +51,10 @@ struct MapMarks {
     bool carVisible = false;
     CarPicture carPicture = CarPicture::none;
     int blankLeft = 240, blankTop = 128;
+
+    Rect homeRect() const { return {homeLeft, homeTop, MarkerSize, MarkerSize}; }
+    Rect carRect() const { return {carLeft, carTop, CarSize, CarSize}; }
+    Rect blankRect() const { return {blankLeft, blankTop, MarkerSize, MarkerSize}; }
 };
 
 enum class WindowState { notLoaded, hidden, shown, modal };

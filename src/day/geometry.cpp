@@ -21,10 +21,9 @@ Rect carRect(Block b) { return {gridX(b.x - 1) + 1, gridY(b.y) + 1, CarSize, Car
 
 int axisLabelNumber(int i) { return 20 - i % 20; }
 
-Rect axisLabelRect(int i, bool shifted) {
-    int shift = shifted ? AxisShift : 0;
-    if (i < 20) return {gridX(19 - i), 344 - shift, MarkerSize, MarkerSize};
-    return {shift, gridY(20 - (i - 20)), MarkerSize, MarkerSize};
+Rect axisLabelRect(int i) {
+    if (i < 20) return {gridX(19 - i), 344 - AxisShift, MarkerSize, MarkerSize};
+    return {AxisShift, gridY(20 - (i - 20)), MarkerSize, MarkerSize};
 }
 
 Rect rowNumbersArea() {

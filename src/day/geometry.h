@@ -40,7 +40,7 @@ Rect carRect(Block b);
 
 // Axis number i (0..39) after main-window load: 0..19 are the column numbers under the grid,
 // 20..39 the row numbers to its left.
-Rect axisLabelRect(int i, bool shifted = true);
+Rect axisLabelRect(int i);
 int axisLabelNumber(int i);
 // The strips the row numbers and the column numbers fill together (each label overlaps the next
 // by a pixel, so each strip is one unbroken rectangle).

@@ -25,10 +25,9 @@ bool Day::blankCovers(Block b) const { return s_.Orders(b.x, b.y) <= 0; }
 
 MapLayer Day::layerAt(int px, int py) const {
     if (rowNumbersArea().contains(px, py)) return MapLayer::rowNumber;
-    if (marks_.carVisible && Rect{marks_.carLeft, marks_.carTop, CarSize, CarSize}.contains(px, py))
-        return MapLayer::car;
-    if (Rect{marks_.homeLeft, marks_.homeTop, MarkerSize, MarkerSize}.contains(px, py)) return MapLayer::home;
-    if (Rect{marks_.blankLeft, marks_.blankTop, MarkerSize, MarkerSize}.contains(px, py)) {
+    if (marks_.carVisible && marks_.carRect().contains(px, py)) return MapLayer::car;
+    if (marks_.homeRect().contains(px, py)) return MapLayer::home;
+    if (marks_.blankRect().contains(px, py)) {
         // The cover never hides an open order: over such a block the press goes through.
         const auto b = pressToBlock(px, py);
         if (!b || blankCovers(*b)) return MapLayer::blank;

@@ -75,12 +75,12 @@ void CityMap::paintEvent(QPaintEvent*) {
     for (int i = 0; i < 20; ++i) paintAxisLabel(p, i, Qt::AlignCenter);
 
     // The blank cover hides order cells under it, but never an open order: those show through.
-    const QRect blank(marks_.blankLeft, marks_.blankTop, day::MarkerSize, day::MarkerSize);
+    const QRect blank = toQRect(marks_.blankRect());
     p.fillRect(blank, Qt::white);
     for (const OrderCell& cell : cells_)
         if (!cell.coverable && toQRect(day::blockRect(cell.block)).intersects(blank)) paintOrderCell(p, fm, cell);
 
-    const QRect home(marks_.homeLeft, marks_.homeTop, day::MarkerSize, day::MarkerSize);
+    const QRect home = toQRect(marks_.homeRect());
     p.fillRect(home, Qt::black);
     p.setFont(markerFont_);
     p.setPen(MarkerText);
@@ -96,8 +96,7 @@ void CityMap::paintEvent(QPaintEvent*) {
     if (marks_.carVisible && marks_.carPicture != day::CarPicture::none) {
         // Stretched pixel for pixel: no smoothing, so the small bitmap stays crisp when scaled.
         p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        p.drawImage(QRect(marks_.carLeft, marks_.carTop, day::CarSize, day::CarSize),
-                    carPicture(marks_.carPicture));
+        p.drawImage(toQRect(marks_.carRect()), carPicture(marks_.carPicture));
     }
 
     for (int i = 20; i < 40; ++i) paintAxisLabel(p, i, Qt::AlignRight | Qt::AlignVCenter);
