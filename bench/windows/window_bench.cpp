@@ -126,7 +126,7 @@ int play(int seconds) {
     QTimer::singleShot(seconds * 1000, [&] {
         const double cpu = cpuSeconds() - cpu0;
         std::printf("cpu_percent %.3f\nunits_driven %d\n", 100.0 * cpu / (wall.elapsed() / 1000.0),
-                    real.game.day().state().UnitsDriven);
+                    real.game.day().state().unitsDriven);
         QCoreApplication::quit();
     });
     return QApplication::exec();

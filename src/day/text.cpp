@@ -6,8 +6,8 @@
 
 namespace day {
 
-std::string CoordText(int x, int y) {
-    return "(" + std::to_string(x) + "," + std::to_string(y) + ")";
+std::string coordText(Block b) {
+    return "(" + std::to_string(b.x) + "," + std::to_string(b.y) + ")";
 }
 
 std::string clockText(int hour, int minute) {
@@ -30,17 +30,6 @@ std::string moneyText(int dollars) {
 }
 
 std::string signedText(int n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
-
-int readNumber(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
-    long value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > 32767) return 32767;  // a whole number of the game never reads past 16 bits
-    }
-    return static_cast<int>(value);
-}
 
 int roundHalfEven(double value) {
     double low = std::floor(value);

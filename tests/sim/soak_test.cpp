@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <set>
 
-#include "day/order_board.h"
 #include "random_player.h"
 
 namespace {
@@ -25,56 +24,71 @@ public:
 
     void check() {
         const DayState& s = game_.day().state();
-        if (s.DayInProgress && !inDay_) lost_ = 0;  // a new day
-        inDay_ = s.DayInProgress;
+        if (s.dayInProgress() && !inDay_) lost_ = 0;  // a new day
+        inDay_ = s.dayInProgress();
         if (inDay_) {
             // Arrived home this tick (not just driving across the shop's block on the way elsewhere).
-            const bool cameHome = s.CarX == s.HomeX && s.CarY == s.HomeY && s.TargetX == s.HomeX &&
-                                  s.TargetY == s.HomeY && !(last_.CarX == s.CarX && last_.CarY == s.CarY) &&
+            const bool cameHome = s.carAt == s.home && s.target == s.home && last_.carAt != s.carAt &&
                                   !game_.timers().enabled(day::TimerId::timCar);
-            if (cameHome && last_.DayInProgress) lost_ += last_.CarPizzas;
-            const int newlyBaked = s.PizzasBaked - last_.PizzasBaked;
-            if (newlyBaked > 0 && s.RunState != 0 && last_.DayInProgress)
-                lost_ += last_.PizzasReady + newlyBaked - s.PizzasReady;
-            const int delivered = s.OnTimePizzas + s.LatePizzas;
-            ASSERT_EQ(s.PizzasBaked, s.PizzasReady + s.CarPizzas + delivered + lost_) << where();
+            if (cameHome && last_.dayInProgress()) lost_ += last_.carPizzas;
+            const int newlyBaked = s.pizzasBaked - last_.pizzasBaked;
+            if (newlyBaked > 0 && last_.dayInProgress()) lost_ += last_.pizzasReady + newlyBaked - s.pizzasReady;
+            const int delivered = s.onTimePizzas + s.latePizzas;
+            ASSERT_EQ(s.pizzasBaked, s.pizzasReady + s.carPizzas + delivered + lost_) << where();
         }
         last_ = s;
         checkLedger(s);
+        checkControlsFollowThePhases();
     }
 
 private:
     std::string where() const { return "at t=" + std::to_string(game_.now()); }
 
     void checkLedger(const DayState& s) {
-        ASSERT_EQ(s.Sales, 10 * s.OnTimePizzas + 5 * s.LatePizzas) << where();
-        for (int v : {s.Sales, s.OnTimePizzas, s.LatePizzas, s.MissedPizzas, s.PizzasBaked, s.UnitsDriven,
-                      s.PhonePeriodsLeft, s.BakeTicksLeft, s.OvenCount, s.CarPizzas, s.PizzasReady,
-                      s.Pause.PhoneRemainder}) {
+        ASSERT_EQ(s.sales, 10 * s.onTimePizzas + 5 * s.latePizzas) << where();
+        for (int v : {s.sales, s.onTimePizzas, s.latePizzas, s.missedPizzas, s.pizzasBaked, s.unitsDriven,
+                      s.phonePeriodsLeft, s.bakeTicksLeft, s.ovenCount, s.carPizzas, s.pizzasReady,
+                      s.pause.phoneRemainder}) {
             ASSERT_GE(v, 0) << where();
             ASSERT_LE(v, 32767) << where();
         }
-        ASSERT_LE(s.PizzasReady, 20) << where();
-        ASSERT_LE(s.CarPizzas, 10) << where();
-        ASSERT_LE(s.OvenCount, 8) << where();
-        if (s.DayInProgress == 0 && s.HomeX == 0) return;  // before the first day
-        for (int c : {s.CarX, s.CarY, s.TargetX, s.TargetY}) {
+        ASSERT_LE(s.pizzasReady, 20) << where();
+        ASSERT_LE(s.carPizzas, 10) << where();
+        ASSERT_LE(s.ovenCount, 8) << where();
+        if (!s.shopPlaced()) return;  // before the first day
+        for (int c : {s.carAt.x, s.carAt.y, s.target.x, s.target.y}) {
             ASSERT_GE(c, 1) << where();
             ASSERT_LE(c, 20) << where();
         }
-        // Every entry on the board matches one open order, and every open order has one entry.
-        std::set<std::pair<int, int>> listed;
-        for (const std::string& entry : game_.day().board()) {
-            ASSERT_EQ(entry.size(), 20u);
-            const day::EntryFields f = day::readEntry(entry);
-            ASSERT_GT(s.Orders(f.x, f.y), 0) << where() << " entry '" << entry << "' has no order";
-            ASSERT_EQ(s.OrderTime(f.x, f.y), f.time) << where() << " entry '" << entry << "'";
-            ASSERT_TRUE(listed.insert({f.x, f.y}).second) << where() << " two entries for " << entry;
+        // One order a block, never on the shop, oldest call first, each with its board entry.
+        std::set<std::pair<int, int>> blocks;
+        int lastMinute = 0;
+        for (const day::Order& o : s.orders) {
+            ASSERT_TRUE(blocks.insert({o.block.x, o.block.y}).second) << where() << " two orders on one block";
+            ASSERT_NE(o.block, s.home) << where();
+            ASSERT_GE(o.pizzas, 1) << where();
+            ASSERT_LE(o.pizzas, 5) << where();
+            ASSERT_GE(o.minute, lastMinute) << where();
+            lastMinute = o.minute;
         }
-        std::size_t open = 0;
-        for (int x = 1; x <= day::GridSize; ++x)
-            for (int y = 1; y <= day::GridSize; ++y) open += s.Orders(x, y) > 0;
-        ASSERT_EQ(open, listed.size()) << where() << " an open order is missing from the board";
+        ASSERT_EQ(game_.day().board().size(), s.orders.size()) << where();
+    }
+
+    // The buttons a player sees agree with what the rules allow: the car's controls are usable
+    // exactly when the car may go out or come home, the oven's while it stands free.
+    void checkControlsFollowThePhases() {
+        const day::Day& d = game_.day();
+        const day::Elements& el = d.elements();
+        if (d.windows().frmSales != day::WindowState::notLoaded) return;  // Stop is half done
+        ASSERT_EQ(el.usable(day::El::cmdGo), d.carMayBeSentOut()) << where();
+        ASSERT_EQ(el.usable(day::El::cmdReturn), d.carMayBeCalledHome()) << where();
+        ASSERT_EQ(el.usable(day::El::spnX), d.carMayBeSentOut()) << where();
+        ASSERT_EQ(el.usable(day::El::cmdLoad),
+                  d.state().phase == day::DayPhase::running && d.state().car == day::CarPhase::waitingAtShop)
+            << where();
+        ASSERT_EQ(el.usable(day::El::cmdBake) && el[day::El::fraBake].enabled,
+                  d.state().phase == day::DayPhase::running && !d.state().baking)
+            << where();
     }
 
     const sim::HeadlessGame& game_;

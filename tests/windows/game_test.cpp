@@ -99,14 +99,13 @@ protected:
 TEST_F(GameTest, PressOnABlockSendsTheCarAndTheShopMarkerCallsItHome) {
     click(mainWin(), "cmdLoad");
     pressMap(centre(day::blockRect(Order)));
-    EXPECT_EQ(game.day().state().TargetX, Order.x);
-    EXPECT_EQ(game.day().state().TargetY, Order.y);
+    EXPECT_EQ(game.day().state().target, Order);
     wait(11 * 375);  // 6 blocks west, 5 south
     EXPECT_EQ(mainText("lblSold"), "$30");
     EXPECT_EQ(mainWin().findChild<QListWidget*>("lstPizza")->count(), 1) << "delivered order left the board";
 
     pressMap(centre(day::markerRect(Home)));
-    EXPECT_EQ(game.day().state().TargetX, Home.x);
+    EXPECT_EQ(game.day().state().target, Home);
     wait(11 * 375);
     EXPECT_EQ(mainText("lblCar"), "Car at Crustopolis\n(9,10)");
     EXPECT_TRUE(mainWin().findChild<QWidget*>("cmdLoad")->isVisibleTo(&mainWin()));
@@ -130,12 +129,12 @@ TEST_F(GameTest, InfoKeepsTheDayRunningBehindTheModalAboutWindow) {
     EXPECT_EQ(game.day().board().size(), 2u) << "calls come in behind it";
 
     click(mainWin(), "cmdNew");  // the main window takes no input meanwhile
-    EXPECT_EQ(game.day().state().RunState, 1);
+    EXPECT_EQ(game.day().state().phase, day::DayPhase::running);
 
     click(game.aboutWindow(), "cmdRun");
     EXPECT_FALSE(game.aboutWindow().isVisible());
     click(mainWin(), "cmdNew");
-    EXPECT_EQ(game.day().state().RunState, 2);
+    EXPECT_EQ(game.day().state().phase, day::DayPhase::paused);
 }
 
 TEST_F(GameTest, StopBefore7ShowsResultsWithoutHourlyProfitAndReturnGoesIdle) {
