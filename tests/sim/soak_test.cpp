@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <set>
 
-#include "random_player.h"
+#include "headless/random_player.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ long soakDays() {
 // the car when it came home, or over the 20 the shop can hold).
 class Books {
 public:
-    explicit Books(const sim::HeadlessGame& game) : game_(game) {}
+    explicit Books(const headless::HeadlessGame& game) : game_(game) {}
 
     void check() {
         const DayState& s = game_.day().state();
@@ -91,7 +91,7 @@ private:
             << where();
     }
 
-    const sim::HeadlessGame& game_;
+    const headless::HeadlessGame& game_;
     DayState last_;
     int lost_ = 0;
     bool inDay_ = false;
@@ -101,9 +101,9 @@ TEST(Soak, TheBooksBalanceAfterEveryEventOfThousandsOfRandomDays) {
     const long days = soakDays();
     const long perGame = 50;  // a fresh program now and then, so start-up is played too
     for (long played = 0, seed = 1; played < days; played += perGame, ++seed) {
-        sim::FixedSeedRandom random(seed);
+        headless::FixedSeedRandom random(seed);
         long results = 0;
-        sim::HeadlessGame game([&](const sim::Event& e) { results += e.kind == sim::Event::Kind::results; }, &random);
+        headless::HeadlessGame game([&](const headless::Event& e) { results += e.kind == headless::Event::Kind::results; }, &random);
         Books books(game);
         bool failed = false;
         game.setAfterEvent([&] {
@@ -111,7 +111,7 @@ TEST(Soak, TheBooksBalanceAfterEveryEventOfThousandsOfRandomDays) {
             books.check();
             failed = ::testing::Test::HasFatalFailure();
         });
-        sim::RandomPlayer player(seed * 7919);
+        headless::RandomPlayer player(seed * 7919);
         player.play(game, results, std::min(perGame, days - played));
         ASSERT_FALSE(failed) << "game seed " << seed;
         ASSERT_FALSE(game.exited());

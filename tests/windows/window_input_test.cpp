@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "headless_game.h"
+#include "headless/headless_game.h"
 #include "qt_app.h"
 #include "windows/about_window.h"
 #include "windows/layout_builder.h"
@@ -68,7 +68,7 @@ protected:
     }
 
     QApplication& app = test::qtApp();  // before any widget member
-    sim::HeadlessGame game;
+    headless::HeadlessGame game;
     windows::MainWindow window;
     std::vector<Button> clicks;
 };

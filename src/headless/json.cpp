@@ -8,7 +8,7 @@
 #include "day/names.h"
 #include "day/text.h"
 
-namespace sim {
+namespace headless {
 
 namespace {
 
@@ -165,4 +165,4 @@ std::string snapshotJson(const HeadlessGame& game) {
     return o.str();
 }
 
-}  // namespace sim
+}  // namespace headless

@@ -12,7 +12,7 @@
 #include "day/names.h"
 #include "json.h"
 
-namespace sim {
+namespace headless {
 
 namespace {
 
@@ -139,4 +139,4 @@ void runScript(std::istream& in, std::ostream& out) {
     for (std::string text; !runner.exited() && std::getline(in, text);) runner.runLine(++number, text);
 }
 
-}  // namespace sim
+}  // namespace headless

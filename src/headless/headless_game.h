@@ -11,7 +11,7 @@
 #include "platform/random.h"
 #include "platform/timer_engine.h"
 
-namespace sim {
+namespace headless {
 
 // What the game asked of the machine, as the runner prints it.
 struct Event {
@@ -66,4 +66,4 @@ private:
     platform::TimerEngine::Handler tick_;
 };
 
-}  // namespace sim
+}  // namespace headless

@@ -1,7 +1,7 @@
 // The headless game: the runner's machine on virtual time.
 #include "headless_game.h"
 
-namespace sim {
+namespace headless {
 
 HeadlessGame::HeadlessGame(std::function<void(const Event&)> onEvent, day::Random* source)
     : onEvent_(std::move(onEvent)), day_(*this, engine_, source ? *source : scripted_) {
@@ -65,4 +65,4 @@ void HeadlessGame::exitProgram() {
     if (onEvent_) onEvent_({Event::Kind::exit, clock_.now()});
 }
 
-}  // namespace sim
+}  // namespace headless

@@ -3,7 +3,7 @@
 
 #include "day/geometry.h"
 
-namespace sim {
+namespace headless {
 
 using day::Button;
 
@@ -44,4 +44,4 @@ void RandomPlayer::act(HeadlessGame& game) {
     return game.click(Button::cmdexit);  // stop the day early
 }
 
-}  // namespace sim
+}  // namespace headless
