@@ -7,7 +7,10 @@
 namespace day {
 
 Day::Day(Effects& fx, Timers& timers, Random& random, WebSettings web)
-    : fx_(fx), timers_(timers), random_(random), web_(std::move(web)) {}
+    : fx_(fx), timers_(timers), random_(random), web_(std::move(web)) {
+    // The clock's interval as the main window was designed; its load handler sets the real one.
+    timers_.setInterval(TimerId::timClock, ClockStoredIntervalMs);
+}
 
 bool Day::mainWindowActive() const {
     return !ended_ && win_.frmPizza == WindowState::shown && win_.frmAbout != WindowState::modal &&

@@ -6,13 +6,32 @@
 
 namespace day {
 
+namespace {
+// Appends a small non-negative number's digits: the texts below are built in place because the
+// clock and the car make them every tick.
+void appendNumber(std::string& text, int n) {
+    if (n < 0 || n > 99) {
+        text += std::to_string(n);
+        return;
+    }
+    if (n > 9) text += static_cast<char>('0' + n / 10);
+    text += static_cast<char>('0' + n % 10);
+}
+}  // namespace
+
 std::string coordText(Block b) {
-    return "(" + std::to_string(b.x) + "," + std::to_string(b.y) + ")";
+    std::string text;
+    text += '(';
+    appendNumber(text, b.x);
+    text += ',';
+    appendNumber(text, b.y);
+    text += ')';
+    return text;
 }
 
 std::string clockText(int hour, int minute) {
-    // Built in place: the clock ticks every game minute, and this is most of the tick's work.
-    std::string text = std::to_string(hour);
+    std::string text;
+    appendNumber(text, hour);
     text += ':';
     text += static_cast<char>('0' + minute / 10 % 10);
     text += static_cast<char>('0' + minute % 10);
