@@ -10,6 +10,12 @@ namespace {
 int sign(int v) { return (v > 0) - (v < 0); }
 }
 
+// The car message keeps its value for the windows and its English text as the caption.
+void Day::tellCar(CarMessage message) {
+    s_.carMessage = message;
+    el_.setCaption(El::lblCar, carMessageText(message));
+}
+
 void Day::loadCarClick() {
     if (s_.pizzasReady == 0) return;
     const int load = std::min(s_.pizzasReady, CarCapacity);
@@ -38,7 +44,7 @@ void Day::goClick() {
     s_.car = CarPhase::driving;
     for (El e : {El::cmdGo, El::cmdReturn, El::spnX, El::spnY}) el_.enable(e, false);
     marks_.carVisible = true;
-    el_.setCaption(El::lblCar, "Car Going To:\r" + coordText(s_.target));
+    tellCar({CarMessage::Kind::goingTo, s_.target});
     placeCarPicture(s_.carAt);
     marks_.carPicture = s_.stepsX != 0 ? CarPicture::imgHoriz : CarPicture::imgVert;
     timers_.setEnabled(TimerId::timCar, true);
@@ -48,7 +54,7 @@ void Day::returnHomeClick() {
     s_.car = CarPhase::driving;
     for (El e : {El::cmdGo, El::cmdReturn, El::spnX, El::spnY}) el_.enable(e, false);
     marks_.carVisible = true;
-    el_.setCaption(El::lblCar, "Car Returning\rTo Crustopolis:\r" + coordText(s_.home));
+    tellCar({CarMessage::Kind::returning, s_.home});
     placeCarPicture(s_.carAt);
     s_.target = s_.home;
     s_.stepsX = s_.home.x - s_.carAt.x;
@@ -89,7 +95,7 @@ void Day::carTick() {
     timers_.setEnabled(TimerId::timCar, false);
     if (s_.carAt == s_.home) {
         s_.car = CarPhase::waitingAtShop;
-        el_.setCaption(El::lblCar, "Car at Crustopolis\r" + coordText(s_.home));
+        tellCar({CarMessage::Kind::backAtShop, s_.home});
         marks_.carVisible = false;
         el_.setCaption(El::lblXY, coordText(s_.target));
         s_.carPizzas = 0;  // what comes home is lost, not put back into the stock
@@ -103,18 +109,18 @@ void Day::carTick() {
 
 void Day::arriveAtCustomer() {
     s_.car = CarPhase::atCustomer;
-    std::string message = "Car at " + coordText(s_.target);
+    CarMessage message{CarMessage::Kind::atBlock, s_.target};
     const auto order = std::find_if(s_.orders.begin(), s_.orders.end(),
                                     [&](const Order& o) { return o.block == s_.target; });
     if (order == s_.orders.end()) {
-        message += "\rNo Pizza Wanted";
+        message.outcome = CarMessage::Outcome::noPizzaWanted;
     } else if (s_.carPizzas < order->pizzas) {
-        message += "\rNot Enough Pizzas";
+        message.outcome = CarMessage::Outcome::notEnoughPizzas;
     } else {
         const int n = order->pizzas;
-        message += "\rDelivered" + signedText(n) + " Pizza" + (n != 1 ? "s" : "");
         const bool late = s_.gameMinutes() - order->minute >= OnTimeLimitMinutes;
-        message += late ? "\rLate Delivery!" : "\rOn-Time Delivery";
+        message.outcome = late ? CarMessage::Outcome::deliveredLate : CarMessage::Outcome::deliveredOnTime;
+        message.pizzas = n;
         s_.sales += n * (late ? LatePrice : OnTimePrice);
         (late ? s_.latePizzas : s_.onTimePizzas) += n;
         el_.setCaption(El::lblSold, moneyText(s_.sales));
@@ -124,7 +130,7 @@ void Day::arriveAtCustomer() {
         // was phoned in the same minute.
         s_.orders.erase(order);
     }
-    el_.setCaption(El::lblCar, message);
+    tellCar(message);
     for (El e : {El::cmdGo, El::cmdReturn, El::spnX, El::spnY}) el_.enable(e);
 }
 

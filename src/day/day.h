@@ -108,6 +108,7 @@ private:
     void placeCarPicture(Block b);
     void blankOutCell(Block b);
     void placeHome(Block b);
+    void tellCar(CarMessage message);
 
     void playSound(Clip clip, bool wait) { fx_.playSound(clip, wait); }
 

@@ -23,9 +23,8 @@ void Day::startDay() {
     s_.carPizzas = 0;
     marks_.carVisible = false;
     el_.setCaption(El::lblCarPizzas, "0");
-    const std::string homeText = coordText(s_.home);
-    el_.setCaption(El::lblXY, homeText);
-    el_.setCaption(El::lblCar, "Car at Crustopolis:\r" + homeText);
+    el_.setCaption(El::lblXY, coordText(s_.home));
+    tellCar({CarMessage::Kind::readyAtShop, s_.home});
     placeHome(s_.home);
     el_.setCaption(El::cmdexit, "&Stop");
     s_.phase = DayPhase::running;

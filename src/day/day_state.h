@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "geometry.h"
+#include "messages.h"
 #include "rules.h"
 
 namespace day {
@@ -53,6 +54,8 @@ struct DayState {
     int carPizzas = 0;
     int pizzasReady = 0;
     PauseMemory pause;
+    CarMessage carMessage;    // what the car message says
+    OvenMessage ovenMessage;  // what the oven says while a batch bakes
 
     bool dayInProgress() const { return phase != DayPhase::idle; }
     int gameMinutes() const { return clockHour * 60 + clockMinute; }

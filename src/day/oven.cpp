@@ -17,9 +17,8 @@ void Day::bakeClick() {
     s_.bakeTicksLeft = BakeTicks - 1;  // the batch comes out on the tick that finds none left
     timers_.setInterval(TimerId::timBake, GameMinuteMs);
     for (El e : {El::spnBake, El::lblBake, El::cmdBake}) el_.show(e, false);
-    const int outAt = s_.gameMinutes() + BakeTicks;
-    el_.setCaption(El::lblOven, countText(s_.ovenCount) + " Pizza" + (s_.ovenCount != 1 ? "s" : "") +
-                                    "\rOut At " + clockText(outAt / 60, outAt % 60));
+    s_.ovenMessage = {s_.ovenCount, s_.gameMinutes() + BakeTicks};
+    el_.setCaption(El::lblOven, ovenMessageText(s_.ovenMessage));
     el_.show(El::lblOven);
     timers_.setEnabled(TimerId::timBake, true);
 }
