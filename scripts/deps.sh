@@ -2,9 +2,10 @@
 # As root it runs apt-get itself, through sudo when that works without a prompt or on a terminal,
 # and otherwise prints the one line to run.
 
-# Packages to build and run the game.
+# Packages to build and run the game (the Qt tools build the translations; Qt's own translations
+# speak the message box's buttons in the player's language).
 GAME_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libsdl2-dev
-  fonts-liberation fonts-comic-neue qt6-qpa-plugins"
+  fonts-liberation fonts-comic-neue qt6-qpa-plugins qt6-tools-dev qt6-l10n-tools qt6-translations-l10n"
 # And to build and run every test.
 TEST_PACKAGES="$GAME_PACKAGES googletest libgtest-dev nlohmann-json3-dev libbenchmark-dev
   xvfb xauth imagemagick x11-utils clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file

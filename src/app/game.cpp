@@ -7,7 +7,9 @@
 #include <QMessageBox>
 #include <QShortcut>
 
+#include "language.h"
 #include "platform/files.h"
+#include "platform/help_file.h"
 #include "windows/about_window.h"
 #include "windows/centring.h"
 #include "windows/help_viewer.h"
@@ -156,7 +158,8 @@ void Game::focusNew() {
 // The help file lies in the program's own folder, beside the sounds.
 void Game::openHelp() {
     if (!help_) help_ = std::make_unique<windows::HelpViewer>();
-    help_->openContents(QString::fromStdString(platform::appDir() + "pizza.hlp"), about_.get());
+    const std::string file = platform::helpFileFor(platform::appDir() + "pizza.hlp", currentLanguage());
+    help_->openContents(QString::fromStdString(file), about_.get());
 }
 
 void Game::showCriticalMessage(const std::string& title, const std::string& text) {

@@ -1,5 +1,5 @@
 #!/bin/sh
-# `cmake --install` lays out a working desktop program: the program with its sounds and help file
+# `cmake --install` lays out a working desktop program: the program with its sounds and help files
 # in one folder of its own, the `crustopolis` command in bin/ leading to it, the menu entry, the
 # icons at every size and the AppStream metainfo, which validates against the installed tree.
 # It checks a staged install (DESTDIR, as the Debian package is made) and an install moved to
@@ -25,7 +25,9 @@ check_tree() {  # root of the installed prefix, what it is called
     for file in phone.wav carbeep.wav ding.wav tada.wav; do
         cmp -s "$source/assets/sounds/$file" "$root/$progdir/$file" || fail "$what: $progdir/$file missing or not the sound committed"
     done
-    cmp -s "$source/assets/help/pizza.hlp" "$root/$progdir/pizza.hlp" || fail "$what: $progdir/pizza.hlp missing or not the help file committed"
+    for file in pizza.hlp pizza_de.hlp pizza_fr.hlp pizza_es.hlp; do
+        cmp -s "$source/assets/help/$file" "$root/$progdir/$file" || fail "$what: $progdir/$file missing or not the help file committed"
+    done
 
     link="$root/$bindir/crustopolis"
     if [ ! -L "$link" ]; then

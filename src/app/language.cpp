@@ -1,0 +1,56 @@
+// The language the game speaks, and Qt's and the game's translations for it.
+#include "language.h"
+
+#include <cstdio>
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "language_rule.h"
+
+namespace app {
+
+namespace {
+
+// Installs the catalogue `file` from `folder`; false when there is none.
+bool installTranslations(const QString& file, const QString& folder) {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(file, folder)) {
+        delete translator;
+        return false;
+    }
+    // Its answer is false for a catalogue with no messages yet, which is still the right one.
+    QCoreApplication::installTranslator(translator);
+    return true;
+}
+
+}  // namespace
+
+std::string setUpLanguage(const std::vector<std::string>& arguments) {
+    std::vector<std::string> desktop;
+    for (const QString& name : QLocale::system().uiLanguages()) desktop.push_back(name.toStdString());
+    const LanguageChoice choice = chooseLanguage(arguments, desktop);
+    if (!choice.complaint.empty()) std::fprintf(stderr, "crustopolis: %s\n", choice.complaint.c_str());
+
+    const QString code = QString::fromStdString(choice.language);
+    QLocale::setDefault(QLocale(code));
+    if (choice.language == englishLanguage) return choice.language;
+    // Qt's own texts (the message box's buttons, the text fields' menus) come from Qt's
+    // translations; without them those stay English and the game plays on.
+    installTranslations(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // The game's own catalogues are built into the program, so a missing one is a build fault.
+    if (!installTranslations(QStringLiteral("crustopolis_") + code, QStringLiteral(":/i18n"))) {
+        std::fprintf(stderr, "crustopolis: the %s translations are missing from this build\n",
+                     choice.language.c_str());
+    }
+    return choice.language;
+}
+
+std::string currentLanguage() {
+    const std::string language = shippedLanguageOf(QLocale().name().toStdString());
+    return language.empty() ? std::string(englishLanguage) : language;
+}
+
+}  // namespace app

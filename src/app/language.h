@@ -1,0 +1,19 @@
+// The language the game speaks: chosen once at start, from --lang or the desktop, with Qt's and
+// the game's translations installed for it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace app {
+
+// Chooses the language from the program's arguments (without its name) and the desktop's
+// languages, prints one line on standard error when --lang was not usable, makes the language
+// the default locale and installs Qt's own and the game's translations for it. Needs the
+// QApplication. Returns the language's code.
+std::string setUpLanguage(const std::vector<std::string>& arguments);
+
+// The shipped language the default locale speaks ("en" when it is none of them).
+std::string currentLanguage();
+
+}  // namespace app

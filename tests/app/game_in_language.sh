@@ -1,0 +1,64 @@
+#!/bin/sh
+# The game on a virtual X display in the language its desktop (LANGUAGE, LC_ALL, LC_MESSAGES,
+# LANG) or --lang asks for: F1 opens the help file of that language, Qt's own buttons speak it,
+# and an unsupported language or a bad --lang gives English, the latter with one line of
+# explanation on standard error.
+# Usage: game_in_language.sh path/to/game_in_language
+set -eu
+
+game=$1
+work=$(mktemp -d)
+xvfb=""
+cleanup() {
+    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# A virtual display of our own, its number picked by the server.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+tries=0
+until [ -s "$work/display" ]; do
+    tries=$((tries + 1))
+    [ $tries -lt 100 ] && kill -0 $xvfb 2>/dev/null || { cat "$work/xvfb.log"; echo "FAIL: no Xvfb"; exit 1; }
+    sleep 0.1
+done
+mkdir -m 700 "$work/runtime"
+
+# check "ENVIRONMENT" "ARGUMENTS" LANGUAGE "HELP TITLE" "QT'S CANCEL" "COMPLAINT (or empty)"
+check() {
+    what="$1 | $2"
+    # shellcheck disable=SC2086  # the environment and arguments are word lists
+    env -i PATH="$PATH" HOME="$work" XDG_RUNTIME_DIR="$work/runtime" DISPLAY=":$(cat "$work/display")" \
+        QT_QPA_PLATFORM=xcb $1 "$game" $2 >"$work/out" 2>"$work/err" || { fail "$what: exit status $?"; return; }
+    printf 'language %s\nhelp %s\nqt-cancel %s\n' "$3" "$4" "$5" >"$work/expected"
+    cmp -s "$work/out" "$work/expected" || fail "$what: got $(tr '\n' '/' <"$work/out"), expected $(tr '\n' '/' <"$work/expected")"
+    complaints=$(grep '^crustopolis:' "$work/err" || true)
+    [ "$complaints" = "$6" ] || fail "$what: standard error said \"$complaints\", expected \"$6\""
+}
+
+en="Crustopolis Help" de="Crustopolis-Hilfe" fr="Aide de Crustopolis" es="Ayuda de Crustopolis"
+check "LANG=C.UTF-8" "" en "$en" Cancel ""
+check "LANG=C" "" en "$en" Cancel ""
+check "LANGUAGE=en LANG=de_DE.UTF-8" "" en "$en" Cancel ""
+check "LANGUAGE=de" "" de "$de" Abbrechen ""
+check "LANGUAGE=de LANG=en_US.UTF-8" "" de "$de" Abbrechen ""
+check "LC_ALL=fr_FR.UTF-8" "" fr "$fr" Annuler ""
+check "LANG=de_DE.UTF-8 LC_MESSAGES=es_ES.UTF-8" "" es "$es" Cancelar ""
+check "LANG=es_MX.UTF-8" "" es "$es" Cancelar ""
+check "LANG=it_IT.UTF-8" "" en "$en" Cancel ""
+check "LANGUAGE=it:fr LANG=it_IT.UTF-8" "" fr "$fr" Annuler ""
+check "LANG=de_DE.UTF-8" "--lang fr" fr "$fr" Annuler ""
+check "LANGUAGE=fr" "--lang de_AT" de "$de" Abbrechen ""
+check "LANGUAGE=de" "--lang en" en "$en" Cancel ""
+check "LANGUAGE=de" "--lang xx" en "$en" Cancel \
+    "crustopolis: --lang xx: not a language this game speaks (en, de, fr, es); playing in English"
+check "LANGUAGE=de" "--lang" en "$en" Cancel \
+    "crustopolis: --lang needs a language code, such as --lang de; playing in English"
+check "LANG=es_ES.UTF-8" "--fullscreen somefile" es "$es" Cancelar ""
+
+[ $failures -eq 0 ] || exit 1
+echo "PASS: help and Qt's own texts in the language of the desktop or of --lang"

@@ -1,0 +1,39 @@
+// The help file for the player's language: the translation beside the English file when it is
+// there, the English file when it is not, and the English file itself for English.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/files.h"
+#include "platform/help_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(HelpFile, TranslationBesideTheEnglishFileOrTheEnglishFile) {
+    const fs::path dir = fs::path(testing::TempDir()) / "help_file_test";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "pizza_es.hlp");  // a folder by the name is no help file
+    for (const char* name : {"pizza.hlp", "pizza_de.hlp", "pizza_en.hlp"}) std::ofstream(dir / name) << "<p>";
+    const std::string english = (dir / "pizza.hlp").string();
+
+    EXPECT_EQ(platform::helpFileFor(english, "de"), (dir / "pizza_de.hlp").string());
+    EXPECT_EQ(platform::helpFileFor(english, "fr"), english) << "missing translation";
+    EXPECT_EQ(platform::helpFileFor(english, "es"), english) << "not a file";
+    EXPECT_EQ(platform::helpFileFor(english, "en"), english);
+    EXPECT_EQ(platform::helpFileFor(english, ""), english);
+    fs::remove_all(dir);
+}
+
+// Before the program's folder is known the help file is the bare name, which the viewer looks
+// for in the program's folder; so does the lookup (the build copies the help files beside the
+// programs, this test among them).
+TEST(HelpFile, BareNameIsLookedForInTheProgramsFolder) {
+    ASSERT_TRUE(fs::is_regular_file(platform::appDir() + "pizza_fr.hlp"));
+    EXPECT_EQ(platform::helpFileFor("pizza.hlp", "fr"), "pizza_fr.hlp");
+    EXPECT_EQ(platform::helpFileFor("pizza.hlp", "xx"), "pizza.hlp");
+}
+
+}  // namespace
