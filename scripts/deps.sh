@@ -4,11 +4,11 @@
 
 # Packages to build and run the game.
 GAME_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libsdl2-dev
-  fonts-liberation fonts-comic-neue qt6-qpa-plugins"
+  fonts-liberation fonts-comic-neue qt6-qpa-plugins qt6-wayland libxcb1-dev"
 # And to build and run every test.
 TEST_PACKAGES="$GAME_PACKAGES googletest libgtest-dev nlohmann-json3-dev libbenchmark-dev
   xvfb xauth imagemagick x11-utils clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file
-  librsvg2-bin"
+  librsvg2-bin openbox metacity xfwm4 weston xdotool wmctrl dbus-x11"
 
 need_packages() {
     local missing=""

@@ -7,11 +7,13 @@
 #include <QMessageBox>
 #include <QShortcut>
 
+#include "close_requests.h"
 #include "windows/about_window.h"
 #include "windows/centring.h"
 #include "windows/help_viewer.h"
 #include "windows/main_window.h"
 #include "windows/results_window.h"
+#include "windows/window_hints.h"
 
 namespace app {
 namespace {
@@ -42,8 +44,9 @@ Game::~Game() = default;
 
 void Game::wire() {
     connect(about_.get(), &windows::AboutWindow::clicked, this, input([this](day::Button b) { day_.click(b); }));
-    // A window closed by the window manager ends the program, as Exit does.
-    connect(about_.get(), &windows::AboutWindow::closeRequested, this, [this] { exitProgram(); });
+    connect(about_.get(), &windows::AboutWindow::closeRequested, this,
+            [this] { closeRequested(GameWindow::about); });
+    windows::keepPlaceWhenHidden(*about_);
     addHelpKey(*about_);
 }
 
@@ -55,8 +58,19 @@ void Game::loadMainWindow() {
             input([this](day::Spinner s, bool up) { day_.spin(s, up); }));
     connect(main_.get(), &windows::MainWindow::mapPressed, this,
             input([this](int px, int py) { day_.press(px, py); }));
-    connect(main_.get(), &windows::MainWindow::closeRequested, this, [this] { exitProgram(); });
+    connect(main_.get(), &windows::MainWindow::closeRequested, this,
+            [this] { closeRequested(GameWindow::main); });
     addHelpKey(*main_);
+}
+
+void Game::closeRequested(GameWindow window) {
+    if (finished_) return;
+    if (const auto button = wayOutOnClose(window, day_.windows())) {
+        day_.click(*button);
+        settle();
+    } else {
+        exitProgram();
+    }
 }
 
 void Game::addHelpKey(QWidget& window) {
@@ -115,7 +129,10 @@ void Game::applyWindowStates() {
     if (w.frmAbout != shown_.frmAbout) {
         // A window's modality takes effect when it is shown.
         about_->hide();
-        about_->setWindowModality(w.frmAbout == WindowState::modal ? Qt::ApplicationModal : Qt::NonModal);
+        // Shown by Info, it belongs to the main window and blocks only that: help stays usable.
+        const bool modal = w.frmAbout == WindowState::modal;
+        windows::setOwner(*about_, modal ? main_.get() : nullptr);
+        about_->setWindowModality(modal ? Qt::WindowModal : Qt::NonModal);
         if (w.frmAbout != WindowState::hidden) bringToFront(*about_);
         else if (w.frmPizza == WindowState::shown) bringToFront(*main_);
     }
@@ -139,7 +156,8 @@ void Game::showResults(const day::Results& results) {
     });
     addHelpKey(*results_);
     results_->sync(day_);
-    results_->setWindowModality(Qt::ApplicationModal);
+    if (main_) windows::setOwner(*results_, main_.get());
+    results_->setWindowModality(Qt::WindowModal);
     windows::centreOnScreen(*results_);
     bringToFront(*results_);
     shown_.frmSales = WindowState::modal;
@@ -153,7 +171,7 @@ void Game::focusNew() {
 
 void Game::openHelp(const std::string& path) {
     if (!help_) help_ = std::make_unique<windows::HelpViewer>();
-    help_->openContents(QString::fromStdString(path), about_.get());
+    help_->openContents(QString::fromStdString(path), main_ ? static_cast<QWidget*>(main_.get()) : about_.get());
 }
 
 void Game::showCriticalMessage(const std::string& title, const std::string& text) {
