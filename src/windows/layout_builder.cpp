@@ -11,6 +11,7 @@
 
 #include "fonts.h"
 #include "group_frame.h"
+#include "own_title_bar.h"
 #include "picture.h"
 #include "centring.h"
 #include "push_button.h"
@@ -182,6 +183,7 @@ void buildWindow(QWidget& window, const WindowLayout& layout, const WidgetFactor
     std::ranges::sort(tabStops, {}, &std::pair<int, QWidget*>::first);
     for (std::size_t i = 1; i < tabStops.size(); ++i)
         QWidget::setTabOrder(tabStops[i - 1].second, tabStops[i].second);
+    addOwnTitleBar(window);
 }
 
 }  // namespace windows

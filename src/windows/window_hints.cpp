@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QPoint>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -39,6 +40,18 @@ protected:
             if (titleOnly) x11::setTitleOnlyHints(window_.winId());
         } else if (event->type() == QEvent::Hide && !event->spontaneous() && keepPlace) {
             lastPlace_ = window_.frameGeometry().topLeft();
+        } else if (event->type() == QEvent::WindowStateChange && titleOnly && !x11::active()) {
+            // Elsewhere (Wayland) the compositor's answer comes to us as a window state; a
+            // fixed window has no such state, so it goes straight back to normal.
+            constexpr Qt::WindowStates forbidden = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+            if (window_.windowState() & forbidden)
+                QTimer::singleShot(0, &window_, [w = &window_] { w->setWindowState(Qt::WindowNoState); });
+        } else if (event->type() == QEvent::Resize && titleOnly && !x11::active() &&
+                   window_.windowState() == Qt::WindowNoState && window_.size() != window_.minimumSize()) {
+            // Back to normal, the window takes its own size again (see own_title_bar.cpp).
+            QTimer::singleShot(0, &window_, [w = &window_] {
+                if (w->windowState() == Qt::WindowNoState) w->resize(w->minimumSize());
+            });
         }
         return false;
     }
