@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include "fonts.h"
+#include "x11_frame.h"
 
 namespace windows {
 
@@ -43,20 +44,33 @@ protected:
     }
 };
 
+bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
 }  // namespace
 
-bool drawsOwnTitleBar() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+bool drawsOwnTitleBar() {
+    if (onWayland()) return true;
+    // These keep buttons in a title bar they draw whatever the hints say: openbox minimise,
+    // maximise and close, xfwm4 roll-up, icewm its window menu. Asked for no decorations, they
+    // draw none (xfwm4 knows no border without a title bar).
+    static const bool stubborn = [] {
+        const QString wm = x11::windowManagerName().toLower();
+        return wm.startsWith(QLatin1String("openbox")) || wm.startsWith(QLatin1String("xfwm4")) ||
+               wm.startsWith(QLatin1String("icewm"));
+    }();
+    return stubborn;
+}
 
 void addOwnTitleBar(QWidget& window) {
     if (!drawsOwnTitleBar()) return;
-    window.setWindowFlag(Qt::FramelessWindowHint);
+    if (onWayland()) window.setWindowFlag(Qt::FramelessWindowHint);
     const QList<QWidget*> children = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* child : children) child->move(child->pos() + QPoint(0, barHeight));
     window.setFixedSize(window.width(), window.height() + barHeight);
     // No upper bound for the compositor: a compositor that maximises a window on its own (weston's
     // Super+Shift+M) ends a client whose surface then keeps another size. The window grows for
     // that moment and goes straight back to normal at its own size (see window_hints.cpp).
-    window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (onWayland()) window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     auto* bar = new TitleBar(window);
     bar->setGeometry(0, 0, window.width(), barHeight);
     bar->raise();

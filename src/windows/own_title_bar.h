@@ -1,6 +1,7 @@
-// A title bar of our own, for desktops where the window system would otherwise draw buttons our
-// windows must not have (Wayland: Qt's own title bar always carries minimise, maximise and close,
-// and its maximise ends a fixed-size window on some compositors).
+// A title bar of our own, for desktops where the window system would otherwise draw buttons or
+// menus our windows must not have: on Wayland, Qt's own title bar always carries minimise,
+// maximise and close (and its maximise ends a fixed-size window on some compositors); on X11,
+// a few window managers draw buttons whatever the window's hints say.
 #pragma once
 
 class QWidget;

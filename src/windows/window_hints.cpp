@@ -10,6 +10,7 @@
 
 #include <optional>
 
+#include "own_title_bar.h"
 #include "x11_frame.h"
 
 namespace windows {
@@ -37,7 +38,7 @@ protected:
         if (watched != &window_) return false;
         if (event->type() == QEvent::Show && !event->spontaneous()) {
             if (keepPlace && lastPlace_) window_.move(*lastPlace_);
-            if (titleOnly) x11::setTitleOnlyHints(window_.winId());
+            if (titleOnly) x11::setTitleOnlyHints(window_.winId(), !drawsOwnTitleBar());
         } else if (event->type() == QEvent::Hide && !event->spontaneous() && keepPlace) {
             lastPlace_ = window_.frameGeometry().topLeft();
         } else if (event->type() == QEvent::WindowStateChange && titleOnly && !x11::active()) {
@@ -66,7 +67,7 @@ private:
 void keepTitleOnlyFrame(QWidget& window) {
     FrameKeeper::of(window).titleOnly = true;
     // Where the native window exists already, say it now too.
-    if (window.testAttribute(Qt::WA_WState_Created)) x11::setTitleOnlyHints(window.winId());
+    if (window.testAttribute(Qt::WA_WState_Created)) x11::setTitleOnlyHints(window.winId(), !drawsOwnTitleBar());
 }
 
 void setOwner(QWidget& window, QWidget* owner) {

@@ -123,6 +123,19 @@ private:
 
 bool active() { return connection() != nullptr; }
 
+QString windowManagerName() {
+    xcb_connection_t* c = connection();
+    if (!c) return {};
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const auto check = property(c, root, atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 1);
+    if (!check || check->format != 32 || check->value_len != 1) return {};
+    const auto wm = *static_cast<const xcb_window_t*>(xcb_get_property_value(check.get()));
+    const auto name = property(c, wm, atom(c, "_NET_WM_NAME"), atom(c, "UTF8_STRING"), 64);
+    if (!name || name->format != 8) return {};
+    return QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(name.get())),
+                             xcb_get_property_value_length(name.get()));
+}
+
 bool framesWindows() {
     xcb_connection_t* c = connection();
     if (!c) return false;
@@ -139,11 +152,12 @@ std::optional<QMargins> framedExtents(WId window) {
     return frameExtents(c, xcb_window_t(window), atom(c, "_NET_FRAME_EXTENTS"));
 }
 
-void setTitleOnlyHints(WId window) {
+void setTitleOnlyHints(WId window, bool titleBar) {
     xcb_connection_t* c = connection();
     if (!c || !window) return;
     enum : uint32_t { functionsField = 1, decorationsField = 2, moveFunction = 4, border = 2, title = 8 };
-    const std::array<uint32_t, 5> hints{functionsField | decorationsField, moveFunction, border | title, 0, 0};
+    const std::array<uint32_t, 5> hints{functionsField | decorationsField, moveFunction,
+                                        titleBar ? border | title : 0u, 0, 0};
     const xcb_atom_t motif = atom(c, "_MOTIF_WM_HINTS");
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window), motif, motif, 32, hints.size(), hints.data());
     xcb_flush(c);

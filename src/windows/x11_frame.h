@@ -15,8 +15,12 @@ bool active();
 // Motif hints for a fixed window with a title and nothing else: the only function left to the
 // window manager is moving it; the only decorations are a border and the title bar. Some window
 // managers offer their menu's minimise, full screen or roll-up all the same; from then on such a
-// state put on the window is taken off again at once.
-void setTitleOnlyHints(WId window);
+// state put on the window is taken off again at once. Without `titleBar` the window manager
+// is asked for no decorations at all (the window draws its own title bar).
+void setTitleOnlyHints(WId window, bool titleBar = true);
+
+// The running window manager's name (_NET_WM_NAME of its check window), or empty.
+QString windowManagerName();
 
 // The frame the window manager will put round the (not yet mapped) window, asked for with
 // _NET_REQUEST_FRAME_EXTENTS and read back from _NET_FRAME_EXTENTS. Empty when there is no

@@ -89,13 +89,15 @@ expect_centred() {
 
 # expect_no_actions WIN WHAT: the window manager offers none of the actions our windows rule out
 # that it lets a window refuse. Openbox keeps close, minimise, full screen and roll-up for every
-# titled window whatever its hints say, xfwm4 close, full screen and roll-up, metacity roll-up;
+# titled window whatever its hints say, xfwm4 close, full screen and roll-up, icewm full screen,
+# metacity roll-up;
 # those states are undone by the game itself (expect_states_undone).
 expect_no_actions() {
     case $wm_name in
         none) return 0 ;;
         openbox) forbidden="MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE" ;;
         xfwm4) forbidden="MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE" ;;
+        icewm) forbidden="CLOSE MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE" ;;
         *) forbidden="CLOSE MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT FULLSCREEN RESIZE" ;;
     esac
     wait_for "allowed actions of $2" sh -c "xprop -id $1 _NET_WM_ALLOWED_ACTIONS | grep -q ="
@@ -136,5 +138,18 @@ press() {
 # A close request as a taskbar sends it (_NET_CLOSE_WINDOW), or WM_DELETE_WINDOW where no
 # window manager runs.
 request_close() { wmctrl -i -c "$1"; }
+
+outer_at() { outer_geometry "$1" | grep -q "^$2 $3 "; }
+
+# expect_drag_moves WIN WHAT: dragging the title bar (ours or the window manager's) moves it.
+expect_drag_moves() {
+    [ "$wm_name" = none ] && return 0
+    set -- "$1" "$2" $(outer_geometry "$1")
+    xdotool mousemove $(($3 + 100)) $(($4 + 8)) mousedown 1
+    xdotool mousemove $(($3 + 120)) $(($4 + 20))
+    xdotool mousemove $(($3 + 140)) $(($4 + 38)) mouseup 1
+    wait_for "$2 to follow the drag" outer_at "$1" $(($3 + 40)) $(($4 + 30))
+    echo "ok: dragging the title bar moves $2"
+}
 
 shot() { import -window root "$work/$wm_name-$1.png"; }

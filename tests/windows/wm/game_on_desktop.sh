@@ -30,6 +30,7 @@ expect_no_actions "$main" "main window"
 expect_states_undone "$main" "main window"
 
 press "$main" alt+s  # Start
+expect_drag_moves "$main" "main window"
 for round in 1 2; do
     press "$main" alt+i  # Info
     wait_for "the About window over the main window" sh -c "xwininfo -id $about | grep -q IsViewable"
