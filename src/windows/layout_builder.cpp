@@ -49,6 +49,21 @@ void setColours(QWidget& w, const Element& e, QPalette::ColorRole textRole, QPal
     w.setPalette(pal);
 }
 
+// Whether a label's background would cover only its container's like-coloured background and
+// other labels: then it need not be painted. Painted, it would cover the neighbour it overlaps by
+// a pixel (the results' value labels start one pixel inside their descriptions), and at 1.5 or
+// 2 times scale that pixel cuts off the neighbour's last letter. Over a line, shape or picture
+// it is still painted, so the stacking stays as laid out.
+bool onlyOverLikeLabels(const Element& e, const QWidget& container) {
+    if (e.back.isPlatform() || !container.autoFillBackground() ||
+        resolve(e.back, {}) != container.palette().color(QPalette::Window))
+        return false;
+    const QRect area(e.left, e.top, e.width, e.height);
+    for (const QWidget* below : container.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!qobject_cast<const QLabel*>(below) && below->geometry().intersects(area)) return false;
+    return true;
+}
+
 QWidget* makeLabel(const Element& e, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
@@ -65,7 +80,7 @@ QWidget* makeLabel(const Element& e, QWidget* parent) {
     pal.setColor(QPalette::WindowText, resolve(e.text, systemColour(QPalette::ButtonText)));
     if (!e.back.isPlatform()) pal.setColor(QPalette::Window, resolve(e.back, {}));
     label->setPalette(pal);
-    label->setAutoFillBackground(!e.back.isPlatform());
+    label->setAutoFillBackground(!e.back.isPlatform() && !onlyOverLikeLabels(e, *parent));
     return label;
 }
 
