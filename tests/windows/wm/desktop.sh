@@ -25,7 +25,7 @@ wait_for() {
     done
 }
 
-# start_desktop WM: Xvfb at 1024 x 768 with the window manager WM ("none" for a bare server).
+# start_desktop WM: Xvfb at 1024 x 768 with the window manager WM.
 start_desktop() {
     wm_name=$1
     Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
@@ -38,7 +38,6 @@ start_desktop() {
     eval "$(dbus-launch --sh-syntax)"
     pids="$DBUS_SESSION_BUS_PID $pids"
     case $wm_name in
-        none) return 0 ;;
         openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
         metacity) metacity --sm-disable >"$work/wm.log" 2>&1 & ;;
         xfwm4) xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 & ;;
@@ -52,11 +51,12 @@ start_desktop() {
 # The id of the mapped top-level window with the title $1 (the first if there are several).
 window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
 
-# window_shown TITLE: waits for it and sets $win to its id.
+# await_window TITLE: waits for it and sets $win to its id.
 await_window() {
     wait_for "a window named '$1'" sh -c "xdotool search --onlyvisible --name '^$1\$'"
     win=$(window_named "$1")
 }
+await_no_window_id() { wait_for "window $1 to go" sh -c "! xwininfo -id $1 | grep -q IsViewable"; }
 await_no_window() { wait_for "no window named '$1'" sh -c "! xdotool search --onlyvisible --name '^$1\$'"; }
 
 # outer_geometry WIN: "left top width height" of the window with its frame.
@@ -70,9 +70,8 @@ outer_geometry() {
     echo $((x - $1)) $((y - $3)) $((w + $1 + $2)) $((h + $3 + $4))
 }
 
-# The frame extents settle a moment after mapping; wait until they are there (or none is used).
+# The frame extents settle a moment after mapping; wait until they are there.
 await_frame() {
-    [ "$wm_name" = none ] && return 0
     wait_for "the frame of window $1" sh -c "xprop -id $1 _NET_FRAME_EXTENTS | grep -q ="
 }
 
@@ -94,7 +93,6 @@ expect_centred() {
 # those states are undone by the game itself (expect_states_undone).
 expect_no_actions() {
     case $wm_name in
-        none) return 0 ;;
         openbox) forbidden="MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE" ;;
         xfwm4) forbidden="MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE" ;;
         icewm) forbidden="CLOSE MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE" ;;
@@ -111,7 +109,6 @@ expect_no_actions() {
 # expect_states_undone WIN WHAT: minimise, full screen, maximise and roll-up put on the window
 # by the window manager (as its menu or a pager would) are taken off again by the game.
 expect_states_undone() {
-    [ "$wm_name" = none ] && return 0
     size_before=$(xwininfo -id "$1" | grep -E 'Width|Height')
     for state in fullscreen shaded maximized_vert,maximized_horz hidden; do
         if [ $state = hidden ]; then xdotool windowminimize "$1"; else wmctrl -i -r "$1" -b add,$state; fi
@@ -130,20 +127,20 @@ expect_owned() {
 }
 
 # A key pressed in a window, as the player would: the window is activated first.
+# Activation waits for the window manager, which may refuse it (focus-stealing prevention);
+# then the keyboard focus is set directly.
 press() {
-    xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1"
+    timeout 5 xdotool windowactivate --sync "$1" >/dev/null 2>&1 || timeout 5 xdotool windowfocus --sync "$1"
     xdotool key --clearmodifiers "$2"
 }
 
-# A close request as a taskbar sends it (_NET_CLOSE_WINDOW), or WM_DELETE_WINDOW where no
-# window manager runs.
+# A close request as a taskbar sends it (_NET_CLOSE_WINDOW).
 request_close() { wmctrl -i -c "$1"; }
 
 outer_at() { outer_geometry "$1" | grep -q "^$2 $3 "; }
 
 # expect_drag_moves WIN WHAT: dragging the title bar (ours or the window manager's) moves it.
 expect_drag_moves() {
-    [ "$wm_name" = none ] && return 0
     set -- "$1" "$2" $(outer_geometry "$1")
     xdotool mousemove $(($3 + 100)) $(($4 + 8)) mousedown 1
     xdotool mousemove $(($3 + 120)) $(($4 + 20))
@@ -152,4 +149,4 @@ expect_drag_moves() {
     echo "ok: dragging the title bar moves $2"
 }
 
-shot() { import -window root "$work/$wm_name-$1.png"; }
+shot() { timeout 20 import -window root "$work/$wm_name-$1.png"; }
