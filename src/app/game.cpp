@@ -129,10 +129,10 @@ void Game::applyWindowStates() {
     if (w.frmAbout != shown_.frmAbout) {
         // A window's modality takes effect when it is shown.
         about_->hide();
-        // Shown by Info, it belongs to the main window and blocks only that: help stays usable.
-        const bool modal = w.frmAbout == WindowState::modal;
-        windows::setOwner(*about_, modal ? main_.get() : nullptr);
-        about_->setWindowModality(modal ? Qt::WindowModal : Qt::NonModal);
+        // Once there is a main window the About window belongs to it (only Info shows it
+        // again) and, shown by Info, blocks only that: help stays usable.
+        windows::setOwner(*about_, main_.get());
+        about_->setWindowModality(w.frmAbout == WindowState::modal ? Qt::WindowModal : Qt::NonModal);
         if (w.frmAbout != WindowState::hidden) bringToFront(*about_);
         else if (w.frmPizza == WindowState::shown) bringToFront(*main_);
     }

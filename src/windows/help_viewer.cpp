@@ -14,6 +14,7 @@
 
 #include "help_placement.h"
 #include "window_hints.h"
+#include "x11_frame.h"
 
 namespace windows {
 
@@ -64,14 +65,18 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), browser_(
 void HelpViewer::placeBeside(const QWidget& game) {
     const QScreen* screen = game.screen();
     if (!screen) return;
-    // Our frame is not known before the first showing; the game window's is a close guess.
+    // Our frame, asked of the window manager before the first showing, or as a guess the
+    // frame round the game's window.
     const QRect gameFrame = game.frameGeometry();
-    const QMargins frame(game.geometry().left() - gameFrame.left(), game.geometry().top() - gameFrame.top(),
-                         gameFrame.right() - game.geometry().right(), gameFrame.bottom() - game.geometry().bottom());
+    const QMargins frame = x11::askFrameExtents(winId()).value_or(
+        QMargins(game.geometry().left() - gameFrame.left(), game.geometry().top() - gameFrame.top(),
+                 gameFrame.right() - game.geometry().right(), gameFrame.bottom() - game.geometry().bottom()));
     const QRect outer = helpPlacement(screen->availableGeometry(), gameFrame, controlsOf(game),
                                       size().grownBy(frame));
     resize(outer.size().shrunkBy(frame));
-    move(outer.topLeft());
+    // Before the first showing Qt knows no frame: the client goes inside the outer rectangle.
+    const QPoint client = outer.topLeft() + QPoint(frame.left(), frame.top());
+    move(client - (geometry().topLeft() - pos()));
 }
 
 void HelpViewer::openContents(const QString& path, QWidget* owner) {

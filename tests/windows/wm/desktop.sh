@@ -86,6 +86,15 @@ expect_centred() {
     echo "ok: $2 centred at $3,$4 (outer ${5}x$6)"
 }
 
+# expect_on_screen WIN WHAT: the window with its frame lies wholly on the 1024 x 768 screen.
+expect_on_screen() {
+    await_frame "$1"
+    set -- "$1" "$2" $(outer_geometry "$1")
+    [ "$3" -ge 0 ] && [ "$4" -ge 0 ] && [ $(($3 + $5)) -le 1024 ] && [ $(($4 + $6)) -le 768 ] ||
+        fail "$2 at $3,$4 (outer ${5}x$6) is not wholly on the screen"
+    echo "ok: $2 wholly on the screen at $3,$4 (outer ${5}x$6)"
+}
+
 # expect_no_actions WIN WHAT: the window manager offers none of the actions our windows rule out
 # that it lets a window refuse. Openbox keeps close, minimise, full screen and roll-up for every
 # titled window whatever its hints say, xfwm4 close, full screen and roll-up, icewm full screen,
@@ -139,13 +148,14 @@ request_close() { wmctrl -i -c "$1"; }
 
 outer_at() { outer_geometry "$1" | grep -q "^$2 $3 "; }
 
-# expect_drag_moves WIN WHAT: dragging the title bar (ours or the window manager's) moves it.
+# expect_drag_moves WIN WHAT: dragging the title bar (ours or the window manager's) moves it,
+# far enough to get past the resistance of screen edges some window managers have.
 expect_drag_moves() {
     set -- "$1" "$2" $(outer_geometry "$1")
     xdotool mousemove $(($3 + 100)) $(($4 + 8)) mousedown 1
-    xdotool mousemove $(($3 + 120)) $(($4 + 20))
-    xdotool mousemove $(($3 + 140)) $(($4 + 38)) mouseup 1
-    wait_for "$2 to follow the drag" outer_at "$1" $(($3 + 40)) $(($4 + 30))
+    xdotool mousemove $(($3 + 130)) $(($4 + 30))
+    xdotool mousemove $(($3 + 180)) $(($4 + 68)) mouseup 1
+    wait_for "$2 to follow the drag" outer_at "$1" $(($3 + 80)) $(($4 + 60))
     echo "ok: dragging the title bar moves $2"
 }
 

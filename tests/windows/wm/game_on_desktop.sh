@@ -57,6 +57,7 @@ expect_owned "$results" "$main" "results window"
 press "$results" F1
 await_window "Crustopolis Help"
 help=$win
+expect_on_screen "$help" "help viewer"
 shot help
 timeout 20 import -window "$help" "$work/help-top.png"
 press "$help" End
