@@ -34,9 +34,10 @@ protected:
         p.setPen(Qt::white);
         p.drawText(rect().adjusted(8, 0, -8, 0), Qt::AlignCenter, window()->windowTitle());
     }
-    void changeEvent(QEvent* event) override {
-        if (event->type() == QEvent::ActivationChange) update();
-        QWidget::changeEvent(event);
+    bool event(QEvent* event) override {
+        // The window passes its activation on to its children.
+        if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) update();
+        return QWidget::event(event);
     }
     void mousePressEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton && window()->windowHandle())
