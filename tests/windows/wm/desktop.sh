@@ -75,14 +75,22 @@ await_frame() {
     wait_for "the frame of window $1" sh -c "xprop -id $1 _NET_FRAME_EXTENTS | grep -q ="
 }
 
-# expect_centred WIN WHAT: the outer frame is centred on the screen within a pixel.
+# is_centred WIN: the outer frame is centred on the screen within a pixel (twice the offset from
+# the exact centre is at most 2).
+is_centred() {
+    set -- $(outer_geometry "$1")
+    dx=$((2 * $1 + $3 - 1024)) dy=$((2 * $2 + $4 - 768))
+    [ ${dx#-} -le 2 ] && [ ${dy#-} -le 2 ]
+}
+
+# expect_centred WIN WHAT: centred once framed (where the window manager's answer about the
+# frame was wrong, the game centres the window again as soon as it sees the real frame).
 expect_centred() {
     await_frame "$1"
+    tries=0
+    until is_centred "$1" || [ $tries -ge 100 ]; do tries=$((tries + 1)); sleep 0.1; done
     set -- "$1" "$2" $(outer_geometry "$1")
-    dx=$((2 * $3 + $5 - 1024)) dy=$((2 * $4 + $6 - 768))
-    # Twice the offset from the exact centre is at most 2 (a pixel either way).
-    [ ${dx#-} -le 2 ] && [ ${dy#-} -le 2 ] ||
-        fail "$2 is at $3,$4 with an outer size of ${5}x$6: not centred on 1024x768"
+    is_centred "$1" || fail "$2 is at $3,$4 with an outer size of ${5}x$6: not centred on 1024x768"
     echo "ok: $2 centred at $3,$4 (outer ${5}x$6)"
 }
 
@@ -136,10 +144,17 @@ expect_owned() {
 }
 
 # A key pressed in a window, as the player would: the window is activated first.
-# Activation waits for the window manager, which may refuse it (focus-stealing prevention);
-# then the keyboard focus is set directly.
+# The window is activated through the window manager first; where that does not take (a
+# window manager's focus-stealing prevention), the keyboard focus is set directly.
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 press() {
-    timeout 5 xdotool windowactivate --sync "$1" >/dev/null 2>&1 || timeout 5 xdotool windowfocus --sync "$1"
+    if ! is_active "$1"; then
+        xdotool windowactivate "$1" >/dev/null 2>&1 || true
+        tries=0
+        until is_active "$1" || [ $tries -ge 50 ]; do tries=$((tries + 1)); sleep 0.1; done
+        is_active "$1" || { xdotool windowfocus "$1"; wait_for "the keyboard focus on $1" has_focus "$1"; }
+    fi
     xdotool key --clearmodifiers "$2"
 }
 
