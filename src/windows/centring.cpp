@@ -15,6 +15,7 @@
 #include <QWindow>
 
 #include <map>
+#include <optional>
 
 #include "window_hints.h"
 #include "x11_frame.h"
@@ -34,6 +35,10 @@ std::map<Qt::WindowType, QMargins>& seenFrames() {
     static std::map<Qt::WindowType, QMargins> frames;
     return frames;
 }
+// The last frame seen, and whether the window manager's answer to the frame request has proved
+// wrong (metacity answers with no frame at all): then the last frame seen is the better guess.
+std::optional<QMargins> lastSeenFrame;
+bool answersWrongly = false;
 
 Qt::WindowType kindOf(const QWidget& window) { return window.windowType(); }
 
@@ -52,7 +57,8 @@ void placeCentred(QWidget& window, QMargins frame) {
 // again if the frame is not the one it was centred for. Deletes itself when done.
 class FrameCheck : public QObject {
 public:
-    FrameCheck(QWidget& window, QMargins expected) : QObject(&window), window_(window), expected_(expected) {
+    FrameCheck(QWidget& window, QMargins expected, bool answered)
+        : QObject(&window), window_(window), expected_(expected), answered_(answered) {
         window.installEventFilter(this);
         timer_.setInterval(10);
         connect(&timer_, &QTimer::timeout, this, &FrameCheck::check);
@@ -74,13 +80,18 @@ private:
         timer_.stop();
         if (frame) {
             seenFrames()[kindOf(window_)] = *frame;
-            if (*frame != expected_) placeCentred(window_, *frame);
+            lastSeenFrame = *frame;
+            if (*frame != expected_) {
+                answersWrongly = answersWrongly || answered_;
+                placeCentred(window_, *frame);
+            }
         }
         deleteLater();
     }
 
     QWidget& window_;
     QMargins expected_;
+    bool answered_;  // whether the expected frame was the window manager's answer
     QTimer timer_;
     QElapsedTimer waited_;
 };
@@ -104,12 +115,17 @@ void centreOnScreen(QWidget& window) {
     keepTitleOnlyFrame(window);
     const WId id = window.winId();
     QMargins frame;
-    if (const auto seen = seenFrames().find(kindOf(window)); seen != seenFrames().end())
+    bool answered = false;
+    if (const auto seen = seenFrames().find(kindOf(window)); seen != seenFrames().end()) {
         frame = seen->second;
-    else if (const auto answer = x11::askFrameExtents(id))
+    } else if (answersWrongly && lastSeenFrame) {
+        frame = *lastSeenFrame;
+    } else if (const auto answer = x11::askFrameExtents(id)) {
         frame = *answer;
+        answered = true;
+    }
     placeCentred(window, frame);
-    if (x11::framesWindows()) new FrameCheck(window, frame);
+    if (x11::framesWindows()) new FrameCheck(window, frame, answered);
 }
 
 }  // namespace windows
