@@ -165,10 +165,18 @@ outer_at() { outer_geometry "$1" | grep -q "^$2 $3 "; }
 
 # expect_drag_moves WIN WHAT: dragging the title bar (ours or the window manager's) moves it,
 # far enough to get past the resistance of screen edges some window managers have.
+# The button is let go only once the window has followed the pointer: a move the window manager
+# takes over from the game (our own title bar) starts a moment after the press.
 expect_drag_moves() {
     set -- "$1" "$2" $(outer_geometry "$1")
     xdotool mousemove $(($3 + 100)) $(($4 + 8)) mousedown 1
-    xdotool mousemove $(($3 + 130)) $(($4 + 30))
+    step=0
+    until [ $step -ge 60 ] || outer_at "$1" $(($3 + 80)) $(($4 + 60)); do
+        step=$((step + 1))
+        # Back and forth a pixel, so that each step is a motion the window manager sees.
+        xdotool mousemove $(($3 + 180 + step % 2)) $(($4 + 68))
+        sleep 0.1
+    done
     xdotool mousemove $(($3 + 180)) $(($4 + 68)) mouseup 1
     wait_for "$2 to follow the drag" outer_at "$1" $(($3 + 80)) $(($4 + 60))
     echo "ok: dragging the title bar moves $2"
