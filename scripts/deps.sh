@@ -5,11 +5,12 @@
 # Packages to build and run the game (the Qt tools build the translations; Qt's own translations
 # speak the message box's buttons in the player's language).
 GAME_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libsdl2-dev
-  fonts-liberation fonts-comic-neue qt6-qpa-plugins qt6-tools-dev qt6-l10n-tools qt6-translations-l10n"
+  fonts-liberation fonts-comic-neue qt6-qpa-plugins qt6-wayland libxcb1-dev qt6-tools-dev qt6-l10n-tools
+  qt6-translations-l10n"
 # And to build and run every test.
 TEST_PACKAGES="$GAME_PACKAGES googletest libgtest-dev nlohmann-json3-dev libbenchmark-dev
   xvfb xauth imagemagick x11-utils clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file
-  librsvg2-bin"
+  librsvg2-bin openbox metacity xfwm4 icewm weston xdotool wmctrl dbus-x11"
 
 need_packages() {
     local missing=""

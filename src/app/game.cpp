@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QShortcut>
 
+#include "close_requests.h"
 #include "language.h"
 #include "platform/files.h"
 #include "platform/help_file.h"
@@ -15,6 +16,7 @@
 #include "windows/help_viewer.h"
 #include "windows/main_window.h"
 #include "windows/results_window.h"
+#include "windows/window_hints.h"
 
 namespace app {
 namespace {
@@ -45,8 +47,9 @@ Game::~Game() = default;
 
 void Game::wire() {
     connect(about_.get(), &windows::AboutWindow::clicked, this, input([this](day::Button b) { day_.click(b); }));
-    // A window closed by the window manager ends the program, as Exit does.
-    connect(about_.get(), &windows::AboutWindow::closeRequested, this, [this] { exitProgram(); });
+    connect(about_.get(), &windows::AboutWindow::closeRequested, this,
+            [this] { closeRequested(GameWindow::about); });
+    windows::keepPlaceWhenHidden(*about_);
     addHelpKey(*about_);
 }
 
@@ -58,8 +61,19 @@ void Game::loadMainWindow() {
             input([this](day::Spinner s, bool up) { day_.spin(s, up); }));
     connect(main_.get(), &windows::MainWindow::mapPressed, this,
             input([this](int px, int py) { day_.press(px, py); }));
-    connect(main_.get(), &windows::MainWindow::closeRequested, this, [this] { exitProgram(); });
+    connect(main_.get(), &windows::MainWindow::closeRequested, this,
+            [this] { closeRequested(GameWindow::main); });
     addHelpKey(*main_);
+}
+
+void Game::closeRequested(GameWindow window) {
+    if (finished_) return;
+    if (const auto button = wayOutOnClose(window, day_.windows())) {
+        day_.click(*button);
+        settle();
+    } else {
+        exitProgram();
+    }
 }
 
 void Game::addHelpKey(QWidget& window) {
@@ -119,7 +133,10 @@ void Game::applyWindowStates() {
     if (w.frmAbout != shown_.frmAbout) {
         // A window's modality takes effect when it is shown.
         about_->hide();
-        about_->setWindowModality(w.frmAbout == WindowState::modal ? Qt::ApplicationModal : Qt::NonModal);
+        // Once there is a main window the About window belongs to it (only Info shows it
+        // again) and, shown by Info, blocks only that: help stays usable.
+        windows::setOwner(*about_, main_.get());
+        about_->setWindowModality(w.frmAbout == WindowState::modal ? Qt::WindowModal : Qt::NonModal);
         if (w.frmAbout != WindowState::hidden) bringToFront(*about_);
         else if (w.frmPizza == WindowState::shown) bringToFront(*main_);
     }
@@ -143,7 +160,8 @@ void Game::showResults(const day::Results& results) {
     });
     addHelpKey(*results_);
     results_->sync(day_);
-    results_->setWindowModality(Qt::ApplicationModal);
+    if (main_) windows::setOwner(*results_, main_.get());
+    results_->setWindowModality(Qt::WindowModal);
     windows::centreOnScreen(*results_);
     bringToFront(*results_);
     shown_.frmSales = WindowState::modal;
@@ -159,7 +177,7 @@ void Game::focusNew() {
 void Game::openHelp() {
     if (!help_) help_ = std::make_unique<windows::HelpViewer>();
     const std::string file = platform::helpFileFor(platform::appDir() + "pizza.hlp", currentLanguage());
-    help_->openContents(QString::fromStdString(file), about_.get());
+    help_->openContents(QString::fromStdString(file), main_ ? static_cast<QWidget*>(main_.get()) : about_.get());
 }
 
 void Game::showCriticalMessage(const std::string& title, const std::string& text) {

@@ -8,6 +8,7 @@
 #include <QObject>
 
 #include "day/day.h"
+#include "close_requests.h"
 #include "game_effects.h"
 #include "platform/timer_engine.h"
 #include "timer_driver.h"
@@ -44,7 +45,7 @@ public:
     void runUntil(platform::VirtualClock& clock, platform::Millis until);
 
 signals:
-    // The program has ended (Exit, or a window closed by the window manager).
+    // The program has ended (Exit, or a close request on the About window at start-up).
     void finished();
 
 private:
@@ -66,6 +67,8 @@ private:
             settle();
         };
     }
+    // A close request from the desktop presses the window's own way out.
+    void closeRequested(GameWindow window);
     void addHelpKey(QWidget& window);
     // After every input and tick: the windows follow the day, and the wake-up follows the timers.
     void settle();

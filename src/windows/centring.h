@@ -17,10 +17,8 @@ QPoint centredPosition(QSize screen, QSize outer);
 // Title bar with the title only: no system menu, minimise, maximise or close box.
 void setFixedWindowFrame(QWidget& window, int clientWidth, int clientHeight);
 
-// Moves the window, before it is shown, so that its outer frame is centred on the primary screen.
+// Moves the window, before it is shown, so that its outer frame is centred on the primary screen
+// (and once more as soon as it is framed, if the window manager framed it otherwise than guessed).
 void centreOnScreen(QWidget& window);
-
-// Remembers the window manager's frame round a shown window, for centring the next windows.
-void noteFrameMargins(const QWidget& window);
 
 }  // namespace windows

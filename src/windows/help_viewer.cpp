@@ -5,9 +5,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeySequence>
+#include <QScreen>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QWindow>
+
+#include "help_placement.h"
+#include "window_hints.h"
+#include "x11_frame.h"
 
 namespace windows {
 
@@ -29,6 +36,15 @@ QString unreadableMessage(const QString& path) {
         .arg(QFileInfo(path).fileName().toHtmlEscaped(), QDir::toNativeSeparators(path).toHtmlEscaped());
 }
 
+// What the player works with in the game's window, on the screen: its visible parts.
+std::vector<QRect> controlsOf(const QWidget& game) {
+    std::vector<QRect> controls;
+    for (const QWidget* child : game.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisibleTo(&game))
+            controls.emplace_back(child->mapToGlobal(QPoint(0, 0)), child->size());
+    return controls;
+}
+
 }  // namespace
 
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)) {
@@ -40,6 +56,27 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), browser_(
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
+    // The player's place for it holds for the rest of the session.
+    keepPlaceWhenHidden(*this);
+}
+
+void HelpViewer::placeBeside(const QWidget& game) {
+    const QScreen* screen = game.screen();
+    if (!screen) return;
+    // Our frame, asked of the window manager before the first showing, or as a guess the
+    // frame round the game's window.
+    const QRect gameFrame = game.frameGeometry();
+    const QMargins frame = x11::askFrameExtents(winId()).value_or(
+        QMargins(game.geometry().left() - gameFrame.left(), game.geometry().top() - gameFrame.top(),
+                 gameFrame.right() - game.geometry().right(), gameFrame.bottom() - game.geometry().bottom()));
+    const QRect outer = helpPlacement(screen->availableGeometry(), gameFrame, controlsOf(game),
+                                      size().grownBy(frame));
+    resize(outer.size().shrunkBy(frame));
+    // Before the first showing Qt knows no frame: the client goes inside the outer rectangle.
+    const QPoint client = outer.topLeft() + QPoint(frame.left(), frame.top());
+    move(client - (geometry().topLeft() - pos()));
 }
 
 void HelpViewer::openContents(const QString& path, QWidget* owner) {
@@ -51,11 +88,11 @@ void HelpViewer::openContents(const QString& path, QWidget* owner) {
     } else {
         browser_->setHtml(unreadableMessage(file));
     }
-    // Stay in front of the owner without blocking it: the game goes on while help is open.
-    if (owner) {
-        winId();
-        if (QWindow* mine = windowHandle(); mine && owner->window()->windowHandle())
-            mine->setTransientParent(owner->window()->windowHandle());
+    // A window of its own, owned by none of ours, so that no modal window of the game blocks
+    // it: the game goes on while help is open, and help works over the results too.
+    if (!placed_ && owner && owner->isVisible()) {
+        placeBeside(*owner->window());
+        placed_ = true;
     }
     show();
     raise();

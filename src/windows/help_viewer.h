@@ -12,14 +12,18 @@ class HelpViewer : public QWidget {
 public:
     explicit HelpViewer(QWidget* parent = nullptr);
 
-    // Shows the help file's contents page, in front of `owner`. A relative path is looked up in
-    // the program's folder. A file that cannot be read is reported inside the viewer.
+    // Shows the help file's contents page and brings the viewer to the front, placed beside
+    // `owner` the first time. A relative path is looked up in the program's folder. A file that
+    // cannot be read is reported inside the viewer. Esc and Ctrl+W close the viewer.
     void openContents(const QString& path, QWidget* owner);
 
     QTextBrowser* browser() const { return browser_; }
 
 private:
+    void placeBeside(const QWidget& game);
+
     QTextBrowser* browser_;
+    bool placed_ = false;
 };
 
 }  // namespace windows

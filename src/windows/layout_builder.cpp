@@ -11,6 +11,7 @@
 
 #include "fonts.h"
 #include "group_frame.h"
+#include "own_title_bar.h"
 #include "picture.h"
 #include "centring.h"
 #include "push_button.h"
@@ -48,6 +49,21 @@ void setColours(QWidget& w, const Element& e, QPalette::ColorRole textRole, QPal
     w.setPalette(pal);
 }
 
+// Whether a label's background would cover only its container's like-coloured background and
+// other labels: then it need not be painted. Painted, it would cover the neighbour it overlaps by
+// a pixel (the results' value labels start one pixel inside their descriptions), and at 1.5 or
+// 2 times scale that pixel cuts off the neighbour's last letter. Over a line, shape or picture
+// it is still painted, so the stacking stays as laid out.
+bool onlyOverLikeLabels(const Element& e, const QWidget& container) {
+    if (e.back.isPlatform() || !container.autoFillBackground() ||
+        resolve(e.back, {}) != container.palette().color(QPalette::Window))
+        return false;
+    const QRect area(e.left, e.top, e.width, e.height);
+    for (const QWidget* below : container.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!qobject_cast<const QLabel*>(below) && below->geometry().intersects(area)) return false;
+    return true;
+}
+
 QWidget* makeLabel(const Element& e, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
@@ -64,7 +80,7 @@ QWidget* makeLabel(const Element& e, QWidget* parent) {
     pal.setColor(QPalette::WindowText, resolve(e.text, systemColour(QPalette::ButtonText)));
     if (!e.back.isPlatform()) pal.setColor(QPalette::Window, resolve(e.back, {}));
     label->setPalette(pal);
-    label->setAutoFillBackground(!e.back.isPlatform());
+    label->setAutoFillBackground(!e.back.isPlatform() && !onlyOverLikeLabels(e, *parent));
     return label;
 }
 
@@ -182,6 +198,7 @@ void buildWindow(QWidget& window, const WindowLayout& layout, const WidgetFactor
     std::ranges::sort(tabStops, {}, &std::pair<int, QWidget*>::first);
     for (std::size_t i = 1; i < tabStops.size(); ++i)
         QWidget::setTabOrder(tabStops[i - 1].second, tabStops[i].second);
+    addOwnTitleBar(window);
 }
 
 }  // namespace windows

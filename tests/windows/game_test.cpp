@@ -123,7 +123,8 @@ TEST_F(GameTest, ClipPlayedToItsEndShowsWhatItRingsFor) {
 TEST_F(GameTest, InfoKeepsTheDayRunningBehindTheModalAboutWindow) {
     click(mainWin(), "cmdInfo");
     ASSERT_TRUE(game.aboutWindow().isVisible());
-    EXPECT_EQ(game.aboutWindow().windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(game.aboutWindow().windowModality(), Qt::WindowModal);
+    EXPECT_EQ(game.aboutWindow().windowHandle()->transientParent(), mainWin().windowHandle());
     wait(3 * 2500);
     EXPECT_EQ(mainText("lblClock"), "6:03");
     EXPECT_EQ(game.day().board().size(), 2u) << "calls come in behind it";
@@ -143,7 +144,8 @@ TEST_F(GameTest, StopBefore7ShowsResultsWithoutHourlyProfitAndReturnGoesIdle) {
     windows::ResultsWindow* results = game.resultsWindow();
     ASSERT_TRUE(results);
     EXPECT_TRUE(results->isVisible());
-    EXPECT_EQ(results->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(results->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(results->windowHandle()->transientParent(), mainWin().windowHandle());
     ASSERT_TRUE(game.day().results());
     ASSERT_FALSE(game.day().results()->labels.empty());
     for (const auto& [name, caption] : game.day().results()->labels)
@@ -173,7 +175,7 @@ TEST_F(GameTest, DayEndingWhileAboutIsModalLeavesAboutModalAfterReturn) {
     game.resultsWindow()->close();
     EXPECT_FALSE(game.resultsWindow());
     EXPECT_TRUE(game.aboutWindow().isVisible());
-    EXPECT_EQ(game.aboutWindow().windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(game.aboutWindow().windowModality(), Qt::WindowModal);
     EXPECT_EQ(game.day().windows().frmAbout, WindowState::modal);
     EXPECT_EQ(mainText("cmdNew"), "&Start");
 
@@ -182,22 +184,42 @@ TEST_F(GameTest, DayEndingWhileAboutIsModalLeavesAboutModalAfterReturn) {
     EXPECT_TRUE(mainWin().isVisible());
 }
 
-// A window-manager close on the About or the main window ends the program as Exit does, in any
-// state of the day.
-TEST_F(GameTest, WindowManagerCloseEndsTheProgram) {
-    for (bool viaAbout : {false, true}) {
-        SCOPED_TRACE(viaAbout ? "About" : "main");
-        platform::VirtualClock c;
-        TestRandom r;
-        app::Game g(c, r, sound);
-        QSignalSpy finished(&g, &app::Game::finished);
-        g.start();
-        if (!viaAbout) click(g.aboutWindow(), "cmdRun");
-        (viaAbout ? static_cast<QWidget&>(g.aboutWindow()) : *g.mainWindow()).close();
-        EXPECT_EQ(finished.count(), 1);
-        EXPECT_FALSE(g.aboutWindow().isVisible());
-        EXPECT_TRUE(!g.mainWindow() || !g.mainWindow()->isVisible());
+// A close request from the desktop presses the window's own way out, so no day is lost: OK on
+// the About window shown by Info, Stop on the main window during a day (running or paused),
+// Exit on it when idle; only the About window at start-up ends the program.
+TEST_F(GameTest, CloseRequestsNeverLoseTheDay) {
+    click(mainWin(), "cmdInfo");
+    EXPECT_FALSE(game.aboutWindow().close());
+    EXPECT_FALSE(game.aboutWindow().isVisible());
+    wait(2500);
+    EXPECT_EQ(mainText("lblClock"), "6:01") << "the day goes on";
+
+    for (bool paused : {false, true}) {
+        SCOPED_TRACE(paused ? "paused" : "running");
+        if (paused) {
+            click(mainWin(), "cmdNew");  // Restart after the first day, then Pause
+            click(mainWin(), "cmdNew");
+            ASSERT_EQ(game.day().state().phase, day::DayPhase::paused);
+        }
+        EXPECT_FALSE(mainWin().close());
+        ASSERT_TRUE(game.resultsWindow()) << "the day ends with its results";
+        EXPECT_TRUE(mainWin().isVisible());
+        EXPECT_FALSE(game.resultsWindow()->close());  // Return
+        EXPECT_FALSE(game.resultsWindow());
     }
+
+    QSignalSpy finished(&game, &app::Game::finished);
+    EXPECT_FALSE(mainWin().close());  // idle: Exit
+    EXPECT_EQ(finished.count(), 1);
+
+    platform::VirtualClock c;
+    TestRandom r;
+    app::Game atStart(c, r, sound);
+    QSignalSpy ended(&atStart, &app::Game::finished);
+    atStart.start();
+    atStart.aboutWindow().close();
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_FALSE(atStart.aboutWindow().isVisible());
 }
 
 TEST_F(GameTest, F1OpensTheHelpFileInEveryWindow) {

@@ -1,0 +1,185 @@
+# Helpers for the desktop tests, sourced by them: a private Xvfb with a window manager of
+# Debian's, waiting on conditions, and reading what the window manager says about our windows.
+# Each test runs its own server (the server picks a free display), so tests can run side by side.
+
+work=$(mktemp -d)
+pids=""
+cleanup() {
+    for p in $pids; do kill "$p" 2>/dev/null || true; done
+    [ -n "${KEEP_SCREENSHOTS:-}" ] && cp "$work"/*.png "$KEEP_SCREENSHOTS"/ 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL${wm_name:+ ($wm_name)}: $*"; exit 1; }
+
+# wait_for DESCRIPTION COMMAND...: runs COMMAND until it succeeds, for up to 30 s (a loaded
+# machine under the sanitizers is slow).
+wait_for() {
+    what=$1
+    shift
+    tries=0
+    until "$@" >/dev/null 2>&1; do
+        tries=$((tries + 1))
+        [ $tries -lt 300 ] || fail "waited 30 s for: $what"
+        sleep 0.1
+    done
+}
+
+# start_desktop WM: Xvfb at 1024 x 768 with the window manager WM.
+start_desktop() {
+    wm_name=$1
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    pids="$! $pids"
+    wait_for "Xvfb to start" test -s "$work/display"
+    DISPLAY=":$(cat "$work/display")" HOME=$work XDG_RUNTIME_DIR=$work XDG_CONFIG_HOME=$work/config
+    export DISPLAY HOME XDG_RUNTIME_DIR XDG_CONFIG_HOME
+    mkdir -p "$XDG_CONFIG_HOME"
+    # A session bus of our own: some window managers keep their settings behind it.
+    eval "$(dbus-launch --sh-syntax)"
+    pids="$DBUS_SESSION_BUS_PID $pids"
+    case $wm_name in
+        openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
+        metacity) metacity --sm-disable >"$work/wm.log" 2>&1 & ;;
+        xfwm4) xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 & ;;
+        icewm) icewm >"$work/wm.log" 2>&1 & ;;
+        *) fail "unknown window manager $wm_name" ;;
+    esac
+    pids="$! $pids"
+    wait_for "the window manager to take the screen" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+}
+
+# The id of the mapped top-level window with the title $1 (the first if there are several).
+window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+
+# await_window TITLE: waits for it and sets $win to its id.
+await_window() {
+    wait_for "a window named '$1'" sh -c "xdotool search --onlyvisible --name '^$1\$'"
+    win=$(window_named "$1")
+}
+await_no_window_id() { wait_for "window $1 to go" sh -c "! xwininfo -id $1 | grep -q IsViewable"; }
+await_no_window() { wait_for "no window named '$1'" sh -c "! xdotool search --onlyvisible --name '^$1\$'"; }
+
+# outer_geometry WIN: "left top width height" of the window with its frame.
+outer_geometry() {
+    info=$(xwininfo -id "$1")
+    x=$(echo "$info" | sed -n 's/.*Absolute upper-left X: *//p')
+    y=$(echo "$info" | sed -n 's/.*Absolute upper-left Y: *//p')
+    w=$(echo "$info" | sed -n 's/.*Width: *//p')
+    h=$(echo "$info" | sed -n 's/.*Height: *//p')
+    set -- $(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ,) 0 0 0 0
+    echo $((x - $1)) $((y - $3)) $((w + $1 + $2)) $((h + $3 + $4))
+}
+
+# The frame extents settle a moment after mapping; wait until they are there.
+await_frame() {
+    wait_for "the frame of window $1" sh -c "xprop -id $1 _NET_FRAME_EXTENTS | grep -q ="
+}
+
+# is_centred WIN: the outer frame is centred on the screen within a pixel (twice the offset from
+# the exact centre is at most 2).
+is_centred() {
+    set -- $(outer_geometry "$1")
+    dx=$((2 * $1 + $3 - 1024)) dy=$((2 * $2 + $4 - 768))
+    [ ${dx#-} -le 2 ] && [ ${dy#-} -le 2 ]
+}
+
+# expect_centred WIN WHAT: centred once framed (where the window manager's answer about the
+# frame was wrong, the game centres the window again as soon as it sees the real frame).
+expect_centred() {
+    await_frame "$1"
+    tries=0
+    until is_centred "$1" || [ $tries -ge 100 ]; do tries=$((tries + 1)); sleep 0.1; done
+    set -- "$1" "$2" $(outer_geometry "$1")
+    is_centred "$1" || fail "$2 is at $3,$4 with an outer size of ${5}x$6: not centred on 1024x768"
+    echo "ok: $2 centred at $3,$4 (outer ${5}x$6)"
+}
+
+# expect_on_screen WIN WHAT: the window with its frame lies wholly on the 1024 x 768 screen.
+expect_on_screen() {
+    await_frame "$1"
+    set -- "$1" "$2" $(outer_geometry "$1")
+    [ "$3" -ge 0 ] && [ "$4" -ge 0 ] && [ $(($3 + $5)) -le 1024 ] && [ $(($4 + $6)) -le 768 ] ||
+        fail "$2 at $3,$4 (outer ${5}x$6) is not wholly on the screen"
+    echo "ok: $2 wholly on the screen at $3,$4 (outer ${5}x$6)"
+}
+
+# expect_no_actions WIN WHAT: the window manager offers none of the actions our windows rule out
+# that it lets a window refuse. Openbox keeps close, minimise, full screen and roll-up for every
+# titled window whatever its hints say, xfwm4 close, full screen and roll-up, icewm full screen,
+# metacity roll-up;
+# those states are undone by the game itself (expect_states_undone).
+expect_no_actions() {
+    case $wm_name in
+        openbox) forbidden="MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE" ;;
+        xfwm4) forbidden="MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE" ;;
+        icewm) forbidden="CLOSE MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE" ;;
+        *) forbidden="CLOSE MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT FULLSCREEN RESIZE" ;;
+    esac
+    wait_for "allowed actions of $2" sh -c "xprop -id $1 _NET_WM_ALLOWED_ACTIONS | grep -q ="
+    actions=$(xprop -id "$1" _NET_WM_ALLOWED_ACTIONS)
+    for action in $forbidden; do
+        echo "$actions" | grep -q "_NET_WM_ACTION_$action\b" && fail "$2 allows $action: $actions"
+    done
+    echo "ok: $2 offers none of: $forbidden"
+}
+
+# expect_states_undone WIN WHAT: minimise, full screen, maximise and roll-up put on the window
+# by the window manager (as its menu or a pager would) are taken off again by the game.
+expect_states_undone() {
+    size_before=$(xwininfo -id "$1" | grep -E 'Width|Height')
+    for state in fullscreen shaded maximized_vert,maximized_horz hidden; do
+        if [ $state = hidden ]; then xdotool windowminimize "$1"; else wmctrl -i -r "$1" -b add,$state; fi
+        wait_for "$2 to be back from $state" sh -c "xwininfo -id $1 | grep -q IsViewable &&
+            ! xprop -id $1 _NET_WM_STATE | grep -qE 'FULLSCREEN|SHADED|MAXIMIZED|HIDDEN'"
+    done
+    [ "$(xwininfo -id "$1" | grep -E 'Width|Height')" = "$size_before" ] || fail "$2 changed its size"
+    echo "ok: $2 comes back from full screen, roll-up, maximise and minimise at its size"
+}
+
+# expect_owned WIN OWNER WHAT: WIN is transient for OWNER.
+expect_owned() {
+    owner=$(xprop -id "$1" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
+    [ "$((owner))" = "$(($2))" ] || fail "$3 is transient for '$owner', not the main window $2"
+    echo "ok: $3 is owned by the main window"
+}
+
+# A key pressed in a window, as the player would: the window is activated first.
+# The window is activated through the window manager first; where that does not take (a
+# window manager's focus-stealing prevention), the keyboard focus is set directly.
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+press() {
+    if ! is_active "$1"; then
+        xdotool windowactivate "$1" >/dev/null 2>&1 || true
+        tries=0
+        until is_active "$1" || [ $tries -ge 50 ]; do tries=$((tries + 1)); sleep 0.1; done
+        is_active "$1" || { xdotool windowfocus "$1"; wait_for "the keyboard focus on $1" has_focus "$1"; }
+    fi
+    xdotool key --clearmodifiers "$2"
+}
+
+# A close request as a taskbar sends it (_NET_CLOSE_WINDOW).
+request_close() { wmctrl -i -c "$1"; }
+
+outer_at() { outer_geometry "$1" | grep -q "^$2 $3 "; }
+
+# expect_drag_moves WIN WHAT: dragging the title bar (ours or the window manager's) moves it,
+# far enough to get past the resistance of screen edges some window managers have.
+# The button is let go only once the window has followed the pointer: a move the window manager
+# takes over from the game (our own title bar) starts a moment after the press.
+expect_drag_moves() {
+    set -- "$1" "$2" $(outer_geometry "$1")
+    xdotool mousemove $(($3 + 100)) $(($4 + 8)) mousedown 1
+    step=0
+    until [ $step -ge 60 ] || outer_at "$1" $(($3 + 80)) $(($4 + 60)); do
+        step=$((step + 1))
+        # Back and forth a pixel, so that each step is a motion the window manager sees.
+        xdotool mousemove $(($3 + 180 + step % 2)) $(($4 + 68))
+        sleep 0.1
+    done
+    xdotool mousemove $(($3 + 180)) $(($4 + 68)) mouseup 1
+    wait_for "$2 to follow the drag" outer_at "$1" $(($3 + 80)) $(($4 + 60))
+    echo "ok: dragging the title bar moves $2"
+}
+
+shot() { timeout 20 import -window root "$work/$wm_name-$1.png"; }

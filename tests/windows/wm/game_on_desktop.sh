@@ -1,0 +1,92 @@
+#!/bin/sh
+# The game under a real window manager, one day through: every window offers no forbidden action
+# and comes back from any state the window manager puts on it, is centred by its outer frame
+# (also each time Info shows the About window again), is owned by the main window where it should
+# be, moves by its title bar, and close requests sent as a taskbar sends them do the window's own
+# way out. Help opened over the results window takes keys, scrolls, comes to the front on F1,
+# reopens where it was left and closes with Esc or Ctrl+W.
+# Usage: game_on_desktop.sh path/to/crustopolis openbox|metacity|xfwm4|icewm
+set -eu
+. "$(dirname "$0")/desktop.sh"
+
+game=$1
+start_desktop "$2"
+"$game" >"$work/game.log" 2>&1 &
+game_pid=$!
+pids="$game_pid $pids"
+running() { kill -0 "$game_pid" 2>/dev/null || fail "the game has ended: $(cat "$work/game.log")"; }
+
+await_window Crustopolis
+about=$win
+expect_centred "$about" "About window at start-up"
+expect_no_actions "$about" "About window"
+shot about
+
+press "$about" Return
+await_no_window_id "$about"
+await_window Crustopolis
+main=$win
+expect_centred "$main" "main window"
+expect_no_actions "$main" "main window"
+expect_states_undone "$main" "main window"
+
+press "$main" alt+s  # Start
+expect_drag_moves "$main" "main window"
+for round in 1 2; do
+    press "$main" alt+i  # Info
+    wait_for "the About window over the main window" sh -c "xwininfo -id $about | grep -q IsViewable"
+    expect_centred "$about" "About window shown by Info ($round)"
+    expect_owned "$about" "$main" "About window shown by Info"
+    [ $round = 1 ] && shot info
+    # A close on it acts as its OK: it goes, and the game and the day go on.
+    request_close "$about"
+    await_no_window_id "$about"
+    running
+done
+shot day
+
+request_close "$main"  # as Stop
+await_window "Sales Results"
+results=$win
+expect_centred "$results" "results window"
+expect_no_actions "$results" "results window"
+expect_states_undone "$results" "results window"
+expect_owned "$results" "$main" "results window"
+
+# Help over the modal results window: it takes keys, scrolls and closes.
+press "$results" F1
+await_window "Crustopolis Help"
+help=$win
+expect_on_screen "$help" "help viewer"
+shot help
+timeout 20 import -window "$help" "$work/help-top.png"
+press "$help" End
+wait_for "the help text to scroll" sh -c \
+    "timeout 20 import -window $help $work/help-end.png && ! compare -metric AE $work/help-top.png $work/help-end.png null: 2>/dev/null"
+# Behind the results window, F1 brings it back to the front and gives it the keys.
+timeout 5 xdotool windowactivate --sync "$results" || xdotool windowfocus "$results"
+press "$results" F1
+wait_for "help to be the active window" sh -c "[ \$(xdotool getactivewindow) = $help ]"
+echo "ok: F1 raises and activates the open help viewer"
+# It stays where the player puts it for the rest of the session.
+expect_drag_moves "$help" "help viewer"
+place=$(outer_geometry "$help")
+press "$help" Escape
+await_no_window "Crustopolis Help"
+echo "ok: help over the results window scrolls and closes with Esc"
+press "$results" F1
+await_window "Crustopolis Help"
+await_frame "$win"
+[ "$(outer_geometry "$win")" = "$place" ] || fail "help opened again at $(outer_geometry "$win"), not where it was left ($place)"
+press "$win" ctrl+w
+await_no_window "Crustopolis Help"
+echo "ok: help opens again where it was left, and Ctrl+W closes it"
+
+request_close "$results"  # as Return
+await_no_window "Sales Results"
+running
+# Idle now: a close on the main window is Exit.
+request_close "$main"
+wait_for "the game to end" sh -c "! kill -0 $game_pid"
+wait "$game_pid" || fail "the game ended with status $?: $(cat "$work/game.log")"
+echo "PASS: the game at home under $wm_name"

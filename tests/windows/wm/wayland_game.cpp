@@ -1,0 +1,111 @@
+// The game on a Wayland compositor: it starts, a day runs, and full-screen, maximise and
+// minimise requests on its windows leave it running with every window at its fixed size.
+// Run by weston_game.sh inside a headless weston; a compositor that ends the connection ends
+// this program with it, which fails the test.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+#include <QWindow>
+
+#include <deque>
+
+#include "app/game.h"
+#include "windows/about_window.h"
+#include "windows/main_window.h"
+#include "windows/results_window.h"
+
+namespace {
+
+class EvenRandom : public day::Random {
+public:
+    void seed() override {}
+    double next() override { return r_ = r_ + 0.37 < 1 ? r_ + 0.37 : r_ - 0.63; }
+
+private:
+    double r_ = 0.1;
+};
+
+class Silence : public app::SoundOutput {
+public:
+    void play(const std::string&, bool) override {}
+};
+
+void click(QWidget& window, const char* name) {
+    auto* button = window.findChild<QAbstractButton*>(name);
+    ASSERT_TRUE(button) << name;
+    button->click();
+}
+
+// Notes the sizes a window passes through.
+class SizeLog : public QObject {
+public:
+    explicit SizeLog(QWidget& window) : window_(window) { window.installEventFilter(this); }
+    bool grew = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize && window_.size() != window_.minimumSize()) grew = true;
+        return false;
+    }
+
+private:
+    QWidget& window_;
+};
+
+// Asks for each state as a title bar's button or a compositor's key would. Full screen and
+// maximise come back from the compositor with its size, which the window takes for that moment
+// (so the compositor does not end the connection); then it is back to normal at its own size.
+void expectFixedThroughStateRequests(QWidget& window) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 10000));
+    const QSize size = window.size();
+    for (Qt::WindowState state : {Qt::WindowFullScreen, Qt::WindowMaximized, Qt::WindowMinimized}) {
+        SCOPED_TRACE(state);
+        SizeLog log(window);
+        window.windowHandle()->setWindowState(state);
+        const bool answered = state == Qt::WindowMinimized;  // xdg-shell has no answer to it
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return (answered || log.grew) && window.windowState() == Qt::WindowNoState && window.size() == size; },
+            10000))
+            << "state " << int(window.windowState()) << ", size " << window.width() << "x" << window.height();
+    }
+}
+
+TEST(WaylandGame, RunsADayAndKeepsItsWindowsThroughStateRequests) {
+    ASSERT_TRUE(QGuiApplication::platformName().startsWith("wayland")) << "run it under a Wayland compositor";
+    platform::VirtualClock clock;
+    EvenRandom random;
+    Silence sound;
+    app::Game game(clock, random, sound);
+    game.start();
+    expectFixedThroughStateRequests(game.aboutWindow());
+
+    click(game.aboutWindow(), "cmdRun");
+    ASSERT_TRUE(game.mainWindow());
+    windows::MainWindow& main = *game.mainWindow();
+    click(main, "cmdNew");
+    game.runUntil(clock, clock.now() + 10 * 2500);
+    EXPECT_EQ(main.findChild<QWidget*>("lblClock")->property("text").toString(), "6:10");
+    expectFixedThroughStateRequests(main);
+
+    click(main, "cmdInfo");
+    expectFixedThroughStateRequests(game.aboutWindow());
+    click(game.aboutWindow(), "cmdRun");
+
+    click(main, "cmdexit");  // Stop
+    ASSERT_TRUE(game.resultsWindow());
+    expectFixedThroughStateRequests(*game.resultsWindow());
+    click(*game.resultsWindow(), "cmdReturn");
+    EXPECT_FALSE(game.resultsWindow());
+    game.runUntil(clock, clock.now() + 2500);
+    EXPECT_EQ(game.day().state().phase, day::DayPhase::idle);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication qt(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
