@@ -27,6 +27,7 @@ QString text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(
 
 // An accessible name given by the layout stays; others follow the caption.
 constexpr char fixedNameProperty[] = "crustopolisFixedAccessibleName";
+constexpr char captionProperty[] = "crustopolisCaption";
 
 QFont fontOf(const FontSpec& f) { return layoutFont(text(f.family), f.points, f.bold, f.italic); }
 
@@ -134,7 +135,13 @@ QColor resolve(const Colour& colour, const QColor& platformDefault) {
     return platformDefault;
 }
 
+void keepAccessibleName(QWidget& widget) { widget.setProperty(fixedNameProperty, true); }
+
 void setCaption(QWidget& widget, const QString& caption) {
+    // Captions are set on every sync; an unchanged one must not wake a screen reader.
+    const QVariant last = widget.property(captionProperty);
+    if (last.isValid() && last.toString() == caption) return;
+    widget.setProperty(captionProperty, caption);
     QString shown = caption;
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (auto* label = qobject_cast<QLabel*>(&widget))

@@ -73,24 +73,20 @@ protected:
     std::vector<Button> clicks;
 };
 
-TEST_F(MainWindowTest, BeforeAnyDayTabReachesNoButton) {
-    EXPECT_EQ(focusName(), "lstPizza") << "the first tab stop has the focus when the window shows";
-    for (const QString& name : tabs(6)) EXPECT_EQ(name, "lstPizza");
+TEST_F(MainWindowTest, BeforeAnyDayTabGoesBetweenTheMapAndTheBoardOnly) {
+    EXPECT_EQ(focusName(), "picPizza") << "the first tab stop has the focus when the window shows";
+    EXPECT_EQ(tabs(4), (std::vector<QString>{"lstPizza", "picPizza", "lstPizza", "picPizza"}));
 }
 
-TEST_F(MainWindowTest, AfterLoadCarTabReachesTheUnseenGoButtonAndSpacePressesIt) {
+TEST_F(MainWindowTest, AfterLoadCarTabReachesTheOvenAndTheUnseenCarControlsInOrder) {
     startDay();
     game.click(Button::cmdLoad);
     window.sync(game.day());
     ASSERT_TRUE(game.day().elements().usable(day::El::cmdGo));
+    ASSERT_FALSE(game.day().elements().usable(day::El::cmdReturn)) << "the car is at home";
 
     windows::element(window, "lstPizza")->setFocus();
-    // Tab order: the board, Bake, then the car's buttons below the visible area.
-    const std::vector<QString> order = tabs(4);
-    const std::vector<QString> expected = game.day().elements().usable(day::El::cmdReturn)
-        ? std::vector<QString>{"cmdBake", "cmdGo", "cmdReturn", "lstPizza"}
-        : std::vector<QString>{"cmdBake", "cmdGo", "lstPizza", "cmdBake"};
-    EXPECT_EQ(order, expected);
+    EXPECT_EQ(tabs(7), (std::vector<QString>{"spnBake", "cmdBake", "spnX", "spnY", "cmdGo", "picPizza", "lstPizza"}));
 
     windows::element(window, "cmdGo")->setFocus();
     clicks.clear();
