@@ -193,7 +193,12 @@ void installAccessibility() {
     (void)installed;
 }
 
-void setAccessibleRole(QWidget& widget, QAccessible::Role role) { widget.setProperty(roleProperty, int(role)); }
+void setAccessibleRole(QWidget& widget, QAccessible::Role role) {
+    widget.setProperty(roleProperty, int(role));
+    // An interface Qt made earlier (setting a caption makes one) would keep the old role.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
 
 void leaveOutOfReading(QWidget& widget) { widget.setProperty(outOfReadingProperty, true); }
 
@@ -207,7 +212,9 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("announcer"));
     setGeometry(0, 0, 0, 0);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAccessibleName(QStringLiteral(" "));
+    // Hidden, so that showing the window does not show an empty notification; each message
+    // shows it to the screen reader alone.
+    setVisible(false);
 }
 
 void Announcer::say(const QString& message) {

@@ -129,10 +129,13 @@ void CityMap::keyPressEvent(QKeyEvent* event) {
 void CityMap::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     update();
-    if (QAccessible::isActive()) {
+    // Qt reports the map's own focus after this handler; the block under the cursor follows it,
+    // so a screen reader ends on the block.
+    QMetaObject::invokeMethod(this, [this] {
+        if (!hasFocus() || !QAccessible::isActive()) return;
         QAccessibleEvent focus(blockAccessible(cursor_.block()), QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
-    }
+    }, Qt::QueuedConnection);
 }
 
 void CityMap::focusOutEvent(QFocusEvent* event) {

@@ -42,6 +42,7 @@ DayDigest digest(const day::Day& day) {
         for (int y = 1; y <= day::GridSize; ++y)
             if (s.Orders(x, y) > 0) d.orders.push_back({{x, y}, s.Orders(x, y), s.OrderTime(x, y)});
     d.dayRunning = s.DayInProgress != 0;
+    d.resultsShown = day.windows().frmSales != day::WindowState::notLoaded;
     d.carHomeEmpty = d.dayRunning && day.elements()[day::El::cmdLoad].visible;
     d.car = {s.CarX, s.CarY};
     d.onTime = s.OnTimePizzas;
@@ -75,7 +76,7 @@ std::vector<std::string> announcements(const DayDigest& before, const DayDigest&
     if (sameDay && after.baked > before.baked)
         said.push_back("The pizzas are baked: " + std::to_string(after.ready) + " ready");
     if (sameDay && after.carHomeEmpty && !before.carHomeEmpty) said.push_back("The car is back at the shop");
-    if (before.dayRunning && !after.dayRunning) said.push_back("The day is over");
+    if (after.resultsShown && !before.resultsShown) said.push_back("The day is over");
     return said;
 }
 

@@ -22,6 +22,7 @@ struct DayDigest {
     };
     std::vector<Order> orders;  // the open orders, in grid order
     bool dayRunning = false;
+    bool resultsShown = false;  // the day has ended and its results are on screen
     bool carHomeEmpty = false;  // at the shop, waiting to be loaded
     day::Block car{0, 0};
     int onTime = 0, late = 0, missed = 0, baked = 0, ready = 0;
