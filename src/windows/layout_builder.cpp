@@ -11,6 +11,7 @@
 
 #include "fonts.h"
 #include "group_frame.h"
+#include "order_list.h"
 #include "picture.h"
 #include "centring.h"
 #include "push_button.h"
@@ -78,7 +79,7 @@ QWidget* makeWidget(const Element& e, QWidget* parent, const WidgetFactory& cust
     }
     case Kind::label: return makeLabel(e, parent);
     case Kind::list: {
-        auto* list = new QListWidget(parent);
+        auto* list = new OrderList(parent);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         return list;

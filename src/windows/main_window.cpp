@@ -125,6 +125,11 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     }
 }
 
+MainWindow::~MainWindow() {
+    // The focus moves while the children go; this window is no MainWindow by then.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
 QAbstractButton* MainWindow::newButton() const { return element<QAbstractButton>(*this, "cmdNew"); }
 
 void MainWindow::sync(const day::Day& day) {

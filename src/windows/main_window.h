@@ -23,6 +23,7 @@ class MainWindow : public QWidget {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Makes every element match the day: visible, enabled and captions, the order board, the map.
     void sync(const day::Day& day);

@@ -71,11 +71,12 @@ def focused_names():
 def tab_to(pattern, limit=14):
     """Tab until the focus reaches an object whose name matches."""
     for _ in range(limit):
+        pump(0.3)  # the focus may still be settling (a hidden button passes it on)
+        if focused_names() and re.search(pattern, focused_names()[-1]):
+            return
         before = len(focused_names())
         key("Tab")
         wait_for(lambda: len(focused_names()) > before, 10, "focus to move on Tab")
-        if re.search(pattern, focused_names()[-1]):
-            return
     check(False, f"Tab reaches {pattern}")
     report()
 
@@ -155,6 +156,8 @@ check(True, "map cursor on: " + target)
 key("Return")
 wait_for(lambda: any(a.startswith("Delivered") for a in announcements()), 40, "the delivery")
 check(True, "announced: " + [a for a in announcements() if a.startswith("Delivered")][0])
+pump(1)
+check(focused_names()[-1].startswith("block "), "the focus stays on the map when the order leaves the board")
 
 # The main window's tree: every figure with its caption, the map's block, the board.
 nodes = tree(main)
