@@ -34,6 +34,7 @@ void paintAxisLabel(QPainter& p, int i, Qt::Alignment align) {
 }  // namespace
 
 CityMap::CityMap(QWidget* parent) : QWidget(parent) {
+    installAccessibility();  // before anything asks for the map's accessible interface
     setObjectName("picPizza");
     setAccessibleName("City map");
     setFixedSize(day::MapSize, day::MapSize);

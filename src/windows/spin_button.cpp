@@ -8,11 +8,13 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include "accessibility.h"
 #include "bevel.h"
 
 namespace windows {
 
 SpinButton::SpinButton(QWidget* parent) : QWidget(parent) {
+    installAccessibility();  // read as a spin box with a value and two actions
     setFocusPolicy(Qt::NoFocus);
 }
 

@@ -10,7 +10,6 @@
 #include <QTest>
 
 #include "qt_app.h"
-#include "windows/accessibility.h"
 #include "windows/car_pictures.h"
 #include "windows/centring.h"
 #include "windows/group_frame.h"
@@ -107,7 +106,6 @@ TEST(SpinButton, EachPressOnAHalfReportsOnce) {
 // A keyboard or a switch presses the arrows as a click does: once per key press or action.
 TEST(SpinButton, KeysAndAccessibleActionsPressTheArrowsOnce) {
     test::qtApp();
-    windows::installAccessibility();
     windows::SpinButton spin;
     spin.setAccessibleName("Pizzas to bake");
     spin.setFocusPolicy(Qt::StrongFocus);

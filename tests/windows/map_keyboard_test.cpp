@@ -2,6 +2,7 @@
 // and what a screen reader is told about the blocks and the day's events.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -143,6 +144,22 @@ TEST_F(MapKeyboardTest, EnterPressesTheBlockUnderTheRulesOfAMousePress) {
                         "New order: 3 pizzas to block 3, 5", "New order: 2 pizzas to block 14, 13",
                         "New order: 1 pizza to block 20, 20", "The pizzas are baked: 13 ready",
                         "Delivered 3 pizzas on time", "The car is back at the shop"}));
+}
+
+// A switch or voice control presses the focused block through its accessible action.
+TEST_F(MapKeyboardTest, TheBlocksAccessiblePressIsAMapPress) {
+    keys({Qt::Key_N});
+    QAccessibleInterface* map11y = QAccessible::queryAccessibleInterface(&map);
+    ASSERT_TRUE(map11y);
+    ASSERT_EQ(map11y->childCount(), 1);
+    QAccessibleInterface* block = map11y->child(0);
+    ASSERT_TRUE(block && block->actionInterface());
+    EXPECT_EQ(block->text(QAccessible::Name).toStdString(), "block 3, 5: order for 3 pizzas, phoned at 6:00");
+    EXPECT_TRUE(block->state().focused);
+    EXPECT_EQ(map11y->focusChild(), block);
+    bakeFiveAndLoad();
+    block->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(target(), First);
 }
 
 TEST_F(MapKeyboardTest, BlocksSayWhatLiesThere) {
