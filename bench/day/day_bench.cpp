@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "random_player.h"
+#include "headless/random_player.h"
 
 namespace {
 
@@ -18,17 +18,17 @@ struct Round {
 };
 
 Round playRound(long days, std::uint64_t seed) {
-    sim::FixedSeedRandom random(seed);
+    headless::FixedSeedRandom random(seed);
     long results = 0, fullDays = 0, events = 0;
-    sim::HeadlessGame game(
-        [&](const sim::Event& e) {
-            if (e.kind != sim::Event::Kind::results) return;
+    headless::HeadlessGame game(
+        [&](const headless::Event& e) {
+            if (e.kind != headless::Event::Kind::results) return;
             ++results;
             fullDays += *e.results->find("lblEnd") == "End - 11:00";
         },
         &random);
     game.setAfterEvent([&] { ++events; });
-    sim::RandomPlayer player(seed, /*stopsEarly=*/false);  // every day runs to 11:00
+    headless::RandomPlayer player(seed, /*stopsEarly=*/false);  // every day runs to 11:00
     const auto start = std::chrono::steady_clock::now();
     player.play(game, results, days);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;

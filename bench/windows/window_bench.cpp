@@ -25,7 +25,7 @@
 #include "app/steady_clock.h"
 #include "day/geometry.h"
 #include "first_paint.h"
-#include "headless_game.h"
+#include "headless/headless_game.h"
 #include "platform/random.h"
 #include "windows/about_window.h"
 #include "windows/city_map.h"
@@ -67,7 +67,7 @@ int startup() {
 
 int mapRepaint(int runs) {
     // A day with a call at every clock tick, each on a block of its own: 40 open orders.
-    sim::HeadlessGame day;
+    headless::HeadlessGame day;
     auto& r = day.random();
     day.click(day::Button::cmdRun);
     for (double v : {0.0, 0.0, 0.0}) r.push(v);  // shop on (2,2), first call at once
@@ -126,7 +126,7 @@ int play(int seconds) {
     QTimer::singleShot(seconds * 1000, [&] {
         const double cpu = cpuSeconds() - cpu0;
         std::printf("cpu_percent %.3f\nunits_driven %d\n", 100.0 * cpu / (wall.elapsed() / 1000.0),
-                    real.game.day().state().UnitsDriven);
+                    real.game.day().state().unitsDriven);
         QCoreApplication::quit();
     });
     return QApplication::exec();

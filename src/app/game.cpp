@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QShortcut>
 
+#include "platform/files.h"
 #include "windows/about_window.h"
 #include "windows/centring.h"
 #include "windows/help_viewer.h"
@@ -63,7 +64,7 @@ void Game::addHelpKey(QWidget& window) {
     auto* key = new QShortcut(QKeySequence(Qt::Key_F1), &window);
     key->setContext(Qt::WindowShortcut);
     connect(key, &QShortcut::activated, this, [this] {
-        if (!finished_) openHelp(day_.helpFile());
+        if (!finished_) openHelp();
     });
 }
 
@@ -99,6 +100,7 @@ void Game::syncWindows() {
 
 void Game::applyWindowStates() {
     const day::Windows& w = day_.windows();
+    if (w.frmSales == WindowState::modal && !results_) showResults(*day_.results());
     if (w.frmSales == WindowState::notLoaded && results_) {
         results_->hide();
         results_.reset();  // deleted later: we may be inside its own click
@@ -151,9 +153,10 @@ void Game::focusNew() {
     if (QAbstractButton* button = main_->newButton()) button->setFocus();
 }
 
-void Game::openHelp(const std::string& path) {
+// The help file lies in the program's own folder, beside the sounds.
+void Game::openHelp() {
     if (!help_) help_ = std::make_unique<windows::HelpViewer>();
-    help_->openContents(QString::fromStdString(path), about_.get());
+    help_->openContents(QString::fromStdString(platform::appDir() + "pizza.hlp"), about_.get());
 }
 
 void Game::showCriticalMessage(const std::string& title, const std::string& text) {

@@ -49,9 +49,9 @@ signals:
 
 private:
     void repaintNow() override;
-    void showResults(const day::Results& results) override;
     void focusNew() override;
-    void openHelp(const std::string& path) override;
+    void openHelp() override;
+    void showResults(const day::Results& results);
     void showCriticalMessage(const std::string& title, const std::string& text) override;
     void exitProgram() override;
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "day/ports.h"
+#include "platform/clip_bank.h"
 #include "sound_output.h"
 
 namespace app {
@@ -14,9 +15,8 @@ public:
     virtual ~Screen() = default;
     // Makes every window match the day and paints it at once.
     virtual void repaintNow() = 0;
-    virtual void showResults(const day::Results& results) = 0;
     virtual void focusNew() = 0;
-    virtual void openHelp(const std::string& path) = 0;
+    virtual void openHelp() = 0;
     virtual void showCriticalMessage(const std::string& title, const std::string& text) = 0;
     virtual void exitProgram() = 0;
 };
@@ -25,13 +25,11 @@ class GameEffects : public day::Effects {
 public:
     GameEffects(Screen& screen, SoundOutput& sound) : screen_(screen), sound_(sound) {}
 
-    std::string appDir() override;
-    std::string readWholeFile(const std::string& path) override;
-    void playSound(day::Clip clip, const std::string& bytes, bool wait) override;
+    void loadSounds() override;
+    void playSound(day::Clip clip, bool wait) override;
     void redisplay() override { screen_.repaintNow(); }
-    void showResults(const day::Results& results) override { screen_.showResults(results); }
-    void focusNew() override { screen_.focusNew(); }
-    void openHelp(const std::string& path) override { screen_.openHelp(path); }
+    void focusStartButton() override { screen_.focusNew(); }
+    void openHelp() override { screen_.openHelp(); }
     bool openWebPage(const std::string& address) override;
     void showCriticalMessage(const std::string& title, const std::string& text) override {
         screen_.showCriticalMessage(title, text);
@@ -41,6 +39,7 @@ public:
 private:
     Screen& screen_;
     SoundOutput& sound_;
+    platform::ClipBank clips_;
 };
 
 }  // namespace app

@@ -1,6 +1,7 @@
 // The delivery car: loading, sending it out, calling it home, driving and delivering.
+#include <algorithm>
+
 #include "day.h"
-#include "order_board.h"
 #include "text.h"
 
 namespace day {
@@ -9,13 +10,20 @@ namespace {
 int sign(int v) { return (v > 0) - (v < 0); }
 }
 
-void Day::cmdLoadClick() {
-    if (s_.PizzasReady == 0) return;
-    const int load = s_.PizzasReady < 10 ? s_.PizzasReady : 10;
-    s_.CarPizzas += load;
-    s_.PizzasReady -= load;
-    el_.setCaption(El::lblReady, countText(s_.PizzasReady));
-    el_.setCaption(El::lblCarPizzas, countText(s_.CarPizzas));
+// The car message keeps its value for the windows and its English text as the caption.
+void Day::tellCar(CarMessage message) {
+    s_.carMessage = message;
+    el_.setCaption(El::lblCar, carMessageText(message));
+}
+
+void Day::loadCarClick() {
+    if (s_.pizzasReady == 0) return;
+    const int load = std::min(s_.pizzasReady, CarCapacity);
+    s_.carPizzas += load;
+    s_.pizzasReady -= load;
+    s_.car = CarPhase::loadedAtShop;
+    el_.setCaption(El::lblReady, countText(s_.pizzasReady));
+    el_.setCaption(El::lblCarPizzas, countText(s_.carPizzas));
     el_.show(El::cmdLoad, false);
     el_.show(El::cmdGo);
     el_.enable(El::cmdGo);
@@ -28,67 +36,70 @@ void Day::cmdLoadClick() {
     el_.show(El::lblXY);
 }
 
-// Dispatch: send the car to (TargetX, TargetY).
-void Day::cmdGoClick() {
-    s_.StepsX = s_.TargetX - s_.CarX;
-    s_.StepsY = s_.TargetY - s_.CarY;
-    if (s_.StepsX == 0 && s_.StepsY == 0) return;
+// Dispatch: send the car to the target block.
+void Day::goClick() {
+    s_.stepsX = s_.target.x - s_.carAt.x;
+    s_.stepsY = s_.target.y - s_.carAt.y;
+    if (s_.stepsX == 0 && s_.stepsY == 0) return;
+    s_.car = CarPhase::driving;
     for (El e : {El::cmdGo, El::cmdReturn, El::spnX, El::spnY}) el_.enable(e, false);
     marks_.carVisible = true;
-    el_.setCaption(El::lblCar, "Car Going To:\r" + CoordText(s_.TargetX, s_.TargetY));
-    PlaceCarPicture(s_.CarX, s_.CarY);
-    marks_.carPicture = s_.StepsX != 0 ? CarPicture::imgHoriz : CarPicture::imgVert;
+    tellCar({CarMessage::Kind::goingTo, s_.target});
+    placeCarPicture(s_.carAt);
+    marks_.carPicture = s_.stepsX != 0 ? CarPicture::imgHoriz : CarPicture::imgVert;
     timers_.setEnabled(TimerId::timCar, true);
 }
 
-void Day::cmdReturnClick() {
+void Day::returnHomeClick() {
+    s_.car = CarPhase::driving;
     for (El e : {El::cmdGo, El::cmdReturn, El::spnX, El::spnY}) el_.enable(e, false);
     marks_.carVisible = true;
-    el_.setCaption(El::lblCar, "Car Returning\rTo Crustopolis:\r" + s_.HomeText);
-    PlaceCarPicture(s_.CarX, s_.CarY);
-    s_.TargetX = s_.HomeX;
-    s_.TargetY = s_.HomeY;
-    s_.StepsX = s_.HomeX - s_.CarX;
-    s_.StepsY = s_.HomeY - s_.CarY;
-    marks_.carPicture = s_.HomeX == s_.CarX ? CarPicture::imgVert : CarPicture::imgHoriz;
+    tellCar({CarMessage::Kind::returning, s_.home});
+    placeCarPicture(s_.carAt);
+    s_.target = s_.home;
+    s_.stepsX = s_.home.x - s_.carAt.x;
+    s_.stepsY = s_.home.y - s_.carAt.y;
+    marks_.carPicture = s_.home.x == s_.carAt.x ? CarPicture::imgVert : CarPicture::imgHoriz;
     timers_.setEnabled(TimerId::timCar, true);
 }
 
-void Day::lblHomeClick() {
-    if (s_.CarX == s_.HomeX && s_.CarY == s_.HomeY) return;
-    if (el_.usable(El::cmdReturn)) cmdReturnClick();
+void Day::shopMarkerClick() {
+    if (s_.carAt == s_.home) return;
+    if (carMayBeCalledHome()) returnHomeClick();
 }
 
-void Day::spnTargetSpin(int& coordinate, bool up) {
+void Day::targetSpin(int& coordinate, bool up) {
     if (up ? coordinate >= GridSize : coordinate <= 1) return;
     coordinate += up ? 1 : -1;
-    el_.setCaption(El::lblXY, CoordText(s_.TargetX, s_.TargetY));
+    el_.setCaption(El::lblXY, coordText(s_.target));
     fx_.redisplay();
 }
 
-void Day::timCarTimer() {
-    if (s_.StepsX != 0) {
-        ++s_.UnitsDriven;
-        s_.CarX += sign(s_.StepsX);
-        s_.StepsX = s_.TargetX - s_.CarX;
-        if (s_.StepsX == 0 && s_.StepsY != 0) marks_.carPicture = CarPicture::imgVert;
-    } else if (s_.StepsY != 0) {
-        ++s_.UnitsDriven;
-        s_.CarY += sign(s_.StepsY);
-        s_.StepsY = s_.TargetY - s_.CarY;
+// One block a tick, east-west first.
+void Day::carTick() {
+    if (s_.stepsX != 0) {
+        ++s_.unitsDriven;
+        s_.carAt.x += sign(s_.stepsX);
+        s_.stepsX = s_.target.x - s_.carAt.x;
+        if (s_.stepsX == 0 && s_.stepsY != 0) marks_.carPicture = CarPicture::imgVert;
+    } else if (s_.stepsY != 0) {
+        ++s_.unitsDriven;
+        s_.carAt.y += sign(s_.stepsY);
+        s_.stepsY = s_.target.y - s_.carAt.y;
     }
-    PlaceCarPicture(s_.CarX, s_.CarY);
-    // The block just left keeps its order cell: the map draws a cell for every board entry.
-    if (s_.CarX != s_.TargetX || s_.CarY != s_.TargetY) return;
+    placeCarPicture(s_.carAt);
+    // The block just left keeps its order cell: the map draws a cell for every open order.
+    if (s_.carAt != s_.target) return;
 
-    PlaySoundClip(Clip::carbeep, s_.CarBeepSound, true);
+    playSound(Clip::carbeep, true);
     timers_.setEnabled(TimerId::timCar, false);
-    if (s_.CarX == s_.HomeX && s_.CarY == s_.HomeY) {
-        el_.setCaption(El::lblCar, "Car at Crustopolis\r" + s_.HomeText);
+    if (s_.carAt == s_.home) {
+        s_.car = CarPhase::waitingAtShop;
+        tellCar({CarMessage::Kind::backAtShop, s_.home});
         marks_.carVisible = false;
-        el_.setCaption(El::lblXY, CoordText(s_.TargetX, s_.TargetY));
-        s_.CarPizzas = 0;  // what comes home is lost, not put back into the stock
-        el_.setCaption(El::lblCarPizzas, "0");
+        el_.setCaption(El::lblXY, coordText(s_.target));
+        s_.carPizzas = 0;  // what comes home is lost, not put back into the stock
+        el_.setCaption(El::lblCarPizzas, countText(s_.carPizzas));
         for (El e : {El::spnX, El::spnY, El::lblXY, El::cmdGo, El::cmdReturn}) el_.show(e, false);
         el_.show(El::cmdLoad);
         return;
@@ -97,39 +108,30 @@ void Day::timCarTimer() {
 }
 
 void Day::arriveAtCustomer() {
-    std::string message = "Car at " + CoordText(s_.TargetX, s_.TargetY);
-    const int n = s_.Orders(s_.TargetX, s_.TargetY);
-    if (n == 0) {
-        message += "\rNo Pizza Wanted";
-    } else if (n > 0 && s_.CarPizzas < n) {
-        message += "\rNot Enough Pizzas";
-    } else if (n > 0) {
-        message += "\rDelivered" + signedText(n) + " Pizza" + (n != 1 ? "s" : "");
-        const bool late = gameMinutes() - s_.OrderTime(s_.TargetX, s_.TargetY) >= 32;
-        message += late ? "\rLate Delivery!" : "\rOn-Time Delivery";
-        s_.Sales += n * (late ? 5 : 10);
-        (late ? s_.LatePizzas : s_.OnTimePizzas) += n;
-        el_.setCaption(El::lblSold, moneyText(s_.Sales));
-        s_.CarPizzas -= n;
-        el_.setCaption(El::lblCarPizzas, countText(s_.CarPizzas));
-        s_.Orders(s_.TargetX, s_.TargetY) = 0;
-        removeDeliveredEntry();
+    s_.car = CarPhase::atCustomer;
+    CarMessage message{CarMessage::Kind::atBlock, s_.target};
+    const auto order = std::find_if(s_.orders.begin(), s_.orders.end(),
+                                    [&](const Order& o) { return o.block == s_.target; });
+    if (order == s_.orders.end()) {
+        message.outcome = CarMessage::Outcome::noPizzaWanted;
+    } else if (s_.carPizzas < order->pizzas) {
+        message.outcome = CarMessage::Outcome::notEnoughPizzas;
+    } else {
+        const int n = order->pizzas;
+        const bool late = s_.gameMinutes() - order->minute >= OnTimeLimitMinutes;
+        message.outcome = late ? CarMessage::Outcome::deliveredLate : CarMessage::Outcome::deliveredOnTime;
+        message.pizzas = n;
+        s_.sales += n * (late ? LatePrice : OnTimePrice);
+        (late ? s_.latePizzas : s_.onTimePizzas) += n;
+        el_.setCaption(El::lblSold, moneyText(s_.sales));
+        s_.carPizzas -= n;
+        el_.setCaption(El::lblCarPizzas, countText(s_.carPizzas));
+        // The order leaves the board and the map with its own entry, even when another order
+        // was phoned in the same minute.
+        s_.orders.erase(order);
     }
-    el_.setCaption(El::lblCar, message);
+    tellCar(message);
     for (El e : {El::cmdGo, El::cmdReturn, El::spnX, El::spnY}) el_.enable(e);
-}
-
-// Removes the delivered order's entry: the first whose time and location both match. Two orders
-// can share a minute, so the time alone could take another order's entry off the board.
-void Day::removeDeliveredEntry() {
-    const int time = s_.OrderTime(s_.TargetX, s_.TargetY);
-    for (auto it = lstPizza_.begin(); it != lstPizza_.end(); ++it) {
-        const EntryFields f = readEntry(*it);
-        if (f.time == time && f.x == s_.TargetX && f.y == s_.TargetY) {
-            lstPizza_.erase(it);
-            return;
-        }
-    }
 }
 
 }  // namespace day

@@ -1,12 +1,16 @@
 // Input routing and the window-level commands: start-up, About, Info, Help, results, Exit.
 #include "day.h"
 
+#include "order_board.h"
 #include "text.h"
 
 namespace day {
 
 Day::Day(Effects& fx, Timers& timers, Random& random, WebSettings web)
-    : fx_(fx), timers_(timers), random_(random), web_(std::move(web)) {}
+    : fx_(fx), timers_(timers), random_(random), web_(std::move(web)) {
+    // The clock's interval as the main window was designed; its load handler sets the real one.
+    timers_.setInterval(TimerId::timClock, ClockStoredIntervalMs);
+}
 
 bool Day::mainWindowActive() const {
     return !ended_ && win_.frmPizza == WindowState::shown && win_.frmAbout != WindowState::modal &&
@@ -18,6 +22,16 @@ bool Day::aboutWindowActive() const {
            win_.frmSales == WindowState::notLoaded;
 }
 
+// The car goes out only from a running day, loaded at the shop or standing at a customer.
+bool Day::carMayBeSentOut() const {
+    return s_.phase == DayPhase::running &&
+           (s_.car == CarPhase::loadedAtShop || s_.car == CarPhase::atCustomer);
+}
+
+bool Day::carMayBeCalledHome() const {
+    return s_.phase == DayPhase::running && s_.car == CarPhase::atCustomer;
+}
+
 bool Day::reachable(Button b) const {
     switch (b) {
     case Button::cmdRun:
@@ -26,23 +40,22 @@ bool Day::reachable(Button b) const {
     default: break;
     }
     if (!mainWindowActive()) return false;
+    const bool running = s_.phase == DayPhase::running;
     switch (b) {
-    case Button::cmdNew: return el_.usable(El::cmdNew);
-    case Button::cmdexit: return el_.usable(El::cmdexit);
-    case Button::cmdLoad: return el_.usable(El::cmdLoad);
-    case Button::cmdGo: return el_.usable(El::cmdGo);
-    case Button::cmdReturn: return el_.usable(El::cmdReturn);
-    case Button::cmdBake: return el_.usable(El::cmdBake) && el_[El::fraBake].enabled;
-    default: return true;  // cmdInfo, cmdHelp and the shop marker are always there
+    case Button::cmdLoad: return running && s_.car == CarPhase::waitingAtShop;
+    case Button::cmdGo: return carMayBeSentOut();
+    case Button::cmdReturn: return carMayBeCalledHome();
+    case Button::cmdBake: return running && !s_.baking;
+    default: return true;  // Start, Stop, Info, Help and the shop marker are always there
     }
 }
 
 bool Day::reachable(Spinner sp) const {
     if (!mainWindowActive()) return false;
     switch (sp) {
-    case Spinner::spnBake: return el_.usable(El::spnBake) && el_[El::fraBake].enabled;
-    case Spinner::spnX: return el_.usable(El::spnX);
-    case Spinner::spnY: return el_.usable(El::spnY);
+    case Spinner::spnBake: return s_.phase == DayPhase::running && !s_.baking;
+    case Spinner::spnX:
+    case Spinner::spnY: return carMayBeSentOut();
     }
     return false;
 }
@@ -50,18 +63,18 @@ bool Day::reachable(Spinner sp) const {
 bool Day::click(Button b) {
     if (!reachable(b)) return false;
     switch (b) {
-    case Button::cmdNew: cmdNewClick(); break;
-    case Button::cmdexit: cmdexitClick(); break;
-    case Button::cmdInfo: cmdInfoClick(); break;
-    case Button::cmdHelp: cmdHelpClick(); break;
-    case Button::cmdLoad: cmdLoadClick(); break;
-    case Button::cmdGo: cmdGoClick(); break;
-    case Button::cmdReturn: cmdReturnClick(); break;
-    case Button::cmdBake: cmdBakeClick(); break;
-    case Button::lblHome: lblHomeClick(); break;
-    case Button::cmdRun: cmdRunClick(); break;
-    case Button::Command2: Command2Click(); break;
-    case Button::salesReturn: salesReturnClick(); break;
+    case Button::cmdNew: startPauseClick(); break;
+    case Button::cmdexit: exitStopClick(); break;
+    case Button::cmdInfo: infoClick(); break;
+    case Button::cmdHelp: helpClick(); break;
+    case Button::cmdLoad: loadCarClick(); break;
+    case Button::cmdGo: goClick(); break;
+    case Button::cmdReturn: returnHomeClick(); break;
+    case Button::cmdBake: bakeClick(); break;
+    case Button::lblHome: shopMarkerClick(); break;
+    case Button::cmdRun: aboutOkClick(); break;
+    case Button::Command2: aboutWebClick(); break;
+    case Button::salesReturn: resultsReturnClick(); break;
     }
     return true;
 }
@@ -69,9 +82,9 @@ bool Day::click(Button b) {
 bool Day::spin(Spinner sp, bool up) {
     if (!reachable(sp)) return false;
     switch (sp) {
-    case Spinner::spnBake: spnBakeSpin(up); break;
-    case Spinner::spnX: spnTargetSpin(s_.TargetX, up); break;
-    case Spinner::spnY: spnTargetSpin(s_.TargetY, up); break;
+    case Spinner::spnBake: ovenCountSpin(up); break;
+    case Spinner::spnX: targetSpin(s_.target.x, up); break;
+    case Spinner::spnY: targetSpin(s_.target.y, up); break;
     }
     return true;
 }
@@ -79,36 +92,39 @@ bool Day::spin(Spinner sp, bool up) {
 void Day::tick(TimerId id) {
     if (ended_ || win_.frmPizza == WindowState::notLoaded) return;
     switch (id) {
-    case TimerId::timClock: timClockTimer(); break;
-    case TimerId::timPhone: timPhoneTimer(); break;
-    case TimerId::timBake: timBakeTimer(); break;
-    case TimerId::timCar: timCarTimer(); break;
+    case TimerId::timClock: clockTick(); break;
+    case TimerId::timPhone: phoneTick(); break;
+    case TimerId::timBake: ovenTick(); break;
+    case TimerId::timCar: carTick(); break;
     }
 }
 
+std::vector<std::string> Day::board() const {
+    std::vector<std::string> entries;
+    entries.reserve(s_.orders.size());
+    for (const Order& o : s_.orders) entries.push_back(orderBoardEntry(o));
+    return entries;
+}
+
 // The About window's OK: hides it and shows the main window, loading it the first time.
-void Day::cmdRunClick() {
+void Day::aboutOkClick() {
     win_.frmAbout = WindowState::hidden;
     if (win_.frmPizza == WindowState::notLoaded) {
         win_.frmPizza = WindowState::hidden;
-        frmPizzaLoad();
+        loadMainWindow();
     }
     win_.frmPizza = WindowState::shown;
 }
 
-void Day::frmPizzaLoad() {
+void Day::loadMainWindow() {
     random_.seed();
-    s_.DayInProgress = 0;
-    AppDir = fx_.appDir();
-    timers_.setInterval(TimerId::timClock, 2500);
-    timers_.setInterval(TimerId::timCar, roundHalfEven(3.0 / 20.0 * 2500.0));
-    s_.PhoneSound = fx_.readWholeFile(AppDir + "phone.wav");
-    s_.CarBeepSound = fx_.readWholeFile(AppDir + "carbeep.wav");
-    s_.DingSound = fx_.readWholeFile(AppDir + "ding.wav");
-    s_.TadaSound = fx_.readWholeFile(AppDir + "tada.wav");
+    s_.phase = DayPhase::idle;
+    timers_.setInterval(TimerId::timClock, GameMinuteMs);
+    timers_.setInterval(TimerId::timCar, CarIntervalMs);
+    fx_.loadSounds();
 }
 
-void Day::Command2Click() {
+void Day::aboutWebClick() {
     if (!fx_.openWebPage(web_.HomePageAddress))
         fx_.showCriticalMessage(
             "On-Line Access Error",
@@ -116,23 +132,23 @@ void Day::Command2Click() {
             "usual manner and connect to:\r\n\r\n" + web_.ManualVisitAddress);
 }
 
-void Day::cmdInfoClick() { win_.frmAbout = WindowState::modal; }
+void Day::infoClick() { win_.frmAbout = WindowState::modal; }
 
-void Day::cmdHelpClick() { fx_.openHelp(AppDir + "pizza.hlp"); }
+void Day::helpClick() { fx_.openHelp(); }
 
 // The results window's Return: unloads it, and the interrupted Stop goes on.
-void Day::salesReturnClick() {
+void Day::resultsReturnClick() {
     win_.frmSales = WindowState::notLoaded;
     results_.reset();
-    StopAfterResults();
+    finishStopAfterResults();
 }
 
-void Day::cmdexitClick() {
-    if (s_.DayInProgress == 0) {
+void Day::exitStopClick() {
+    if (!s_.dayInProgress()) {
         ended_ = true;
         fx_.exitProgram();
     } else {
-        Stop();
+        stopDay();
     }
 }
 

@@ -52,63 +52,65 @@ public:
 
     const DayState& state() const { return s_; }
     const Elements& elements() const { return el_; }
-    const std::vector<std::string>& board() const { return lstPizza_; }
+    const std::vector<Order>& orders() const { return s_.orders; }
+    // The order board's entries as shown, first to last.
+    std::vector<std::string> board() const;
     const MapMarks& marks() const { return marks_; }
     const Windows& windows() const { return win_; }
     const std::optional<Results>& results() const { return results_; }
     bool ended() const { return ended_; }
-    // The help file F1 opens: the bare name until the main window has loaded.
-    std::string helpFile() const { return AppDir + "pizza.hlp"; }
     bool mainWindowActive() const;
     bool aboutWindowActive() const;
+    // What the car may do now: be sent out to a block, or be called home.
+    bool carMayBeSentOut() const;
+    bool carMayBeCalledHome() const;
 
 private:
     // Window commands.
-    void cmdRunClick();
-    void Command2Click();
-    void cmdInfoClick();
-    void cmdHelpClick();
-    void salesReturnClick();
-    void frmPizzaLoad();
+    void aboutOkClick();
+    void aboutWebClick();
+    void infoClick();
+    void helpClick();
+    void resultsReturnClick();
+    void loadMainWindow();
 
     // Day control and clock.
-    void cmdNewClick();
-    void cmdexitClick();
-    void Start();
-    void Pause();
-    void Resume();
-    void Stop();
-    void StopAfterResults();
-    void timClockTimer();
+    void startPauseClick();
+    void exitStopClick();
+    void startDay();
+    void pauseDay();
+    void resumeDay();
+    void stopDay();
+    void finishStopAfterResults();
+    void clockTick();
 
     // Phone and order board.
-    void timPhoneTimer();
+    void phoneTick();
     void placeOrder();
     void expireOldestOrder();
 
     // Oven.
-    void spnBakeSpin(bool up);
-    void cmdBakeClick();
-    void timBakeTimer();
+    void ovenCountSpin(bool up);
+    void bakeClick();
+    void ovenTick();
 
     // Car.
-    void cmdLoadClick();
-    void cmdGoClick();
-    void cmdReturnClick();
-    void lblHomeClick();
-    void spnTargetSpin(int& coordinate, bool up);
-    void timCarTimer();
+    void loadCarClick();
+    void goClick();
+    void returnHomeClick();
+    void shopMarkerClick();
+    void targetSpin(int& coordinate, bool up);
+    void carTick();
     void arriveAtCustomer();
-    void removeDeliveredEntry();
-    void picPizzaMouseDown(int px, int py);
+    void mapPress(int px, int py);
 
     // Map operations.
-    void PlaceCarPicture(int x, int y);
-    void BlankOutCell(int x, int y);
-    void placeHome(int x, int y);
+    void placeCarPicture(Block b);
+    void blankOutCell(Block b);
+    void placeHome(Block b);
+    void tellCar(CarMessage message);
 
-    void PlaySoundClip(Clip clip, const std::string& bytes, bool wait) { fx_.playSound(clip, bytes, wait); }
-    int gameMinutes() const { return s_.ClockHour * 60 + s_.ClockMinute; }
+    void playSound(Clip clip, bool wait) { fx_.playSound(clip, wait); }
 
     Effects& fx_;
     Timers& timers_;
@@ -116,11 +118,9 @@ private:
     WebSettings web_;
     DayState s_;
     Elements el_;
-    std::vector<std::string> lstPizza_;
     MapMarks marks_;
     Windows win_;
     std::optional<Results> results_;
-    std::string AppDir;
     bool ended_ = false;
 };
 

@@ -6,43 +6,40 @@
 
 namespace day {
 
-void Day::cmdNewClick() {
-    switch (s_.RunState) {
-    case 0: Start(); break;
-    case 1: Pause(); break;
-    default: Resume(); break;
+void Day::startPauseClick() {
+    switch (s_.phase) {
+    case DayPhase::idle: startDay(); break;
+    case DayPhase::running: pauseDay(); break;
+    case DayPhase::paused: resumeDay(); break;
     }
 }
 
-void Day::Start() {
-    s_.DayInProgress = 1;
-    s_.Orders.fill(0);
-    s_.HomeX = 2 + static_cast<int>(std::floor(18 * random_.next()));
-    s_.HomeY = 2 + static_cast<int>(std::floor(18 * random_.next()));
-    s_.Orders(s_.HomeX, s_.HomeY) = -1;
-    s_.CarX = s_.TargetX = s_.HomeX;
-    s_.CarY = s_.TargetY = s_.HomeY;
-    s_.CarPizzas = 0;
-    marks_.carVisible = false;  // the order cells go with the board below
+void Day::startDay() {
+    s_.orders.clear();
+    s_.home.x = 2 + static_cast<int>(std::floor((GridSize - 2) * random_.next()));
+    s_.home.y = 2 + static_cast<int>(std::floor((GridSize - 2) * random_.next()));
+    s_.carAt = s_.target = s_.home;
+    s_.car = CarPhase::waitingAtShop;
+    s_.carPizzas = 0;
+    marks_.carVisible = false;
     el_.setCaption(El::lblCarPizzas, "0");
-    s_.HomeText = CoordText(s_.TargetX, s_.TargetY);
-    el_.setCaption(El::lblXY, s_.HomeText);
-    el_.setCaption(El::lblCar, "Car at Crustopolis:\r" + s_.HomeText);
-    placeHome(s_.HomeX, s_.HomeY);
-    lstPizza_.clear();
+    el_.setCaption(El::lblXY, coordText(s_.home));
+    tellCar({CarMessage::Kind::readyAtShop, s_.home});
+    placeHome(s_.home);
     el_.setCaption(El::cmdexit, "&Stop");
-    s_.RunState = 1;
+    s_.phase = DayPhase::running;
     el_.setCaption(El::cmdNew, "&Pause");
-    s_.ClockHour = 6;
-    s_.ClockMinute = 0;
-    el_.setCaption(El::lblClock, "6:00");
-    s_.UnitsDriven = s_.OnTimePizzas = s_.LatePizzas = s_.Sales = s_.MissedPizzas = 0;
-    el_.setCaption(El::lblSold, "$0");
-    s_.PizzasBaked = s_.PizzasReady = 8;
-    el_.setCaption(El::lblReady, "8");
-    s_.OvenCount = 0;
+    s_.clockHour = DayStartHour;
+    s_.clockMinute = 0;
+    el_.setCaption(El::lblClock, clockText(s_.clockHour, s_.clockMinute));
+    s_.unitsDriven = s_.onTimePizzas = s_.latePizzas = s_.sales = s_.missedPizzas = 0;
+    el_.setCaption(El::lblSold, moneyText(s_.sales));
+    s_.pizzasBaked = s_.pizzasReady = StartingStock;
+    el_.setCaption(El::lblReady, countText(s_.pizzasReady));
+    s_.ovenCount = 0;
+    s_.baking = false;
     el_.setCaption(El::lblOven, "0");
-    el_.setCaption(El::lblBake, "0");
+    el_.setCaption(El::lblBake, countText(s_.ovenCount));
     el_.show(El::lblOven, false);
     el_.show(El::spnBake);
     el_.show(El::lblBake);
@@ -50,39 +47,40 @@ void Day::Start() {
     el_.enable(El::fraBake);
     el_.show(El::cmdLoad);
     el_.show(El::imgPhone);
-    timers_.setInterval(TimerId::timPhone, roundHalfEven(5000 * random_.next()));
-    s_.PhonePeriodsLeft = 0;
+    timers_.setInterval(TimerId::timPhone, roundHalfEven(FirstCallMaxMs * random_.next()));
+    s_.phonePeriodsLeft = 0;
     timers_.setEnabled(TimerId::timClock, true);
     timers_.setEnabled(TimerId::timPhone, true);
 }
 
-void Day::Pause() {
-    s_.RunState = 2;
+void Day::pauseDay() {
+    s_.phase = DayPhase::paused;
     el_.setCaption(El::cmdNew, "&Restart");
     timers_.setEnabled(TimerId::timPhone, false);
     timers_.setEnabled(TimerId::timClock, false);
-    PauseMemory& m = s_.Pause;
-    m.CarTimerWasOn = timers_.enabled(TimerId::timCar);
-    m.BakeTimerWasOn = timers_.enabled(TimerId::timBake);
-    m.GoWasEnabled = el_[El::cmdGo].enabled;
-    m.ReturnWasEnabled = el_[El::cmdReturn].enabled;
-    if (m.CarTimerWasOn) timers_.setEnabled(TimerId::timCar, false);
-    if (m.BakeTimerWasOn) timers_.setEnabled(TimerId::timBake, false);
+    PauseMemory& m = s_.pause;
+    m.carTimerWasOn = timers_.enabled(TimerId::timCar);
+    m.bakeTimerWasOn = timers_.enabled(TimerId::timBake);
+    // The car controls' own flags, so Resume gives back exactly what the player had.
+    m.goWasEnabled = el_[El::cmdGo].enabled;
+    m.returnWasEnabled = el_[El::cmdReturn].enabled;
+    if (m.carTimerWasOn) timers_.setEnabled(TimerId::timCar, false);
+    if (m.bakeTimerWasOn) timers_.setEnabled(TimerId::timBake, false);
     for (El e : {El::spnX, El::spnY, El::cmdGo, El::cmdReturn, El::cmdLoad, El::spnBake, El::cmdBake})
         el_.enable(e, false);
 }
 
-void Day::Resume() {
-    s_.RunState = 1;
+void Day::resumeDay() {
+    s_.phase = DayPhase::running;
     el_.setCaption(El::cmdNew, "&Pause");
     timers_.setEnabled(TimerId::timPhone, true);
     timers_.setEnabled(TimerId::timClock, true);
-    const PauseMemory& m = s_.Pause;
-    if (m.CarTimerWasOn) timers_.setEnabled(TimerId::timCar, true);
-    if (m.BakeTimerWasOn) timers_.setEnabled(TimerId::timBake, true);
-    if (m.GoWasEnabled) el_.enable(El::cmdGo);
-    if (m.ReturnWasEnabled) el_.enable(El::cmdReturn);
-    if (m.GoWasEnabled) {
+    const PauseMemory& m = s_.pause;
+    if (m.carTimerWasOn) timers_.setEnabled(TimerId::timCar, true);
+    if (m.bakeTimerWasOn) timers_.setEnabled(TimerId::timBake, true);
+    if (m.goWasEnabled) el_.enable(El::cmdGo);
+    if (m.returnWasEnabled) el_.enable(El::cmdReturn);
+    if (m.goWasEnabled) {
         el_.enable(El::spnX);
         el_.enable(El::spnY);
     }
@@ -90,38 +88,36 @@ void Day::Resume() {
 }
 
 // Stop up to the results window; the rest runs when the player closes it.
-void Day::Stop() {
-    PlaySoundClip(Clip::tada, s_.TadaSound, false);
+void Day::stopDay() {
+    playSound(Clip::tada, false);
     for (TimerId t : {TimerId::timCar, TimerId::timBake, TimerId::timClock, TimerId::timPhone})
         timers_.setEnabled(t, false);
-    results_ = dayResults(s_, el_.caption(El::lblClock));
+    results_ = dayResults(s_);
     win_.frmSales = WindowState::modal;
-    fx_.showResults(*results_);
 }
 
-void Day::StopAfterResults() {
+void Day::finishStopAfterResults() {
     for (El e : {El::cmdGo, El::cmdReturn, El::spnX, El::spnY, El::cmdLoad, El::spnBake, El::cmdBake})
         el_.enable(e);
-    s_.DayInProgress = 0;
+    s_.phase = DayPhase::idle;
     for (El e : {El::cmdLoad, El::cmdGo, El::cmdReturn, El::spnX, El::spnY, El::lblXY}) el_.show(e, false);
     el_.enable(El::fraBake, false);
     el_.setCaption(El::cmdexit, "&Exit");
-    s_.RunState = 0;
     el_.setCaption(El::cmdNew, "&Start");
-    fx_.focusNew();
+    fx_.focusStartButton();
 }
 
-void Day::timClockTimer() {
-    ++s_.ClockMinute;
-    if (s_.ClockMinute >= 60) {
-        s_.ClockMinute = 0;
-        if (s_.ClockHour++ == 10) {
-            el_.setCaption(El::lblClock, "11:00");
-            Stop();
+void Day::clockTick() {
+    ++s_.clockMinute;
+    if (s_.clockMinute >= 60) {
+        s_.clockMinute = 0;
+        if (++s_.clockHour == DayEndHour) {
+            el_.setCaption(El::lblClock, clockText(s_.clockHour, s_.clockMinute));
+            stopDay();
             return;
         }
     }
-    el_.setCaption(El::lblClock, clockText(s_.ClockHour, s_.ClockMinute));
+    el_.setCaption(El::lblClock, clockText(s_.clockHour, s_.clockMinute));
     expireOldestOrder();
 }
 

@@ -1,54 +1,68 @@
-// The game's state record. Field names are the game's own, so the handlers read like its rules.
+// The game's state record: typed values that every caption, the order board and the map are
+// made from. Nothing here is ever read back from a text.
 #pragma once
 
-#include <array>
-#include <string>
+#include <vector>
+
+#include "geometry.h"
+#include "messages.h"
+#include "rules.h"
 
 namespace day {
 
-inline constexpr int GridSize = 20;
-
-// A 20 x 20 grid indexed (x, y) with x and y from 1 to 20.
-class Grid {
-public:
-    int& operator()(int x, int y) { return cells_[index(x, y)]; }
-    int operator()(int x, int y) const { return cells_[index(x, y)]; }
-    void fill(int v) { cells_.fill(v); }
-
-private:
-    static int index(int x, int y) { return (x - 1) * GridSize + (y - 1); }
-    std::array<int, GridSize * GridSize> cells_{};
+// An open order: when the call came, where, and how many pizzas.
+struct Order {
+    int minute;  // minutes since midnight
+    Block block;
+    int pizzas;  // 1..5
+    bool operator==(const Order&) const = default;
 };
 
+enum class DayPhase { idle, running, paused };
+
+// Where the car is in its round: waiting at the shop to be loaded, loaded at the shop, on the
+// road, or standing at a customer's block.
+enum class CarPhase { waitingAtShop, loadedAtShop, driving, atCustomer };
+
+// What Pause saved to restore at Resume: the timers that were running and the car controls'
+// enabled flags, as they were.
 struct PauseMemory {
-    bool CarTimerWasOn = false;
-    bool BakeTimerWasOn = false;
-    bool GoWasEnabled = false;
-    bool ReturnWasEnabled = false;
-    int PhoneRemainder = 0;  // ms, 0..2499
+    bool carTimerWasOn = false;
+    bool bakeTimerWasOn = false;
+    bool goWasEnabled = false;
+    bool returnWasEnabled = false;
+    int phoneRemainder = 0;  // ms, 0..2499: the last, partial part of the wait for a call
 };
 
 struct DayState {
-    int DayInProgress = 0;
-    int RunState = 0;  // 0 idle, 1 running, 2 paused
-    int ClockHour = 0, ClockMinute = 0;
-    Grid Orders;     // 0 nothing, -1 the shop, 1..5 pizzas ordered
-    Grid OrderTime;  // minutes since midnight; meaningful where Orders > 0
-    int HomeX = 0, HomeY = 0;
-    std::string HomeText;
-    int CarX = 0, CarY = 0, TargetX = 0, TargetY = 0;
-    int StepsX = 0, StepsY = 0;
-    int Sales = 0;
-    int OnTimePizzas = 0, LatePizzas = 0, MissedPizzas = 0;
-    int PizzasBaked = 0;
-    int UnitsDriven = 0;
-    int PhonePeriodsLeft = 0;
-    int BakeTicksLeft = 0;
-    int OvenCount = 0;
-    int CarPizzas = 0;
-    int PizzasReady = 0;
-    PauseMemory Pause;
-    std::string PhoneSound, CarBeepSound, DingSound, TadaSound;  // the clips' bytes
+    DayPhase phase = DayPhase::idle;
+    CarPhase car = CarPhase::waitingAtShop;
+    bool baking = false;  // a batch is in the oven
+    int clockHour = 0, clockMinute = 0;
+    std::vector<Order> orders;  // the order board: open orders, oldest call first
+    Block home{0, 0};           // (0, 0) until the first day places the shop
+    Block carAt{0, 0};
+    Block target{0, 0};
+    int stepsX = 0, stepsY = 0;  // blocks still to drive, signed
+    int sales = 0;
+    int onTimePizzas = 0, latePizzas = 0, missedPizzas = 0;
+    int pizzasBaked = 0;
+    int unitsDriven = 0;
+    int phonePeriodsLeft = 0;  // whole game minutes before the next call
+    int bakeTicksLeft = 0;
+    int ovenCount = 0;
+    int carPizzas = 0;
+    int pizzasReady = 0;
+    PauseMemory pause;
+    CarMessage carMessage;    // what the car message says
+    OvenMessage ovenMessage;  // what the oven says while a batch bakes
+
+    bool dayInProgress() const { return phase != DayPhase::idle; }
+    int gameMinutes() const { return clockHour * 60 + clockMinute; }
+    bool shopPlaced() const { return home.x != 0; }
+    // What a block holds: -1 the shop, the pizzas of its open order, or 0.
+    int orderAt(Block b) const;
+    const Order* findOrder(Block b) const;
 };
 
 }  // namespace day

@@ -6,6 +6,7 @@
 
 namespace day {
 
+inline constexpr int GridSize = 20;   // blocks on each side of the city
 inline constexpr int MapSize = 361;
 inline constexpr int BlockSize = 16;
 inline constexpr int MarkerSize = 17;   // shop marker, blank cover, axis numbers

@@ -3,25 +3,25 @@
 
 namespace day {
 
-void Day::PlaceCarPicture(int x, int y) {
-    const Rect r = carRect({x, y});
+void Day::placeCarPicture(Block b) {
+    const Rect r = carRect(b);
     marks_.carLeft = r.left;
     marks_.carTop = r.top;
 }
 
-void Day::BlankOutCell(int x, int y) {
-    const Rect r = markerRect({x, y});
+void Day::blankOutCell(Block b) {
+    const Rect r = markerRect(b);
     marks_.blankLeft = r.left;
     marks_.blankTop = r.top;
 }
 
-void Day::placeHome(int x, int y) {
-    const Rect r = markerRect({x, y});
+void Day::placeHome(Block b) {
+    const Rect r = markerRect(b);
     marks_.homeLeft = r.left;
     marks_.homeTop = r.top;
 }
 
-bool Day::blankCovers(Block b) const { return s_.Orders(b.x, b.y) <= 0; }
+bool Day::blankCovers(Block b) const { return s_.orderAt(b) <= 0; }
 
 MapLayer Day::layerAt(int px, int py) const {
     if (rowNumbersArea().contains(px, py)) return MapLayer::rowNumber;
@@ -39,20 +39,20 @@ MapLayer Day::layerAt(int px, int py) const {
 bool Day::press(int px, int py) {
     if (!mainWindowActive()) return false;
     switch (layerAt(px, py)) {
-    case MapLayer::home: lblHomeClick(); break;
-    case MapLayer::map: picPizzaMouseDown(px, py); break;
+    case MapLayer::home: shopMarkerClick(); break;
+    case MapLayer::map: mapPress(px, py); break;
     default: break;  // the car picture, the blank cover and the axis numbers take no action
     }
     return true;
 }
 
-void Day::picPizzaMouseDown(int px, int py) {
-    if (!el_.usable(El::cmdGo)) return;
+// A press on a block sends the car there, when it may go out.
+void Day::mapPress(int px, int py) {
+    if (!carMayBeSentOut()) return;
     const auto b = pressToBlock(px, py);
     if (!b) return;
-    s_.TargetX = b->x;
-    s_.TargetY = b->y;
-    cmdGoClick();
+    s_.target = *b;
+    goClick();
 }
 
 }  // namespace day

@@ -1,8 +1,8 @@
 // Phone calls: new orders on free blocks, the order board, and expiry after 60 minutes.
+#include <algorithm>
 #include <cmath>
 
 #include "day.h"
-#include "order_board.h"
 #include "text.h"
 
 namespace day {
@@ -18,17 +18,17 @@ int orderSize(int k) {
 int draw(Random& r, int n) { return static_cast<int>(std::floor(n * r.next())); }
 }  // namespace
 
-void Day::timPhoneTimer() {
-    if (s_.ClockHour == 10 && s_.ClockMinute > 30) {  // no calls after 10:30
+void Day::phoneTick() {
+    if (s_.gameMinutes() > LastCallMinute) {
         timers_.setEnabled(TimerId::timPhone, false);
         el_.show(El::imgPhone, false);
         return;
     }
-    if (s_.PhonePeriodsLeft > 0) {
-        const int was = s_.PhonePeriodsLeft--;
+    if (s_.phonePeriodsLeft > 0) {
+        const int was = s_.phonePeriodsLeft--;
         if (was > 1) return;
-        if (s_.Pause.PhoneRemainder > 0) {
-            timers_.setInterval(TimerId::timPhone, s_.Pause.PhoneRemainder);
+        if (s_.pause.phoneRemainder > 0) {
+            timers_.setInterval(TimerId::timPhone, s_.pause.phoneRemainder);
             return;
         }
     }
@@ -36,34 +36,30 @@ void Day::timPhoneTimer() {
 }
 
 void Day::placeOrder() {
-    int x, y;
+    Block b;
     do {
-        x = 1 + draw(random_, 20);
-        y = 1 + draw(random_, 20);
-    } while (s_.Orders(x, y) != 0);
-    const int size = orderSize(draw(random_, 100));
-    s_.Orders(x, y) = size;
-    std::string entry = OrderBoardEntry(el_.caption(El::lblClock), x, y, size);
-    s_.OrderTime(x, y) = readEntry(entry).time;
-    lstPizza_.push_back(std::move(entry));
+        b.x = 1 + draw(random_, GridSize);
+        b.y = 1 + draw(random_, GridSize);
+    } while (s_.orderAt(b) != 0);
+    s_.orders.push_back({s_.gameMinutes(), b, orderSize(draw(random_, 100))});
     fx_.redisplay();
-    PlaySoundClip(Clip::phone, s_.PhoneSound, true);
-    // The map draws the new order's cell from the board.
+    playSound(Clip::phone, true);
+    // The map draws the new order's cell from the open orders.
 
-    const int h = roundHalfEven(2500 * (1 + 7 * random_.next()));
-    s_.PhonePeriodsLeft = h / 2500;
-    s_.Pause.PhoneRemainder = h - 2500 * s_.PhonePeriodsLeft;
-    timers_.setInterval(TimerId::timPhone, 2500);
+    const int wait = roundHalfEven(GameMinuteMs * (1 + 7 * random_.next()));
+    s_.phonePeriodsLeft = wait / GameMinuteMs;
+    s_.pause.phoneRemainder = wait - GameMinuteMs * s_.phonePeriodsLeft;
+    timers_.setInterval(TimerId::timPhone, GameMinuteMs);
 }
 
+// Only the oldest order is looked at, so at most one expires a game minute.
 void Day::expireOldestOrder() {
-    if (lstPizza_.empty()) return;
-    const EntryFields first = readEntry(lstPizza_.front());
-    if (gameMinutes() - first.time <= 60) return;
-    BlankOutCell(first.x, first.y);
-    s_.MissedPizzas += s_.Orders(first.x, first.y);
-    s_.Orders(first.x, first.y) = 0;
-    lstPizza_.erase(lstPizza_.begin());
+    if (s_.orders.empty()) return;
+    const Order oldest = s_.orders.front();
+    if (s_.gameMinutes() - oldest.minute <= ExpiryMinutes) return;
+    blankOutCell(oldest.block);
+    s_.missedPizzas += oldest.pizzas;
+    s_.orders.erase(s_.orders.begin());
 }
 
 }  // namespace day

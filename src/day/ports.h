@@ -4,10 +4,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace day {
-
-struct Results;
 
 // The main window's four timers, in the order ticks that fall due together are run.
 enum class TimerId { timClock, timPhone, timBake, timCar };
@@ -33,28 +32,28 @@ public:
 };
 
 enum class Clip { phone, carbeep, ding, tada };
+// The sound file a clip is read from: "phone.wav", "carbeep.wav", "ding.wav", "tada.wav".
+std::string_view clipFileName(Clip clip);
 
-// Everything else the rules ask of the machine.
+// Everything else the rules ask of the machine. Each has a harmless default, so a test's fake
+// overrides only what it watches.
 class Effects {
 public:
     virtual ~Effects() = default;
-    // The program's folder, with a trailing separator.
-    virtual std::string appDir() = 0;
-    // The whole file's bytes, or an empty string on any failure.
-    virtual std::string readWholeFile(const std::string& path) = 0;
-    // Plays a clip's bytes; with wait it returns when the sound has ended (holding the thread).
-    virtual void playSound(Clip clip, const std::string& bytes, bool wait) = 0;
+    // The main window has loaded: read the four sound clips (a missing file leaves its clip silent).
+    virtual void loadSounds() {}
+    // Plays a clip; with wait it returns when the sound has ended (holding the thread).
+    virtual void playSound(Clip, bool /*wait*/) {}
     // Makes the windows show the current element states now (a handler asked to repaint at once).
-    virtual void redisplay() = 0;
-    // The results window was loaded and shown modally with these texts. The window reports its
-    // closing back through Day::click(Button::salesReturn).
-    virtual void showResults(const Results& results) = 0;
-    virtual void focusNew() = 0;
-    virtual void openHelp(const std::string& path) = 0;
+    virtual void redisplay() {}
+    // Gives the Start button the keyboard focus.
+    virtual void focusStartButton() {}
+    // Shows the contents of the program's help file in the help viewer.
+    virtual void openHelp() {}
     // False only when the request to the desktop could not be made at all.
-    virtual bool openWebPage(const std::string& address) = 0;
-    virtual void showCriticalMessage(const std::string& title, const std::string& text) = 0;
-    virtual void exitProgram() = 0;
+    virtual bool openWebPage(const std::string& /*address*/) { return true; }
+    virtual void showCriticalMessage(const std::string& /*title*/, const std::string& /*text*/) {}
+    virtual void exitProgram() {}
 };
 
 }  // namespace day

@@ -12,34 +12,34 @@ const std::string* Results::find(std::string_view name) const {
     return nullptr;
 }
 
-Results dayResults(const DayState& s, const std::string& clock) {
-    const int onTimeSales = s.OnTimePizzas * 10;
-    const int lateSales = s.LatePizzas * 5;
-    const int bakingCost = s.PizzasBaked * 3;
-    const int mileageCost = tenthRoundedHalfEven(s.UnitsDriven);
-    const int missedCost = s.MissedPizzas;
+Results dayResults(const DayState& s) {
+    const int onTimeSales = s.onTimePizzas * OnTimePrice;
+    const int lateSales = s.latePizzas * LatePrice;
+    const int bakingCost = s.pizzasBaked * BakingCost;
+    const int mileageCost = tenthRoundedHalfEven(s.unitsDriven);  // 10 cents a block
+    const int missedCost = s.missedPizzas * MissedCost;
     const int costs = bakingCost + mileageCost + missedCost;
-    const int profit = s.Sales - costs;
+    const int profit = s.sales - costs;
 
     Results r;
     r.labels = {
-        {"lblEnd", "End - " + clock},
-        {"lblOnTime", signedText(s.OnTimePizzas) + " On-Time Deliveries"},
-        {"lblLate", signedText(s.LatePizzas) + " Late Deliveries"},
+        {"lblEnd", "End - " + clockText(s.clockHour, s.clockMinute)},
+        {"lblOnTime", signedText(s.onTimePizzas) + " On-Time Deliveries"},
+        {"lblLate", signedText(s.latePizzas) + " Late Deliveries"},
         {"lblOnTimeSales", moneyText(onTimeSales)},
         {"lblLateSales", moneyText(lateSales)},
-        {"lblSales", moneyText(s.Sales)},
-        {"lblBaked", signedText(s.PizzasBaked) + " Pizzas Baked"},
-        {"lblMiles", signedText(s.UnitsDriven) + " Units Driven"},
-        {"lblMissed", signedText(s.MissedPizzas) + " Missed Deliveries"},
+        {"lblSales", moneyText(s.sales)},
+        {"lblBaked", signedText(s.pizzasBaked) + " Pizzas Baked"},
+        {"lblMiles", signedText(s.unitsDriven) + " Units Driven"},
+        {"lblMissed", signedText(s.missedPizzas) + " Missed Deliveries"},
         {"lblBakedSales", moneyText(bakingCost)},
         {"lblMileage", moneyText(mileageCost)},
         {"lblMissedCost", moneyText(missedCost)},
         {"lblCosts", moneyText(costs)},
         {"lblProfit", moneyText(profit)},
     };
-    if (s.ClockHour > 6) {
-        double hours = s.ClockHour - 6 + s.ClockMinute / 60.0;
+    if (s.clockHour > DayStartHour) {
+        double hours = s.clockHour - DayStartHour + s.clockMinute / 60.0;
         r.lblHour = moneyText(roundHalfEven(profit / hours));
     }
     return r;

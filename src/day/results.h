@@ -20,7 +20,7 @@ struct Results {
     const std::string* find(std::string_view name) const;
 };
 
-// Works out sales, costs and profit; clock is lblClock's caption.
-Results dayResults(const DayState& s, const std::string& clock);
+// Works out sales, costs and profit at the end of a day.
+Results dayResults(const DayState& s);
 
 }  // namespace day

@@ -6,13 +6,32 @@
 
 namespace day {
 
-std::string CoordText(int x, int y) {
-    return "(" + std::to_string(x) + "," + std::to_string(y) + ")";
+namespace {
+// Appends a small non-negative number's digits: the texts below are built in place because the
+// clock and the car make them every tick.
+void appendNumber(std::string& text, int n) {
+    if (n < 0 || n > 99) {
+        text += std::to_string(n);
+        return;
+    }
+    if (n > 9) text += static_cast<char>('0' + n / 10);
+    text += static_cast<char>('0' + n % 10);
+}
+}  // namespace
+
+std::string coordText(Block b) {
+    std::string text;
+    text += '(';
+    appendNumber(text, b.x);
+    text += ',';
+    appendNumber(text, b.y);
+    text += ')';
+    return text;
 }
 
 std::string clockText(int hour, int minute) {
-    // Built in place: the clock ticks every game minute, and this is most of the tick's work.
-    std::string text = std::to_string(hour);
+    std::string text;
+    appendNumber(text, hour);
     text += ':';
     text += static_cast<char>('0' + minute / 10 % 10);
     text += static_cast<char>('0' + minute % 10);
@@ -30,17 +49,6 @@ std::string moneyText(int dollars) {
 }
 
 std::string signedText(int n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
-
-int readNumber(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
-    long value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > 32767) return 32767;  // a whole number of the game never reads past 16 bits
-    }
-    return static_cast<int>(value);
-}
 
 int roundHalfEven(double value) {
     double low = std::floor(value);

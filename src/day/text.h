@@ -4,17 +4,16 @@
 #include <string>
 #include <string_view>
 
+#include "geometry.h"
+
 namespace day {
 
-std::string CoordText(int x, int y);             // (7,15)
+std::string coordText(Block b);                  // (7,15)
 std::string clockText(int hour, int minute);     // 6:05, 10:45
 std::string countText(int n);                    // 0, 8
 std::string digitText(int n);                    // empty for 0
 std::string moneyText(int dollars);              // $1,250, -$15
 std::string signedText(int n);                   // " 12", "-3"
-
-// Skips leading blanks and reads the longest run of digits that follows; 0 when there is none.
-int readNumber(std::string_view text);
 
 // Nearest whole number, halves to the even neighbour.
 int roundHalfEven(double value);

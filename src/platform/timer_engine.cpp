@@ -5,9 +5,7 @@
 
 namespace platform {
 
-TimerEngine::TimerEngine(const Clock& clock, Millis lateness) : clock_(clock), lateness_(lateness) {
-    slots_[static_cast<int>(day::TimerId::timClock)].interval = 12000;  // stored before load sets it
-}
+TimerEngine::TimerEngine(const Clock& clock, Millis lateness) : clock_(clock), lateness_(lateness) {}
 
 void TimerEngine::setEnabled(day::TimerId id, bool on) {
     Slot& s = slots_[static_cast<int>(id)];
@@ -32,11 +30,12 @@ std::optional<Millis> TimerEngine::nextDue() const {
     return next == never ? std::nullopt : std::optional<Millis>(next);
 }
 
+// Strictly earlier wins, so of two ticks due together the one listed first runs first.
 int TimerEngine::firstDue(Millis limit) const {
     int first = -1;
-    Millis earliest = limit;
+    Millis earliest = limit + 1;
     for (int i = 0; i < day::TimerCount; ++i)
-        if (slots_[i].due <= earliest && (first < 0 || slots_[i].due < earliest)) {
+        if (slots_[i].due < earliest) {
             first = i;
             earliest = slots_[i].due;
         }

@@ -52,12 +52,9 @@ CityMap::~CityMap() {
 
 void CityMap::sync(const day::Day& day) {
     cells_.clear();
-    cells_.reserve(day.board().size());
-    for (const std::string& entry : day.board()) {
-        const day::EntryFields f = day::readEntry(entry);
-        const day::Block b{f.x, f.y};
-        cells_.push_back({b, day.state().Orders(b.x, b.y), day.blankCovers(b)});
-    }
+    cells_.reserve(day.orders().size());
+    for (const day::Order& order : day.orders())
+        cells_.push_back({order.block, order.pizzas, day.blankCovers(order.block)});
     marks_ = day.marks();
     day_ = &day;
     const day::Block home = blockUnder(marks_.homeRect());

@@ -9,7 +9,6 @@
 #include <QListWidget>
 
 #include "accessibility.h"
-#include "day/order_board.h"
 #include "focus_ring.h"
 #include "map_cursor.h"
 
@@ -67,16 +66,14 @@ const QStringList readingOrder = {
     "Frame3", "cmdNew", "cmdInfo", "cmdHelp", "cmdexit", "spnX", "spnY", "lblXY", "cmdGo", "cmdReturn"};
 
 // A board entry as it is read: "6:05, block 12, 3, 2 pizzas".
-QString spokenEntry(const day::Day& day, const std::string& entry) {
-    const day::EntryFields f = day::readEntry(entry);
-    const int n = day.state().Orders(f.x, f.y);
+QString spokenEntry(const day::Order& order) {
     return QStringLiteral("%1:%2, block %3, %4, %5 %6")
-        .arg(f.time / 60)
-        .arg(f.time % 60, 2, 10, QLatin1Char('0'))
-        .arg(f.x)
-        .arg(f.y)
-        .arg(n)
-        .arg(n == 1 ? "pizza" : "pizzas");
+        .arg(order.minute / 60)
+        .arg(order.minute % 60, 2, 10, QLatin1Char('0'))
+        .arg(order.block.x)
+        .arg(order.block.y)
+        .arg(order.pizzas)
+        .arg(order.pizzas == 1 ? "pizza" : "pizzas");
 }
 
 }  // namespace
@@ -161,10 +158,10 @@ void MainWindow::syncAccessibleValues(const day::Day& day) {
         if (w->accessibleName() != name) w->setAccessibleName(name);
     }
     const day::DayState& s = day.state();
-    element<SpinButton>(*this, "spnBake")->setValue(s.OvenCount, 0, 8);
-    element<SpinButton>(*this, "spnX")->setValue(s.TargetX, 1, day::GridSize);
-    element<SpinButton>(*this, "spnY")->setValue(s.TargetY, 1, day::GridSize);
-    target_ = {s.TargetX, s.TargetY};
+    element<SpinButton>(*this, "spnBake")->setValue(s.ovenCount, 0, 8);
+    element<SpinButton>(*this, "spnX")->setValue(s.target.x, 1, day::GridSize);
+    element<SpinButton>(*this, "spnY")->setValue(s.target.y, 1, day::GridSize);
+    target_ = s.target;
     home_ = blockUnder(day.marks().homeRect());
     showFocusedTarget();
 }
@@ -186,7 +183,7 @@ void MainWindow::showFocusedTarget() {
 }
 
 void MainWindow::syncBoard(const day::Day& day) {
-    const std::vector<std::string>& board = day.board();
+    const std::vector<std::string> board = day.board();  // one entry per order, in order
     if (board == shownBoard_) return;
     // Entries are added at the end and removed anywhere: keep the rows that still stand in
     // order, so the player's selection survives, then append the new ones.
@@ -202,7 +199,7 @@ void MainWindow::syncBoard(const day::Day& day) {
     }
     for (; next < board.size(); ++next) {
         auto* item = new QListWidgetItem(fromStd(board[next]));
-        item->setData(Qt::AccessibleTextRole, spokenEntry(day, board[next]));
+        item->setData(Qt::AccessibleTextRole, spokenEntry(day.orders()[next]));
         board_->addItem(item);
         shownBoard_.push_back(board[next]);
     }

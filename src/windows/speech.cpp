@@ -12,18 +12,17 @@ std::string blockName(day::Block b) { return "block " + std::to_string(b.x) + ",
 
 std::string pizzas(int n) { return std::to_string(n) + (n == 1 ? " pizza" : " pizzas"); }
 
-bool holds(const std::vector<DayDigest::Order>& orders, const DayDigest::Order& o) {
+bool holds(const std::vector<day::Order>& orders, const day::Order& o) {
     return std::ranges::find(orders, o) != orders.end();
 }
 
 }  // namespace
 
 std::string describeBlock(const day::Day& day, day::Block b) {
-    const day::DayState& s = day.state();
     std::vector<std::string> parts;
-    if (s.Orders(b.x, b.y) > 0) {
-        const int at = s.OrderTime(b.x, b.y);
-        parts.push_back("order for " + pizzas(s.Orders(b.x, b.y)) + ", phoned at " + day::clockText(at / 60, at % 60));
+    if (const day::Order* order = day.state().findOrder(b)) {
+        const int at = order->minute;
+        parts.push_back("order for " + pizzas(order->pizzas) + ", phoned at " + day::clockText(at / 60, at % 60));
     }
     const day::MapMarks& marks = day.marks();
     if (day::markerRect(b).left == marks.homeLeft && day::markerRect(b).top == marks.homeTop) parts.push_back("your shop");
@@ -38,18 +37,16 @@ std::string describeBlock(const day::Day& day, day::Block b) {
 DayDigest digest(const day::Day& day) {
     const day::DayState& s = day.state();
     DayDigest d;
-    for (int x = 1; x <= day::GridSize; ++x)
-        for (int y = 1; y <= day::GridSize; ++y)
-            if (s.Orders(x, y) > 0) d.orders.push_back({{x, y}, s.Orders(x, y), s.OrderTime(x, y)});
-    d.dayRunning = s.DayInProgress != 0;
+    d.orders = day.orders();
+    d.dayRunning = s.dayInProgress();
     d.resultsShown = day.windows().frmSales != day::WindowState::notLoaded;
-    d.carHomeEmpty = d.dayRunning && day.elements()[day::El::cmdLoad].visible;
-    d.car = {s.CarX, s.CarY};
-    d.onTime = s.OnTimePizzas;
-    d.late = s.LatePizzas;
-    d.missed = s.MissedPizzas;
-    d.baked = s.PizzasBaked;
-    d.ready = s.PizzasReady;
+    d.carHomeEmpty = d.dayRunning && s.car == day::CarPhase::waitingAtShop;
+    d.car = s.carAt;
+    d.onTime = s.onTimePizzas;
+    d.late = s.latePizzas;
+    d.missed = s.missedPizzas;
+    d.baked = s.pizzasBaked;
+    d.ready = s.pizzasReady;
     return d;
 }
 
@@ -63,13 +60,13 @@ std::vector<std::string> announcements(const DayDigest& before, const DayDigest&
     if (sameDay && late > 0) said.push_back("Delivered " + pizzas(late) + " late");
 
     if (sameDay && after.missed > before.missed)
-        for (const DayDigest::Order& o : before.orders) {
+        for (const day::Order& o : before.orders) {
             const bool delivered = (onTime > 0 || late > 0) && o.block == after.car;
             if (!holds(after.orders, o) && !delivered) said.push_back("Order lost: " + pizzas(o.pizzas) + " at " + blockName(o.block));
         }
 
     if (after.dayRunning)
-        for (const DayDigest::Order& o : after.orders)
+        for (const day::Order& o : after.orders)
             if (!sameDay || !holds(before.orders, o))
                 said.push_back("New order: " + pizzas(o.pizzas) + " to " + blockName(o.block));
 

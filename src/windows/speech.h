@@ -14,13 +14,7 @@ std::string describeBlock(const day::Day& day, day::Block b);
 
 // What the announcements compare from one moment of the day to the next.
 struct DayDigest {
-    struct Order {
-        day::Block block;
-        int pizzas;
-        int phonedAt;  // minutes since midnight
-        bool operator==(const Order&) const = default;
-    };
-    std::vector<Order> orders;  // the open orders, in grid order
+    std::vector<day::Order> orders;  // the open orders, oldest call first
     bool dayRunning = false;
     bool resultsShown = false;  // the day has ended and its results are on screen
     bool carHomeEmpty = false;  // at the shop, waiting to be loaded

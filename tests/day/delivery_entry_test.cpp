@@ -7,22 +7,8 @@
 
 namespace {
 
-class QuietEffects : public day::Effects {
-public:
-    std::string appDir() override { return {}; }
-    std::string readWholeFile(const std::string&) override { return {}; }
-    void playSound(day::Clip, const std::string&, bool) override {}
-    void redisplay() override {}
-    void showResults(const day::Results&) override {}
-    void focusNew() override {}
-    void openHelp(const std::string&) override {}
-    bool openWebPage(const std::string&) override { return true; }
-    void showCriticalMessage(const std::string&, const std::string&) override {}
-    void exitProgram() override {}
-};
-
 TEST(Delivery, RemovesTheEntryWhoseTimeAndPlaceMatch) {
-    QuietEffects fx;
+    day::Effects fx;  // every effect does nothing
     platform::VirtualClock clock;
     platform::TimerEngine timers(clock);
     platform::ScriptedRandom random;
@@ -39,9 +25,9 @@ TEST(Delivery, RemovesTheEntryWhoseTimeAndPlaceMatch) {
     d.press(96, 264);  // block (5,5)
     while (timers.enabled(day::TimerId::timCar)) d.tick(day::TimerId::timCar);
 
-    EXPECT_EQ(d.state().OnTimePizzas, 1);
-    EXPECT_EQ(d.state().Orders(5, 5), 0);
-    EXPECT_EQ(d.state().Orders(3, 3), 1);
+    EXPECT_EQ(d.state().onTimePizzas, 1);
+    EXPECT_EQ(d.state().orderAt({5, 5}), 0);
+    EXPECT_EQ(d.state().orderAt({3, 3}), 1);
     EXPECT_EQ(d.board(), (std::vector<std::string>{" 6:00    (3,3)     1"}));
 }
 

@@ -9,20 +9,20 @@ using namespace day;
 namespace {
 DayState dayWith(int onTime, int late, int baked, int units, int missed, int hour, int minute) {
     DayState s;
-    s.OnTimePizzas = onTime;
-    s.LatePizzas = late;
-    s.Sales = onTime * 10 + late * 5;
-    s.PizzasBaked = baked;
-    s.UnitsDriven = units;
-    s.MissedPizzas = missed;
-    s.ClockHour = hour;
-    s.ClockMinute = minute;
+    s.onTimePizzas = onTime;
+    s.latePizzas = late;
+    s.sales = onTime * 10 + late * 5;
+    s.pizzasBaked = baked;
+    s.unitsDriven = units;
+    s.missedPizzas = missed;
+    s.clockHour = hour;
+    s.clockMinute = minute;
     return s;
 }
 }  // namespace
 
 TEST(DayResults, AFullDay) {
-    const Results r = dayResults(dayWith(20, 6, 32, 150, 4, 11, 0), "11:00");
+    const Results r = dayResults(dayWith(20, 6, 32, 150, 4, 11, 0));
     const std::pair<const char*, const char*> expected[] = {
         {"lblEnd", "End - 11:00"}, {"lblOnTime", " 20 On-Time Deliveries"}, {"lblLate", " 6 Late Deliveries"},
         {"lblOnTimeSales", "$200"}, {"lblLateSales", "$30"}, {"lblSales", "$230"},
@@ -38,10 +38,10 @@ TEST(DayResults, AFullDay) {
 }
 
 TEST(DayResults, HourlyProfitOnlyFromSevenAndRoundedHalfEven) {
-    EXPECT_FALSE(dayResults(dayWith(0, 0, 8, 0, 0, 6, 45), "6:45").lblHour);
+    EXPECT_FALSE(dayResults(dayWith(0, 0, 8, 0, 0, 6, 45)).lblHour);
     // A loss of $20 over 1.5 hours: -13.33 an hour.
     DayState loss = dayWith(0, 0, 0, 0, 20, 7, 30);
-    EXPECT_EQ(dayResults(loss, "7:30").lblHour, "-$13");
-    EXPECT_EQ(*dayResults(loss, "7:30").find("lblProfit"), "-$20");
-    EXPECT_EQ(*dayResults(loss, "7:30").find("lblLate"), " 0 Late Deliveries");
+    EXPECT_EQ(dayResults(loss).lblHour, "-$13");
+    EXPECT_EQ(*dayResults(loss).find("lblProfit"), "-$20");
+    EXPECT_EQ(*dayResults(loss).find("lblLate"), " 0 Late Deliveries");
 }

@@ -6,9 +6,9 @@
 using namespace day;
 
 TEST(TextForms, CoordClockCountDigit) {
-    EXPECT_EQ(CoordText(1, 1), "(1,1)");
-    EXPECT_EQ(CoordText(20, 20), "(20,20)");
-    EXPECT_EQ(CoordText(20, 3), "(20,3)");
+    EXPECT_EQ(coordText({1, 1}), "(1,1)");
+    EXPECT_EQ(coordText({20, 20}), "(20,20)");
+    EXPECT_EQ(coordText({20, 3}), "(20,3)");
     EXPECT_EQ(clockText(6, 0), "6:00");
     EXPECT_EQ(clockText(9, 5), "9:05");
     EXPECT_EQ(clockText(10, 45), "10:45");
@@ -29,14 +29,6 @@ TEST(TextForms, SignedNumbersLeaveRoomForTheSign) {
     EXPECT_EQ(signedText(12), " 12");
     EXPECT_EQ(signedText(0), " 0");
     EXPECT_EQ(signedText(-4), "-4");
-}
-
-TEST(NumberReading, SkipsBlanksAndTakesTheLeadingDigits) {
-    const std::pair<const char*, int> cases[] = {
-        {" 6", 6}, {"12,3)", 12}, {"05", 5}, {" 6:05", 6}, {"", 0}, {"abc", 0}, {"  ", 0},
-        {" -5", 0}, {"99999999", 32767},
-    };
-    for (auto [text, n] : cases) EXPECT_EQ(readNumber(text), n) << '"' << text << '"';
 }
 
 TEST(NumberRules, HalvesRoundToEven) {

@@ -13,7 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "script.h"
+#include "headless/script.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ TEST_P(Scenario, Holds) {
     std::ifstream in(std::string(SCENARIO_DIR) + "/" + GetParam());
     ASSERT_TRUE(in) << GetParam();
     std::ostringstream out;
-    sim::ScriptRunner runner(out);
+    headless::ScriptRunner runner(out);
     std::size_t checkedUpTo = 0;  // output already counted by "printed"
     bool expectError = false;
     int number = 0;
@@ -93,13 +93,13 @@ TEST_P(Scenario, Holds) {
             continue;
         }
         if (expectError) {
-            EXPECT_THROW(runner.runLine(number, line), sim::ScriptError) << where;
+            EXPECT_THROW(runner.runLine(number, line), headless::ScriptError) << where;
             expectError = false;
             continue;
         }
         try {
             runner.runLine(number, line);
-        } catch (const sim::ScriptError& e) {
+        } catch (const headless::ScriptError& e) {
             FAIL() << GetParam() << ": " << e.what();
         }
     }

@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "script.h"
+#include "headless/script.h"
 
 namespace {
 
@@ -43,9 +43,9 @@ TEST(ScriptErrors, NameTheLineAndWhatIsWrong) {
         std::istringstream in(c.script);
         std::ostringstream out;
         try {
-            sim::runScript(in, out);
+            headless::runScript(in, out);
             ADD_FAILURE() << "no error for: " << c.script;
-        } catch (const sim::ScriptError& e) {
+        } catch (const headless::ScriptError& e) {
             EXPECT_EQ(e.line, c.line) << c.script;
             EXPECT_NE(std::string(e.what()).find(c.mentions), std::string::npos) << e.what();
             EXPECT_EQ(std::string(e.what()).rfind("line " + std::to_string(c.line) + ":", 0), 0u) << e.what();
@@ -56,13 +56,13 @@ TEST(ScriptErrors, NameTheLineAndWhatIsWrong) {
 TEST(ScriptErrors, OutputBeforeTheErrorStaysAndExitStopsReading) {
     std::istringstream in("state\nbogus\n");
     std::ostringstream out;
-    EXPECT_THROW(sim::runScript(in, out), sim::ScriptError);
+    EXPECT_THROW(headless::runScript(in, out), headless::ScriptError);
     const std::string printed = out.str();
     EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1);
 
     std::istringstream exiting("click cmdRun\nclick cmdexit\nbogus line\n");
  std::ostringstream exitOut;
-    EXPECT_NO_THROW(sim::runScript(exiting, exitOut));
+    EXPECT_NO_THROW(headless::runScript(exiting, exitOut));
     EXPECT_EQ(exitOut.str(), "{\"event\":\"exit\",\"t\":0}\n");
 }
 
@@ -75,8 +75,8 @@ TEST(ScriptErrors, AnyBytesEndCleanly) {
         std::istringstream in(script);
         std::ostringstream out;
         try {
-            sim::runScript(in, out);
-        } catch (const sim::ScriptError&) {
+            headless::runScript(in, out);
+        } catch (const headless::ScriptError&) {
         }
     }
 }

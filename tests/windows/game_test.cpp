@@ -100,14 +100,13 @@ protected:
 TEST_F(GameTest, PressOnABlockSendsTheCarAndTheShopMarkerCallsItHome) {
     click(mainWin(), "cmdLoad");
     pressMap(centre(day::blockRect(Order)));
-    EXPECT_EQ(game.day().state().TargetX, Order.x);
-    EXPECT_EQ(game.day().state().TargetY, Order.y);
+    EXPECT_EQ(game.day().state().target, Order);
     wait(11 * 375);  // 6 blocks west, 5 south
     EXPECT_EQ(mainText("lblSold"), "$30");
     EXPECT_EQ(mainWin().findChild<QListWidget*>("lstPizza")->count(), 1) << "delivered order left the board";
 
     pressMap(centre(day::markerRect(Home)));
-    EXPECT_EQ(game.day().state().TargetX, Home.x);
+    EXPECT_EQ(game.day().state().target, Home);
     wait(11 * 375);
     EXPECT_EQ(mainText("lblCar"), "Car at Crustopolis\n(9,10)");
     EXPECT_TRUE(mainWin().findChild<QWidget*>("cmdLoad")->isVisibleTo(&mainWin()));
@@ -131,12 +130,12 @@ TEST_F(GameTest, InfoKeepsTheDayRunningBehindTheModalAboutWindow) {
     EXPECT_EQ(game.day().board().size(), 2u) << "calls come in behind it";
 
     click(mainWin(), "cmdNew");  // the main window takes no input meanwhile
-    EXPECT_EQ(game.day().state().RunState, 1);
+    EXPECT_EQ(game.day().state().phase, day::DayPhase::running);
 
     click(game.aboutWindow(), "cmdRun");
     EXPECT_FALSE(game.aboutWindow().isVisible());
     click(mainWin(), "cmdNew");
-    EXPECT_EQ(game.day().state().RunState, 2);
+    EXPECT_EQ(game.day().state().phase, day::DayPhase::paused);
 }
 
 TEST_F(GameTest, StopBefore7ShowsResultsWithoutHourlyProfitAndReturnGoesIdle) {
@@ -261,29 +260,29 @@ TEST_F(KeyboardDayTest, StartBakeLoadDeliverAndStopWithKeysOnly) {
 
     // The shop on (9,10), a call at once for 3 pizzas on (3,5).
     random.script = {0.39, 0.45, 0.0, 0.125, 0.225, 0.6, 0.0};
-    altKey(Qt::Key_S, [&] { return game.day().state().RunState == 1; });
+    altKey(Qt::Key_S, [&] { return game.day().state().phase == day::DayPhase::running; });
     wait(0);
-    ASSERT_EQ(game.day().state().Orders(3, 5), 3);
+    ASSERT_EQ(game.day().state().orderAt({3, 5}), 3);
 
     tabTo("spnBake");
     for (int i = 0; i < 4; ++i) key(Qt::Key_Up);
     key(Qt::Key_Down);
-    EXPECT_EQ(game.day().state().OvenCount, 3) << "one step per key press";
+    EXPECT_EQ(game.day().state().ovenCount, 3) << "one step per key press";
     tabTo("cmdBake");
     key(Qt::Key_Space);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return game.day().state().BakeTicksLeft == 10; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game.day().state().bakeTicksLeft == 10; }));
     wait(11 * 2500);
-    EXPECT_EQ(game.day().state().PizzasReady, 11);
+    EXPECT_EQ(game.day().state().pizzasReady, 11);
 
     tabTo("cmdLoad");
     key(Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return game.day().state().CarPizzas == 10; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game.day().state().carPizzas == 10; }));
     tabTo("picPizza");
     key(Qt::Key_N);
     EXPECT_EQ(game.mainWindow()->map()->cursorBlock(), (Block{3, 5}));
     key(Qt::Key_Return);
     wait(11 * 375);  // 6 blocks west, 5 south
-    EXPECT_EQ(game.day().state().OnTimePizzas, 3);
+    EXPECT_EQ(game.day().state().onTimePizzas, 3);
     EXPECT_EQ(game.mainWindow()->lastAnnouncement(), "Delivered 3 pizzas on time");
 
     altKey(Qt::Key_S, [&] { return game.resultsWindow() && game.resultsWindow()->isActiveWindow(); });  // Stop
@@ -291,7 +290,7 @@ TEST_F(KeyboardDayTest, StartBakeLoadDeliverAndStopWithKeysOnly) {
     EXPECT_EQ(focusName(), "cmdReturn");
     key(Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !game.resultsWindow(); }));
-    EXPECT_EQ(game.day().state().DayInProgress, 0);
+    EXPECT_FALSE(game.day().state().dayInProgress());
 }
 
 }  // namespace

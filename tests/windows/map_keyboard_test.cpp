@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "day/geometry.h"
-#include "headless_game.h"
+#include "headless/headless_game.h"
 #include "qt_app.h"
 #include "windows/city_map.h"
 #include "windows/map_cursor.h"
@@ -98,12 +98,12 @@ protected:
         game.wait(11 * 2500);
         game.click(day::Button::cmdLoad);
         map.sync(game.day());
-        ASSERT_EQ(game.day().state().CarPizzas, 10);
+        ASSERT_EQ(game.day().state().carPizzas, 10);
     }
-    Block target() const { return {game.day().state().TargetX, game.day().state().TargetY}; }
+    Block target() const { return game.day().state().target; }
 
     QApplication& app = test::qtApp();
-    sim::HeadlessGame game;
+    headless::HeadlessGame game;
     windows::CityMap map;
     windows::DayDigest last;
     std::vector<std::string> said;
@@ -135,11 +135,11 @@ TEST_F(MapKeyboardTest, EnterPressesTheBlockUnderTheRulesOfAMousePress) {
     EXPECT_EQ(target(), First) << "a press while the car drives does nothing";
 
     game.wait(11 * 375);
-    EXPECT_EQ(game.day().state().OnTimePizzas, 3);
+    EXPECT_EQ(game.day().state().onTimePizzas, 3);
     keys({Qt::Key_Home, Qt::Key_Enter});
     EXPECT_EQ(target(), Home) << "the shop's block calls the car home, as a click on the marker";
     game.wait(11 * 375);
-    EXPECT_EQ(game.day().state().CarX, Home.x);
+    EXPECT_EQ(game.day().state().carAt, Home);
     EXPECT_EQ(said, (std::vector<std::string>{
                         "New order: 3 pizzas to block 3, 5", "New order: 2 pizzas to block 14, 13",
                         "New order: 1 pizza to block 20, 20", "The pizzas are baked: 13 ready",
@@ -179,9 +179,9 @@ TEST(Announcements, LostOrdersAndTheDaysEnd) {
     using windows::DayDigest;
     DayDigest before;
     before.dayRunning = true;
-    before.orders = {{{3, 5}, 3, 360}, {{7, 7}, 1, 365}};
+    before.orders = {{360, {3, 5}, 3}, {365, {7, 7}, 1}};
     DayDigest after = before;
-    after.orders = {{{7, 7}, 1, 365}};
+    after.orders = {{365, {7, 7}, 1}};
     after.missed = 3;
     EXPECT_EQ(windows::announcements(before, after), std::vector<std::string>{"Order lost: 3 pizzas at block 3, 5"});
     EXPECT_TRUE(windows::announcements(after, after).empty()) << "nothing changed, nothing said";

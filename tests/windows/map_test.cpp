@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "day/geometry.h"
-#include "headless_game.h"
+#include "headless/headless_game.h"
 #include "qt_app.h"
 #include "windows/city_map.h"
 
@@ -61,7 +61,7 @@ protected:
     }
 
     QApplication& app = test::qtApp();
-    sim::HeadlessGame game;
+    headless::HeadlessGame game;
     windows::CityMap map;
 };
 

@@ -11,7 +11,7 @@
 #include <map>
 #include <vector>
 
-#include "headless_game.h"
+#include "headless/headless_game.h"
 #include "qt_app.h"
 #include "windows/about_window.h"
 #include "windows/focus_ring.h"
@@ -70,7 +70,7 @@ protected:
     }
 
     QApplication& app = test::qtApp();  // before any widget member
-    sim::HeadlessGame game;
+    headless::HeadlessGame game;
     windows::MainWindow window;
     std::vector<Button> clicks;
 };

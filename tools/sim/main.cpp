@@ -2,7 +2,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "script.h"
+#include "headless/script.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -20,8 +20,8 @@ int main(int argc, char** argv) {
     }
     std::istream& in = path == "-" ? std::cin : file;
     try {
-        sim::runScript(in, std::cout);
-    } catch (const sim::ScriptError& e) {
+        headless::runScript(in, std::cout);
+    } catch (const headless::ScriptError& e) {
         std::cout.flush();
         std::cerr << "crustopolis-sim: " << e.what() << '\n';
         return 2;

@@ -7,7 +7,7 @@
 
 #include "headless_game.h"
 
-namespace sim {
+namespace headless {
 
 // A script error: the run ends with status 2 and this message on standard error.
 struct ScriptError : std::runtime_error {
@@ -33,4 +33,4 @@ private:
 // Runs a whole script, to its end or until the game exits.
 void runScript(std::istream& in, std::ostream& out);
 
-}  // namespace sim
+}  // namespace headless

@@ -1,35 +1,20 @@
 // Writes events and snapshots as one JSON object a line.
 #include "json.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
-namespace sim {
+#include "day/names.h"
+#include "day/text.h"
+
+namespace headless {
 
 namespace {
 
 using day::El;
 
 std::string boolText(bool b) { return b ? "true" : "false"; }
-
-const char* clipName(day::Clip c) {
-    switch (c) {
-    case day::Clip::phone: return "phone";
-    case day::Clip::carbeep: return "carbeep";
-    case day::Clip::ding: return "ding";
-    case day::Clip::tada: return "tada";
-    }
-    return "";
-}
-
-const char* timerName(day::TimerId id) {
-    switch (id) {
-    case day::TimerId::timClock: return "timClock";
-    case day::TimerId::timPhone: return "timPhone";
-    case day::TimerId::timBake: return "timBake";
-    case day::TimerId::timCar: return "timCar";
-    }
-    return "";
-}
 
 // Appends "key":value pairs separated by commas.
 class Object {
@@ -45,15 +30,18 @@ private:
     std::string text_;
 };
 
+// The blocks that hold something, as [x, y, value] sorted by x, then y: the value is what the
+// block holds (-1 for the shop) or, with withTime, the minute its order was phoned in.
 std::string gridCells(const day::DayState& s, bool withTime) {
+    std::vector<day::Order> cells = s.orders;
+    if (!withTime && s.shopPlaced()) cells.push_back({0, s.home, -1});
+    std::sort(cells.begin(), cells.end(), [](const day::Order& a, const day::Order& b) {
+        return a.block.x != b.block.x ? a.block.x < b.block.x : a.block.y < b.block.y;
+    });
     std::string out;
-    for (int x = 1; x <= day::GridSize; ++x)
-        for (int y = 1; y <= day::GridSize; ++y) {
-            const int v = s.Orders(x, y);
-            if (withTime ? v <= 0 : v == 0) continue;
-            out += (out.empty() ? "[" : ",[") + std::to_string(x) + "," + std::to_string(y) + "," +
-                   std::to_string(withTime ? s.OrderTime(x, y) : v) + "]";
-        }
+    for (const day::Order& o : cells)
+        out += (out.empty() ? "[" : ",[") + std::to_string(o.block.x) + "," + std::to_string(o.block.y) +
+               "," + std::to_string(withTime ? o.minute : o.pizzas) + "]";
     return "[" + out + "]";
 }
 
@@ -93,7 +81,7 @@ std::string eventJson(const Event& e) {
     Object o;
     switch (e.kind) {
     case Event::Kind::sound:
-        o.add("event", jsonString("sound")).add("clip", jsonString(clipName(e.clip))).add("wait", boolText(e.wait));
+        o.add("event", jsonString("sound")).add("clip", jsonString(std::string(day::clipName(e.clip)))).add("wait", boolText(e.wait));
         break;
     case Event::Kind::results: {
         Object labels;
@@ -114,23 +102,24 @@ std::string snapshotJson(const HeadlessGame& game) {
     const day::DayState& s = d.state();
     Object o;
     o.add("t", game.now())
-        .add("DayInProgress", s.DayInProgress).add("RunState", s.RunState)
-        .add("ClockHour", s.ClockHour).add("ClockMinute", s.ClockMinute)
-        .add("HomeX", s.HomeX).add("HomeY", s.HomeY).add("HomeText", jsonString(s.HomeText))
-        .add("CarX", s.CarX).add("CarY", s.CarY).add("TargetX", s.TargetX).add("TargetY", s.TargetY)
-        .add("StepsX", s.StepsX).add("StepsY", s.StepsY).add("Sales", s.Sales)
-        .add("OnTimePizzas", s.OnTimePizzas).add("LatePizzas", s.LatePizzas)
-        .add("MissedPizzas", s.MissedPizzas).add("PizzasBaked", s.PizzasBaked)
-        .add("UnitsDriven", s.UnitsDriven).add("PhonePeriodsLeft", s.PhonePeriodsLeft)
-        .add("BakeTicksLeft", s.BakeTicksLeft).add("OvenCount", s.OvenCount)
-        .add("CarPizzas", s.CarPizzas).add("PizzasReady", s.PizzasReady);
+        .add("DayInProgress", s.dayInProgress() ? 1 : 0).add("RunState", static_cast<int>(s.phase))
+        .add("ClockHour", s.clockHour).add("ClockMinute", s.clockMinute)
+        .add("HomeX", s.home.x).add("HomeY", s.home.y)
+        .add("HomeText", jsonString(s.shopPlaced() ? day::coordText(s.home) : ""))
+        .add("CarX", s.carAt.x).add("CarY", s.carAt.y).add("TargetX", s.target.x).add("TargetY", s.target.y)
+        .add("StepsX", s.stepsX).add("StepsY", s.stepsY).add("Sales", s.sales)
+        .add("OnTimePizzas", s.onTimePizzas).add("LatePizzas", s.latePizzas)
+        .add("MissedPizzas", s.missedPizzas).add("PizzasBaked", s.pizzasBaked)
+        .add("UnitsDriven", s.unitsDriven).add("PhonePeriodsLeft", s.phonePeriodsLeft)
+        .add("BakeTicksLeft", s.bakeTicksLeft).add("OvenCount", s.ovenCount)
+        .add("CarPizzas", s.carPizzas).add("PizzasReady", s.pizzasReady);
 
     Object pause;
-    pause.add("CarTimerWasOn", boolText(s.Pause.CarTimerWasOn))
-        .add("BakeTimerWasOn", boolText(s.Pause.BakeTimerWasOn))
-        .add("GoWasEnabled", boolText(s.Pause.GoWasEnabled))
-        .add("ReturnWasEnabled", boolText(s.Pause.ReturnWasEnabled))
-        .add("PhoneRemainder", s.Pause.PhoneRemainder);
+    pause.add("CarTimerWasOn", boolText(s.pause.carTimerWasOn))
+        .add("BakeTimerWasOn", boolText(s.pause.bakeTimerWasOn))
+        .add("GoWasEnabled", boolText(s.pause.goWasEnabled))
+        .add("ReturnWasEnabled", boolText(s.pause.returnWasEnabled))
+        .add("PhoneRemainder", s.pause.phoneRemainder);
     o.add("PauseMemory", pause.str());
     o.add("Orders", gridCells(s, false)).add("OrderTime", gridCells(s, true));
 
@@ -154,7 +143,7 @@ std::string snapshotJson(const HeadlessGame& game) {
         const auto id = static_cast<day::TimerId>(i);
         Object t;
         t.add("enabled", boolText(game.timers().enabled(id))).add("interval", game.timers().interval(id));
-        timers.add(timerName(id), t.str());
+        timers.add(std::string(day::timerName(id)), t.str());
     }
     o.add("timers", timers.str());
 
@@ -176,4 +165,4 @@ std::string snapshotJson(const HeadlessGame& game) {
     return o.str();
 }
 
-}  // namespace sim
+}  // namespace headless

@@ -41,10 +41,12 @@ TEST_F(Timers, TickEveryIntervalFromEnabling) {
     EXPECT_EQ(clock.now(), 7700);
 }
 
-TEST_F(Timers, StoredClockIntervalBeforeItIsSet) {
-    EXPECT_EQ(engine.interval(TimerId::timClock), 12000);
-    EXPECT_EQ(engine.interval(TimerId::timCar), 0);
-    EXPECT_FALSE(engine.enabled(TimerId::timClock));
+// The engine knows no game's intervals: the rules set every one, the clock's stored one too.
+TEST_F(Timers, StartDisabledWithNoInterval) {
+    for (TimerId id : {TimerId::timClock, TimerId::timPhone, TimerId::timBake, TimerId::timCar}) {
+        EXPECT_EQ(engine.interval(id), 0);
+        EXPECT_FALSE(engine.enabled(id));
+    }
 }
 
 TEST_F(Timers, DisablingDropsTheIntervalUnderWayAndEnablingStartsAWholeOne) {

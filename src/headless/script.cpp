@@ -4,30 +4,19 @@
 #include <cctype>
 #include <cstdlib>
 #include <istream>
-#include <map>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <vector>
 
+#include "day/names.h"
 #include "json.h"
 
-namespace sim {
+namespace headless {
 
 namespace {
 
-using day::Button;
 using day::Spinner;
-
-const std::map<std::string, Button> buttons = {
-    {"cmdNew", Button::cmdNew},   {"cmdexit", Button::cmdexit},     {"cmdInfo", Button::cmdInfo},
-    {"cmdHelp", Button::cmdHelp}, {"cmdLoad", Button::cmdLoad},     {"cmdGo", Button::cmdGo},
-    {"cmdReturn", Button::cmdReturn}, {"cmdBake", Button::cmdBake}, {"lblHome", Button::lblHome},
-    {"cmdRun", Button::cmdRun},   {"Command2", Button::Command2},
-};
-const std::map<std::string, Spinner> spinners = {
-    {"spnBake", Spinner::spnBake}, {"spnX", Spinner::spnX}, {"spnY", Spinner::spnY}};
-const std::map<std::string, day::Clip> clips = {
-    {"phone", day::Clip::phone}, {"carbeep", day::Clip::carbeep}, {"ding", day::Clip::ding}, {"tada", day::Clip::tada}};
 
 std::vector<std::string> words(const std::string& line) {
     std::istringstream in(line.substr(0, line.find('#')));
@@ -79,11 +68,12 @@ public:
         return v;
     }
 
-    template <class T>
-    T lookup(const std::map<std::string, T>& table, std::size_t i, const char* what) const {
-        auto it = table.find(words_[i]);
-        if (it == table.end()) fail(std::string("unknown ") + what + " '" + words_[i] + "'");
-        return it->second;
+    // The value a word names, through one of the rules' name tables.
+    template <typename T>
+    T lookup(std::optional<T> (*named)(std::string_view), std::size_t i, const char* what) const {
+        const std::optional<T> value = named(words_[i]);
+        if (!value) fail(std::string("unknown ") + what + " '" + words_[i] + "'");
+        return *value;
     }
 
     [[noreturn]] void fail(const std::string& what) const { throw ScriptError(number_, what); }
@@ -100,14 +90,14 @@ void carryOut(const Line& line, HeadlessGame& game, std::ostream& out) {
         for (std::size_t i = 1; i < line.size(); ++i) game.random().push(line.unit(i));
     } else if (c == "sound") {
         line.expectWords(3);
-        const day::Clip clip = line.lookup(clips, 1, "clip");
+        const day::Clip clip = line.lookup(day::clipNamed, 1, "clip");
         game.setSoundLength(clip, line.whole(2, 2147483647));
     } else if (c == "click") {
         line.expectWords(2);
-        game.click(line.lookup(buttons, 1, "element"));
+        game.click(line.lookup(day::buttonNamed, 1, "element"));
     } else if (c == "spin") {
         line.expectWords(3);
-        const Spinner s = line.lookup(spinners, 1, "spin button");
+        const Spinner s = line.lookup(day::spinnerNamed, 1, "spin button");
         const std::string& arrow = line.word(2);
         if (arrow != "up" && arrow != "down") line.fail("unknown arrow '" + arrow + "' (up or down)");
         game.spin(s, arrow == "up");
@@ -149,4 +139,4 @@ void runScript(std::istream& in, std::ostream& out) {
     for (std::string text; !runner.exited() && std::getline(in, text);) runner.runLine(++number, text);
 }
 
-}  // namespace sim
+}  // namespace headless

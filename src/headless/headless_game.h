@@ -11,7 +11,7 @@
 #include "platform/random.h"
 #include "platform/timer_engine.h"
 
-namespace sim {
+namespace headless {
 
 // What the game asked of the machine, as the runner prints it.
 struct Event {
@@ -51,15 +51,9 @@ private:
     void closeResults();
 
     // day::Effects
-    std::string appDir() override { return {}; }
-    std::string readWholeFile(const std::string&) override { return {}; }
-    void playSound(day::Clip clip, const std::string& bytes, bool wait) override;
-    void redisplay() override {}
-    void showResults(const day::Results& results) override;
-    void focusNew() override {}
-    void openHelp(const std::string&) override;
+    void playSound(day::Clip clip, bool wait) override;
+    void openHelp() override;
     bool openWebPage(const std::string&) override;
-    void showCriticalMessage(const std::string&, const std::string&) override {}
     void exitProgram() override;
 
     std::function<void(const Event&)> onEvent_;
@@ -72,4 +66,4 @@ private:
     platform::TimerEngine::Handler tick_;
 };
 
-}  // namespace sim
+}  // namespace headless

@@ -6,7 +6,7 @@
 
 #include "headless_game.h"
 
-namespace sim {
+namespace headless {
 
 // A small, fast generator (splitmix64): plenty for random play, and cheap enough that the
 // benchmark measures the game rather than the player.
@@ -53,4 +53,4 @@ private:
     long actions_ = 0;
 };
 
-}  // namespace sim
+}  // namespace headless

@@ -5,10 +5,10 @@
 
 #include "headless_game.h"
 
-namespace sim {
+namespace headless {
 
 std::string jsonString(const std::string& text);
 std::string eventJson(const Event& e);
 std::string snapshotJson(const HeadlessGame& game);
 
-}  // namespace sim
+}  // namespace headless

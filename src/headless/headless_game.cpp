@@ -1,7 +1,7 @@
 // The headless game: the runner's machine on virtual time.
 #include "headless_game.h"
 
-namespace sim {
+namespace headless {
 
 HeadlessGame::HeadlessGame(std::function<void(const Event&)> onEvent, day::Random* source)
     : onEvent_(std::move(onEvent)), day_(*this, engine_, source ? *source : scripted_) {
@@ -19,9 +19,11 @@ void HeadlessGame::afterInput() {
     engine_.runUntil(clock_, clock_.now(), tick_);
 }
 
-// The results window is closed at once, as if its Return button were pressed.
+// The results window is reported and closed at once, as if its Return button were pressed.
 void HeadlessGame::closeResults() {
-    if (day_.windows().frmSales == day::WindowState::modal) day_.click(day::Button::salesReturn);
+    if (day_.windows().frmSales != day::WindowState::modal) return;
+    if (onEvent_) onEvent_({Event::Kind::results, clock_.now(), {}, false, &*day_.results()});
+    day_.click(day::Button::salesReturn);
 }
 
 void HeadlessGame::click(day::Button b) {
@@ -43,18 +45,14 @@ void HeadlessGame::wait(platform::Millis ms) {
     if (!exited()) engine_.runUntil(clock_, clock_.now() + ms, tick_);
 }
 
-void HeadlessGame::playSound(day::Clip clip, const std::string&, bool wait) {
+void HeadlessGame::playSound(day::Clip clip, bool wait) {
     const platform::Millis length = lengths_[static_cast<int>(clip)];
     if (length == 0) return;  // an empty clip plays nothing
     if (onEvent_) onEvent_({Event::Kind::sound, clock_.now(), clip, wait});
     if (wait) clock_.advance(length);  // the sound holds the thread
 }
 
-void HeadlessGame::showResults(const day::Results& results) {
-    if (onEvent_) onEvent_({Event::Kind::results, clock_.now(), {}, false, &results});
-}
-
-void HeadlessGame::openHelp(const std::string&) {
+void HeadlessGame::openHelp() {
     if (onEvent_) onEvent_({Event::Kind::help, clock_.now()});
 }
 
@@ -67,4 +65,4 @@ void HeadlessGame::exitProgram() {
     if (onEvent_) onEvent_({Event::Kind::exit, clock_.now()});
 }
 
-}  // namespace sim
+}  // namespace headless

@@ -1,9 +1,9 @@
 // The random player's choices.
 #include "random_player.h"
 
-#include "day/order_board.h"
+#include "day/geometry.h"
 
-namespace sim {
+namespace headless {
 
 using day::Button;
 
@@ -18,7 +18,7 @@ void RandomPlayer::play(HeadlessGame& game, const long& resultsShown, long days)
 void RandomPlayer::act(HeadlessGame& game) {
     const day::Day& d = game.day();
     if (d.windows().frmAbout != day::WindowState::hidden && uniform(0, 3) > 0) return game.click(Button::cmdRun);
-    if (d.state().DayInProgress == 0) {
+    if (!d.state().dayInProgress()) {
         for (day::Clip c : {day::Clip::phone, day::Clip::carbeep, day::Clip::ding, day::Clip::tada})
             game.setSoundLength(c, uniform(0, 3) == 0 ? 0 : uniform(1, 3000));
         if (uniform(0, 9) == 0) return game.click(Button::cmdInfo);
@@ -26,9 +26,9 @@ void RandomPlayer::act(HeadlessGame& game) {
     }
     const int roll = uniform(0, 999);
     if (roll < 400) return game.wait(uniform(0, 10000));
-    if (roll < 550 && !d.board().empty()) {  // drive to an order on the board
-        const auto f = day::readEntry(d.board()[uniform(0, static_cast<int>(d.board().size()) - 1)]);
-        const day::Rect r = day::blockRect({f.x, f.y});
+    if (roll < 550 && !d.orders().empty()) {  // drive to an order on the board
+        const auto& orders = d.orders();
+        const day::Rect r = day::blockRect(orders[uniform(0, static_cast<int>(orders.size()) - 1)].block);
         return game.press(r.left + uniform(0, r.width - 1), r.top + uniform(0, r.height - 1));
     }
     if (roll < 600) return game.press(uniform(0, 360), uniform(0, 360));
@@ -44,4 +44,4 @@ void RandomPlayer::act(HeadlessGame& game) {
     return game.click(Button::cmdexit);  // stop the day early
 }
 
-}  // namespace sim
+}  // namespace headless

@@ -1,0 +1,20 @@
+// The public names of the rules' enums: the names the window layouts, the scenario scripts and
+// the runner's JSON use. One table per enum, here and nowhere else.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "day.h"
+
+namespace day {
+
+std::string_view buttonName(Button b);
+std::optional<Button> buttonNamed(std::string_view name);
+std::string_view spinnerName(Spinner s);
+std::optional<Spinner> spinnerNamed(std::string_view name);
+std::string_view clipName(Clip c);
+std::optional<Clip> clipNamed(std::string_view name);
+std::string_view timerName(TimerId id);
+
+}  // namespace day

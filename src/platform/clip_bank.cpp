@@ -1,0 +1,13 @@
+// Reading the clips.
+#include "clip_bank.h"
+
+#include "files.h"
+
+namespace platform {
+
+void ClipBank::load(const std::string& folder) {
+    for (day::Clip clip : {day::Clip::phone, day::Clip::carbeep, day::Clip::ding, day::Clip::tada})
+        clips_[static_cast<int>(clip)] = readWholeFile(folder + std::string(day::clipFileName(clip)));
+}
+
+}  // namespace platform
