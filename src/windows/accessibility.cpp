@@ -4,8 +4,10 @@
 #include "accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QPointer>
 
 #include <algorithm>
+#include <vector>
 
 #include "city_map.h"
 #include "focus_ring.h"
