@@ -5,15 +5,26 @@
 #include <QCloseEvent>
 #include <QIcon>
 
+#include "accessibility.h"
+#include "focus_ring.h"
 #include "layout_builder.h"
 #include "picture.h"
 #include "pictures.h"
+#include "three_d_panel.h"
 
 namespace windows {
 
 AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent) {
+    installAccessibility();
     loadPictures();
+    setAccessibleRole(*this, QAccessible::Dialog);
     buildWindow(*this, aboutLayout());
+    // The title is the game's name, as the main window's; the name says what this window is.
+    setAccessibleName(QStringLiteral("About Crustopolis"));
+    auto* text = element<ThreeDPanel>(*this, "SSPanel1(1)");
+    setAccessibleRole(*text, QAccessible::StaticText);
+    text->setAccessibleName(text->text());
+    new FocusRing(*this);
     setWindowIcon(QIcon(pictures::pizzaIcon));
     element<Picture>(*this, "Image1")->setDrawing(pictures::logo);
     connect(element<QAbstractButton>(*this, "cmdRun"), &QAbstractButton::clicked, this,

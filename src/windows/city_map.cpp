@@ -1,15 +1,18 @@
-// The city map's painting and mouse presses.
+// The city map's painting, mouse presses and keyboard cursor.
 #include "city_map.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <cmath>
 
+#include "accessibility.h"
 #include "car_pictures.h"
 #include "day/day.h"
 #include "day/order_board.h"
 #include "fonts.h"
+#include "speech.h"
 
 namespace windows {
 namespace {
@@ -31,6 +34,7 @@ void paintAxisLabel(QPainter& p, int i, Qt::Alignment align) {
 }  // namespace
 
 CityMap::CityMap(QWidget* parent) : QWidget(parent) {
+    installAccessibility();  // before anything asks for the map's accessible interface
     setObjectName("picPizza");
     setAccessibleName("City map");
     setFixedSize(day::MapSize, day::MapSize);
@@ -41,13 +45,114 @@ CityMap::CityMap(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+CityMap::~CityMap() {
+    for (QAccessible::Id id : blockIds_)
+        if (id) QAccessible::deleteAccessibleInterface(id);
+}
+
 void CityMap::sync(const day::Day& day) {
     cells_.clear();
     cells_.reserve(day.orders().size());
     for (const day::Order& order : day.orders())
         cells_.push_back({order.block, order.pizzas, day.blankCovers(order.block)});
     marks_ = day.marks();
+    day_ = &day;
+    const day::Block home = blockUnder(marks_.homeRect());
+    if (home != home_) {
+        home_ = home;
+        moveCursor(home);
+    }
     update();
+}
+
+void CityMap::pressBlock(day::Block b) {
+    const MapPoint centre = blockCentre(b);
+    emit pressed(centre.x, centre.y);
+}
+
+QString CityMap::describe(day::Block b) const {
+    if (!day_) return QStringLiteral("block %1, %2").arg(b.x).arg(b.y);
+    return QString::fromStdString(describeBlock(*day_, b));
+}
+
+QAccessibleInterface* CityMap::blockAccessible(day::Block b) {
+    QAccessible::Id& id = blockIds_[(b.x - 1) * day::GridSize + (b.y - 1)];
+    if (!id) id = QAccessible::registerAccessibleInterface(makeBlockAccessible(*this, b));
+    return QAccessible::accessibleInterface(id);
+}
+
+void CityMap::showTarget(std::optional<day::Block> b) {
+    if (target_ == b) return;
+    target_ = b;
+    update();
+}
+
+void CityMap::moveCursor(day::Block b) {
+    const bool moved = b != cursor_.block();
+    cursor_.moveTo(b);
+    if (!hasFocus()) return;
+    update();
+    if (moved && QAccessible::isActive()) {
+        // The block is the map's focused child: a screen reader reads it as the focus moves.
+        QAccessibleEvent focus(blockAccessible(b), QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+void CityMap::keyPressEvent(QKeyEvent* event) {
+    MapCursor next = cursor_;
+    switch (event->key()) {
+    case Qt::Key_Left: next.moveBy(-1, 0); break;
+    case Qt::Key_Right: next.moveBy(1, 0); break;
+    case Qt::Key_Up: next.moveBy(0, 1); break;
+    case Qt::Key_Down: next.moveBy(0, -1); break;
+    case Qt::Key_Home: next.moveTo(home_); break;
+    case Qt::Key_N: {
+        std::vector<day::Block> orders;
+        for (const OrderCell& cell : cells_)
+            if (cell.count > 0) orders.push_back(cell.block);
+        next.jumpToNextOrder(orders);
+        break;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!event->isAutoRepeat()) pressBlock(cursor_.block());
+        return;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    moveCursor(next.block());
+}
+
+void CityMap::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+    // Qt reports the map's own focus after this handler; the block under the cursor follows it,
+    // so a screen reader ends on the block.
+    QMetaObject::invokeMethod(this, [this] {
+        if (!hasFocus() || !QAccessible::isActive()) return;
+        QAccessibleEvent focus(blockAccessible(cursor_.block()), QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }, Qt::QueuedConnection);
+}
+
+void CityMap::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+// A two-tone block outline: white just inside the block's edge lines, black over them and one
+// pixel beyond, so it shows on white blocks, dark blue order cells and the black shop marker.
+void CityMap::paintOutline(QPainter& p, day::Block b) const {
+    const QRect block = toQRect(day::blockRect(b));
+    const auto ring = [&p](const QRect& r, const QColor& c) {
+        p.fillRect(r.left(), r.top(), r.width(), 2, c);
+        p.fillRect(r.left(), r.bottom() - 1, r.width(), 2, c);
+        p.fillRect(r.left(), r.top(), 2, r.height(), c);
+        p.fillRect(r.right() - 1, r.top(), 2, r.height(), c);
+    };
+    ring(block.adjusted(-1, -1, 1, 1), Qt::black);
+    ring(block.adjusted(1, 1, -1, -1), Qt::white);
 }
 
 void CityMap::paintOrderCell(QPainter& p, const QFontMetrics& fm, const OrderCell& cell) const {
@@ -97,6 +202,9 @@ void CityMap::paintEvent(QPaintEvent*) {
     }
 
     for (int i = 20; i < 40; ++i) paintAxisLabel(p, i, Qt::AlignRight | Qt::AlignVCenter);
+
+    if (hasFocus()) paintOutline(p, cursor_.block());
+    else if (target_) paintOutline(p, *target_);
 }
 
 void CityMap::mousePressEvent(QMouseEvent* event) {

@@ -12,6 +12,7 @@
 #include "fonts.h"
 #include "group_frame.h"
 #include "own_title_bar.h"
+#include "order_list.h"
 #include "picture.h"
 #include "centring.h"
 #include "push_button.h"
@@ -28,6 +29,7 @@ QString text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(
 
 // An accessible name given by the layout stays; others follow the caption.
 constexpr char fixedNameProperty[] = "crustopolisFixedAccessibleName";
+constexpr char captionProperty[] = "crustopolisCaption";
 
 QFont fontOf(const FontSpec& f) { return layoutFont(text(f.family), f.points, f.bold, f.italic); }
 
@@ -93,7 +95,7 @@ QWidget* makeWidget(const Element& e, QWidget* parent, const WidgetFactory& cust
     }
     case Kind::label: return makeLabel(e, parent);
     case Kind::list: {
-        auto* list = new QListWidget(parent);
+        auto* list = new OrderList(parent);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         return list;
@@ -150,7 +152,13 @@ QColor resolve(const Colour& colour, const QColor& platformDefault) {
     return platformDefault;
 }
 
+void keepAccessibleName(QWidget& widget) { widget.setProperty(fixedNameProperty, true); }
+
 void setCaption(QWidget& widget, const QString& caption) {
+    // Captions are set on every sync; an unchanged one must not wake a screen reader.
+    const QVariant last = widget.property(captionProperty);
+    if (last.isValid() && last.toString() == caption) return;
+    widget.setProperty(captionProperty, caption);
     QString shown = caption;
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (auto* label = qobject_cast<QLabel*>(&widget))

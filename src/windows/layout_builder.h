@@ -26,8 +26,10 @@ W* element(const QWidget& window, std::string_view name) {
 }
 
 // Gives an element a new caption: its text and accessible name, with the model's carriage
-// returns as line breaks.
+// returns as line breaks. The same caption again changes nothing and sends no event.
 void setCaption(QWidget& widget, const QString& caption);
+// From now on the widget's accessible name is set by its window, not by its caption.
+void keepAccessibleName(QWidget& widget);
 
 QColor resolve(const Colour& colour, const QColor& platformDefault);
 

@@ -3,8 +3,14 @@
 #include "main_window.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QListWidget>
+
+#include "accessibility.h"
+#include "focus_ring.h"
+#include "map_cursor.h"
 
 #include "car_pictures.h"
 #include "city_map.h"
@@ -36,17 +42,69 @@ constexpr SpinnerName spinners[] = {
 
 QString fromStd(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
+// The keyboard's stops in Tab order. The buttons' relative order is the layout's; the map comes
+// before the order board, the oven's count just before Bake, the target arrows just before Go.
+constexpr const char* tabChain[] = {"picPizza", "lstPizza", "spnBake", "cmdBake", "cmdLoad",
+                                    "spnX",     "spnY",     "cmdGo",   "cmdReturn"};
+
+// Labels read with their caption: "Time 6:13". An empty caption reads the label's own text.
+struct ValueName {
+    day::El label;
+    const char* caption;
+};
+constexpr ValueName valueNames[] = {
+    {day::El::lblClock, "Time"},          {day::El::lblSold, "Sales"},
+    {day::El::lblReady, "Pizzas ready"},  {day::El::lblCarPizzas, "Pizzas in car"},
+    {day::El::lblBake, "Pizzas to bake"}, {day::El::lblXY, "Car target"},
+    {day::El::lblOven, ""},               {day::El::lblCar, ""},
+};
+
+// The order a screen reader reads the window in: the figures at the top, the map and the board,
+// then the car, the oven and the buttons.
+const QStringList readingOrder = {
+    "Frame1", "Frame2", "picPizza", "Label2", "lstPizza", "lblCar", "lblCarPizzas", "cmdLoad", "fraBake",
+    "Frame3", "cmdNew", "cmdInfo", "cmdHelp", "cmdexit", "spnX", "spnY", "lblXY", "cmdGo", "cmdReturn"};
+
+// A board entry as it is read: "6:05, block 12, 3, 2 pizzas".
+QString spokenEntry(const day::Order& order) {
+    return QStringLiteral("%1:%2, block %3, %4, %5 %6")
+        .arg(order.minute / 60)
+        .arg(order.minute % 60, 2, 10, QLatin1Char('0'))
+        .arg(order.block.x)
+        .arg(order.block.y)
+        .arg(order.pizzas)
+        .arg(order.pizzas == 1 ? "pizza" : "pizzas");
+}
+
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
+    installAccessibility();
     loadPictures();
+    setAccessibleRole(*this, QAccessible::Window);
+    setReadingOrder(*this, readingOrder);
     buildWindow(*this, mainLayout(), [this](const Element&, QWidget* container) {
         map_ = new CityMap(container);
         return map_;
     });
-    // The map answers the mouse only; it is no tab stop.
-    map_->setFocusPolicy(Qt::NoFocus);
     connect(map_, &CityMap::pressed, this, &MainWindow::mapPressed);
+
+    for (const char* name : tabChain) element(*this, name)->setFocusPolicy(Qt::StrongFocus);
+    for (std::size_t i = 1; i < std::size(tabChain); ++i)
+        setTabOrder(element(*this, tabChain[i - 1]), element(*this, tabChain[i]));
+
+    // The car's target controls lie below the visible area: their focus shows on the map.
+    focusRing_ = new FocusRing(*this);
+    for (const char* name : {"spnX", "spnY", "cmdGo", "cmdReturn"}) focusRing_->showFor(*element(*this, name), *map_);
+    connect(qApp, &QApplication::focusChanged, this, [this] { showFocusedTarget(); });
+    announcer_ = new Announcer(this);
+
+    for (const auto& [label, caption] : valueNames) keepAccessibleName(*element(*this, day::elementName(label)));
+    leaveOutOfReading(*element(*this, "Label4"));  // "Pizzas in Car:" is read with its figure
+    auto* heading = element(*this, "Label2");
+    setAccessibleRole(*heading, QAccessible::ColumnHeader);
+    heading->setAccessibleName("Order board columns: Time, Location, Pizzas");
+    keepAccessibleName(*heading);
 
     board_ = element<QListWidget>(*this, "lstPizza");
     element<Picture>(*this, "imgPhone")->setDrawing(pictures::phone);
@@ -64,6 +122,11 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     }
 }
 
+MainWindow::~MainWindow() {
+    // The focus moves while the children go; this window is no MainWindow by then.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
 QAbstractButton* MainWindow::newButton() const { return element<QAbstractButton>(*this, "cmdNew"); }
 
 void MainWindow::sync(const day::Day& day) {
@@ -77,11 +140,50 @@ void MainWindow::sync(const day::Day& day) {
         w->setEnabled(state.enabled);
         w->setVisible(state.visible);
     }
-    syncBoard(day.board());
+    syncBoard(day);
     map_->sync(day);
+    syncAccessibleValues(day);
+    announce(day);
 }
 
-void MainWindow::syncBoard(const std::vector<std::string>& board) {
+QString MainWindow::lastAnnouncement() const { return announcer_->lastMessage(); }
+
+void MainWindow::syncAccessibleValues(const day::Day& day) {
+    for (const auto& [label, caption] : valueNames) {
+        QWidget* w = element(*this, day::elementName(label));
+        const auto& text = day.elements()[label].caption;
+        QString value = text ? fromStd(*text).simplified() : QString();
+        QString name = *caption ? QStringLiteral("%1 %2").arg(caption, value) : value;
+        if (name.isEmpty()) name = QStringLiteral("Car message");
+        if (w->accessibleName() != name) w->setAccessibleName(name);
+    }
+    const day::DayState& s = day.state();
+    element<SpinButton>(*this, "spnBake")->setValue(s.ovenCount, 0, 8);
+    element<SpinButton>(*this, "spnX")->setValue(s.target.x, 1, day::GridSize);
+    element<SpinButton>(*this, "spnY")->setValue(s.target.y, 1, day::GridSize);
+    target_ = s.target;
+    home_ = blockUnder(day.marks().homeRect());
+    showFocusedTarget();
+}
+
+void MainWindow::announce(const day::Day& day) {
+    DayDigest now = digest(day);
+    for (const std::string& sentence : announcements(announced_, now)) announcer_->say(fromStd(sentence));
+    announced_ = std::move(now);
+}
+
+void MainWindow::showFocusedTarget() {
+    // Go and the target arrows act on the target block, Return on the shop's.
+    const QWidget* focus = focusWidget() && focusWidget()->hasFocus() ? focusWidget() : nullptr;
+    const QString name = focus ? focus->objectName() : QString();
+    if (name == QLatin1String("cmdReturn")) map_->showTarget(home_);
+    else if (name == QLatin1String("cmdGo") || name == QLatin1String("spnX") || name == QLatin1String("spnY"))
+        map_->showTarget(target_);
+    else map_->showTarget(std::nullopt);
+}
+
+void MainWindow::syncBoard(const day::Day& day) {
+    const std::vector<std::string> board = day.board();  // one entry per order, in order
     if (board == shownBoard_) return;
     // Entries are added at the end and removed anywhere: keep the rows that still stand in
     // order, so the player's selection survives, then append the new ones.
@@ -96,7 +198,9 @@ void MainWindow::syncBoard(const std::vector<std::string>& board) {
         }
     }
     for (; next < board.size(); ++next) {
-        board_->addItem(fromStd(board[next]));
+        auto* item = new QListWidgetItem(fromStd(board[next]));
+        item->setData(Qt::AccessibleTextRole, spokenEntry(day.orders()[next]));
+        board_->addItem(item);
         shownBoard_.push_back(board[next]);
     }
 }

@@ -8,18 +8,22 @@
 #include <vector>
 
 #include "day/day.h"
+#include "speech.h"
 
 class QAbstractButton;
 class QListWidget;
 
 namespace windows {
 
+class Announcer;
 class CityMap;
+class FocusRing;
 
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Makes every element match the day: visible, enabled and captions, the order board, the map.
     void sync(const day::Day& day);
@@ -27,6 +31,8 @@ public:
     // The Start/Pause/Restart button, which takes the focus when a day stops.
     QAbstractButton* newButton() const;
     CityMap* map() const { return map_; }
+    // The sentences a screen reader has been given, last one last.
+    QString lastAnnouncement() const;
 
 signals:
     void clicked(day::Button button);
@@ -38,9 +44,16 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void syncBoard(const std::vector<std::string>& board);
+    void syncBoard(const day::Day& day);
+    void syncAccessibleValues(const day::Day& day);
+    void announce(const day::Day& day);
+    void showFocusedTarget();
 
     CityMap* map_ = nullptr;
+    Announcer* announcer_ = nullptr;
+    FocusRing* focusRing_ = nullptr;
+    DayDigest announced_;  // the day as the last announcements left it
+    day::Block target_{0, 0}, home_{0, 0};
     QListWidget* board_ = nullptr;
     std::vector<std::string> shownBoard_;  // what the list holds, so it is touched only on change
 };

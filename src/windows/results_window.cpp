@@ -4,6 +4,10 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QLabel>
+
+#include "accessibility.h"
+#include "focus_ring.h"
 
 #include "layout_builder.h"
 #include "picture.h"
@@ -11,9 +15,38 @@
 
 namespace windows {
 
+namespace {
+
+// Each figure is read together with the words on its left: "Total Sales: $40".
+struct Pair {
+    const char* caption;
+    const char* figure;
+};
+constexpr Pair pairs[] = {
+    {"lblOnTime", "lblOnTimeSales"}, {"lblLate", "lblLateSales"}, {"Label8", "lblSales"},
+    {"lblBaked", "lblBakedSales"},   {"lblMiles", "lblMileage"},  {"lblMissed", "lblMissedCost"},
+    {"Label14", "lblCosts"},         {"Label4", "lblProfit"},     {"lblHP", "lblHour"},
+};
+
+// Column by column: the sales under their heading, then the costs, then the profit.
+const QStringList readingOrder = {
+    "Label1", "Label5", "lblEnd", "Label2", "lblOnTimeSales", "lblLateSales", "lblSales", "Label3",
+    "lblBakedSales", "lblMileage", "lblMissedCost", "lblCosts", "lblProfit", "lblHour", "cmdReturn"};
+
+}  // namespace
+
 ResultsWindow::ResultsWindow(const day::Results& results, QWidget* parent) : QWidget(parent) {
+    installAccessibility();
     loadPictures();
+    setAccessibleRole(*this, QAccessible::Dialog);
+    setReadingOrder(*this, readingOrder);
     buildWindow(*this, resultsLayout());
+    new FocusRing(*this);
+    for (const char* heading : {"Label2", "Label3"}) setAccessibleRole(*element(*this, heading), QAccessible::Heading);
+    for (const auto& [caption, figure] : pairs) {
+        leaveOutOfReading(*element(*this, caption));
+        keepAccessibleName(*element(*this, figure));
+    }
     for (const char* name : {"Image1(0)", "Image1(1)"}) element<Picture>(*this, name)->setDrawing(pictures::pizzaTray);
     auto* ret = element<QAbstractButton>(*this, "cmdReturn");
     connect(ret, &QAbstractButton::clicked, this, [this] { emit clicked(day::Button::salesReturn); });
@@ -33,6 +66,12 @@ void ResultsWindow::showResults(const day::Results& results) {
     if (hourly) setCaption(*element(*this, "lblHour"), QString::fromStdString(*results.lblHour));
     element(*this, "lblHP")->setVisible(hourly);
     element(*this, "lblHour")->setVisible(hourly);
+    for (const auto& [caption, figure] : pairs) {
+        const QString name = element<QLabel>(*this, caption)->text().simplified() + QStringLiteral(": ") +
+                             element<QLabel>(*this, figure)->text().simplified();
+        QWidget* w = element(*this, figure);
+        if (w->accessibleName() != name) w->setAccessibleName(name);
+    }
 }
 
 void ResultsWindow::closeEvent(QCloseEvent* event) {

@@ -2,15 +2,19 @@
 // triangle; the event fires on the press, as the player expects from a counter.
 #include "spin_button.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
 
+#include "accessibility.h"
 #include "bevel.h"
 
 namespace windows {
 
 SpinButton::SpinButton(QWidget* parent) : QWidget(parent) {
+    installAccessibility();  // read as a spin box with a value and two actions
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -18,6 +22,25 @@ void SpinButton::setColours(const QColor& arrows, const QColor& background) {
     arrows_ = arrows;
     background_ = background;
     update();
+}
+
+void SpinButton::setValue(int value, int minimum, int maximum) {
+    if (hasValue_ && value == value_ && minimum == minimum_ && maximum == maximum_) return;
+    hasValue_ = true;
+    value_ = value;
+    minimum_ = minimum;
+    maximum_ = maximum;
+    QAccessibleValueChangeEvent changed(this, value);
+    QAccessible::updateAccessibility(&changed);
+}
+
+void SpinButton::keyPressEvent(QKeyEvent* event) {
+    // One press per key press, as one per click: a held key does not repeat.
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+        if (!event->isAutoRepeat()) event->key() == Qt::Key_Up ? pressUp() : pressDown();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 QRect SpinButton::halfRect(Half half) const {

@@ -1,7 +1,10 @@
 // Our own controls and helpers: access keys that follow caption changes, Enter and Space on
-// buttons, spin presses, frames that disable their contents, window centring, car bitmaps.
+// buttons, spin presses by mouse, key and accessible action, frames that disable their
+// contents, window centring, car bitmaps.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -98,6 +101,41 @@ TEST(SpinButton, EachPressOnAHalfReportsOnce) {
     spin.setEnabled(false);
     QTest::mouseClick(&spin, Qt::LeftButton, {}, {8, 4});
     EXPECT_EQ(ups.count(), 1) << "a disabled spin button reports nothing";
+}
+
+// A keyboard or a switch presses the arrows as a click does: once per key press or action.
+TEST(SpinButton, KeysAndAccessibleActionsPressTheArrowsOnce) {
+    test::qtApp();
+    windows::SpinButton spin;
+    spin.setAccessibleName("Pizzas to bake");
+    spin.setFocusPolicy(Qt::StrongFocus);
+    spin.resize(17, 33);
+    spin.show();
+    spin.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&spin));
+    spin.setFocus();
+    QSignalSpy ups(&spin, &windows::SpinButton::up), downs(&spin, &windows::SpinButton::down);
+    QTest::keyClick(&spin, Qt::Key_Up);
+    QTest::keyClick(&spin, Qt::Key_Down);
+    QTest::keyClick(&spin, Qt::Key_Down);
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(&spin, &held);
+    EXPECT_EQ(ups.count(), 1) << "a held key does not repeat";
+    EXPECT_EQ(downs.count(), 2);
+
+    QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(&spin);
+    ASSERT_TRUE(a11y && a11y->actionInterface() && a11y->valueInterface());
+    EXPECT_EQ(a11y->role(), QAccessible::SpinBox);
+    spin.setValue(3, 0, 8);
+    EXPECT_EQ(a11y->valueInterface()->currentValue().toInt(), 3);
+    EXPECT_EQ(a11y->valueInterface()->maximumValue().toInt(), 8);
+    a11y->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    a11y->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    EXPECT_EQ(ups.count(), 2);
+    EXPECT_EQ(downs.count(), 3);
+    spin.setEnabled(false);
+    a11y->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(ups.count(), 2) << "a disabled spin button offers nothing";
 }
 
 TEST(GroupFrame, DisablingItDisablesWhatLiesInIt) {

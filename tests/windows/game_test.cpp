@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <deque>
+#include <functional>
 
 #include "app/game.h"
 #include "day/geometry.h"
@@ -236,6 +237,82 @@ TEST_F(GameTest, F1OpensTheHelpFileInEveryWindow) {
     QTest::keyClick(game.resultsWindow(), Qt::Key_F1);
     EXPECT_TRUE(game.helpViewer()->isVisible());
     game.helpViewer()->hide();
+}
+
+}  // namespace
+
+namespace {
+
+// A whole day by keyboard alone, as a child without a mouse plays it: key presses to the widget
+// with the focus and Alt shortcuts to the window, on virtual time.
+class KeyboardDayTest : public ::testing::Test {
+protected:
+    void key(Qt::Key k, Qt::KeyboardModifiers mods = {}) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        ASSERT_TRUE(target);
+        QTest::keyClick(target, k, mods);
+    }
+    // An Alt shortcut presses its button after the button's short press animation.
+    void altKey(Qt::Key k, const std::function<bool()>& done) {
+        QTest::keyClick(QApplication::activeWindow(), k, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor(done));
+    }
+    void tabTo(const char* name) {
+        for (int i = 0; i < 12 && focusName() != name; ++i) key(Qt::Key_Tab);
+        ASSERT_EQ(focusName(), name);
+    }
+    static QString focusName() {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    }
+    void wait(platform::Millis ms) { game.runUntil(clock, clock.now() + ms); }
+
+    QApplication& qt = test::qtApp();
+    platform::VirtualClock clock;
+    TestRandom random;
+    RecordingSound sound;
+    app::Game game{clock, random, sound};
+};
+
+TEST_F(KeyboardDayTest, StartBakeLoadDeliverAndStopWithKeysOnly) {
+    game.start();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&game.aboutWindow()));
+    key(Qt::Key_Return);  // OK
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game.mainWindow() && game.mainWindow()->isActiveWindow(); }));
+    EXPECT_EQ(focusName(), "picPizza") << "the map is the first stop";
+
+    // The shop on (9,10), a call at once for 3 pizzas on (3,5).
+    random.script = {0.39, 0.45, 0.0, 0.125, 0.225, 0.6, 0.0};
+    altKey(Qt::Key_S, [&] { return game.day().state().phase == day::DayPhase::running; });
+    wait(0);
+    ASSERT_EQ(game.day().state().orderAt({3, 5}), 3);
+
+    tabTo("spnBake");
+    for (int i = 0; i < 4; ++i) key(Qt::Key_Up);
+    key(Qt::Key_Down);
+    EXPECT_EQ(game.day().state().ovenCount, 3) << "one step per key press";
+    tabTo("cmdBake");
+    key(Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game.day().state().bakeTicksLeft == 10; }));
+    wait(11 * 2500);
+    EXPECT_EQ(game.day().state().pizzasReady, 11);
+
+    tabTo("cmdLoad");
+    key(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game.day().state().carPizzas == 10; }));
+    tabTo("picPizza");
+    key(Qt::Key_N);
+    EXPECT_EQ(game.mainWindow()->map()->cursorBlock(), (Block{3, 5}));
+    key(Qt::Key_Return);
+    wait(11 * 375);  // 6 blocks west, 5 south
+    EXPECT_EQ(game.day().state().onTimePizzas, 3);
+    EXPECT_EQ(game.mainWindow()->lastAnnouncement(), "Delivered 3 pizzas on time");
+
+    altKey(Qt::Key_S, [&] { return game.resultsWindow() && game.resultsWindow()->isActiveWindow(); });  // Stop
+    EXPECT_EQ(text(*game.resultsWindow(), "lblOnTime"), " 3 On-Time Deliveries");
+    EXPECT_EQ(focusName(), "cmdReturn");
+    key(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !game.resultsWindow(); }));
+    EXPECT_FALSE(game.day().state().dayInProgress());
 }
 
 }  // namespace

@@ -8,11 +8,13 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <map>
 #include <vector>
 
 #include "headless/headless_game.h"
 #include "qt_app.h"
 #include "windows/about_window.h"
+#include "windows/focus_ring.h"
 #include "windows/layout_builder.h"
 #include "windows/main_window.h"
 #include "windows/results_window.h"
@@ -73,30 +75,64 @@ protected:
     std::vector<Button> clicks;
 };
 
-TEST_F(MainWindowTest, BeforeAnyDayTabReachesNoButton) {
-    EXPECT_EQ(focusName(), "lstPizza") << "the first tab stop has the focus when the window shows";
-    for (const QString& name : tabs(6)) EXPECT_EQ(name, "lstPizza");
+TEST_F(MainWindowTest, BeforeAnyDayTabGoesBetweenTheMapAndTheBoardOnly) {
+    EXPECT_EQ(focusName(), "picPizza") << "the first tab stop has the focus when the window shows";
+    EXPECT_EQ(tabs(4), (std::vector<QString>{"lstPizza", "picPizza", "lstPizza", "picPizza"}));
 }
 
-TEST_F(MainWindowTest, AfterLoadCarTabReachesTheUnseenGoButtonAndSpacePressesIt) {
+TEST_F(MainWindowTest, AfterLoadCarTabReachesTheOvenAndTheUnseenCarControlsInOrder) {
     startDay();
     game.click(Button::cmdLoad);
     window.sync(game.day());
     ASSERT_TRUE(game.day().elements().usable(day::El::cmdGo));
+    ASSERT_FALSE(game.day().elements().usable(day::El::cmdReturn)) << "the car is at home";
 
     windows::element(window, "lstPizza")->setFocus();
-    // Tab order: the board, Bake, then the car's buttons below the visible area.
-    const std::vector<QString> order = tabs(4);
-    const std::vector<QString> expected = game.day().elements().usable(day::El::cmdReturn)
-        ? std::vector<QString>{"cmdBake", "cmdGo", "cmdReturn", "lstPizza"}
-        : std::vector<QString>{"cmdBake", "cmdGo", "lstPizza", "cmdBake"};
-    EXPECT_EQ(order, expected);
+    EXPECT_EQ(tabs(7), (std::vector<QString>{"spnBake", "cmdBake", "spnX", "spnY", "cmdGo", "picPizza", "lstPizza"}));
 
     windows::element(window, "cmdGo")->setFocus();
     clicks.clear();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_TRUE(QTest::qWaitFor([&] { return clicks.size() == std::size_t(1); }));
     EXPECT_EQ(clicks[0], Button::cmdGo);
+}
+
+// Every widget's accessible name, by element name: a name that changes is an event a screen
+// reader hears.
+std::map<QString, QString> accessibleNames(const QWidget& window) {
+    std::map<QString, QString> names;
+    for (const QWidget* w : window.findChildren<QWidget*>()) names[w->objectName()] = w->accessibleName();
+    return names;
+}
+
+TEST_F(MainWindowTest, AClockTickRenamesOnlyTheClockAndANewOrderIsAnnounced) {
+    startDay();
+    const auto before = accessibleNames(window);
+    for (double v : {0.675, 0.625, 0.3, 0.99}) game.random().push(v);
+    game.wait(2500);  // one clock tick, 6:01, and the second call, on (14,13)
+    window.sync(game.day());
+    std::map<QString, QString> changed;
+    for (const auto& [name, text] : accessibleNames(window))
+        if (before.at(name) != text) changed[name] = text;
+    EXPECT_EQ(changed, (std::map<QString, QString>{{"lblClock", "Time 6:01"},
+                                                   {"announcer", "New order: 2 pizzas to block 14, 13"}}));
+    EXPECT_EQ(window.lastAnnouncement(), "New order: 2 pizzas to block 14, 13");
+}
+
+TEST_F(MainWindowTest, TheFocusRingShowsTheUnseenCarControlsOnTheMap) {
+    startDay();
+    game.click(Button::cmdLoad);
+    window.sync(game.day());
+    auto* ring = window.findChild<windows::FocusRing*>();
+    ASSERT_TRUE(ring);
+    windows::element(window, "cmdLoad")->hide();
+    windows::element(window, "lstPizza")->setFocus();
+    EXPECT_EQ(ring->target(), windows::element(window, "lstPizza"));
+    EXPECT_TRUE(ring->isVisible());
+    EXPECT_EQ(ring->geometry(), windows::element(window, "lstPizza")->geometry().adjusted(-4, -4, 4, 4));
+    windows::element(window, "cmdGo")->setFocus();
+    EXPECT_EQ(ring->target(), windows::element(window, "picPizza")) << "Go lies below the visible area";
+    EXPECT_TRUE(ring->isVisible());
 }
 
 TEST_F(MainWindowTest, AccessKeysFollowTheCaptions) {

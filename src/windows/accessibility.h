@@ -1,0 +1,39 @@
+// What the windows tell assistive technology beyond Qt's defaults: roles, reading order, the
+// map's blocks, the spin buttons' values and actions, and spoken announcements of the day.
+#pragma once
+
+#include <QAccessible>
+#include <QStringList>
+#include <QWidget>
+
+#include "day/geometry.h"
+
+namespace windows {
+
+class CityMap;
+
+// Installs our accessible interfaces; safe to call more than once.
+void installAccessibility();
+
+// The role a widget reports instead of Qt's default for its class. Call before the widget is
+// first shown.
+void setAccessibleRole(QWidget& widget, QAccessible::Role role);
+// Keeps a widget out of the reading order (its container skips it). Pictures, lines and
+// shapes are always skipped.
+void leaveOutOfReading(QWidget& widget);
+// The order a container's children are read in: these first, by object name, then the rest.
+void setReadingOrder(QWidget& container, const QStringList& names);
+
+// The accessible object of one block of the map, made on first use and kept by the map.
+QAccessibleInterface* makeBlockAccessible(CityMap& map, day::Block block);
+
+// A silent, invisible status line in the main window whose messages screen readers speak.
+class Announcer : public QWidget {
+    Q_OBJECT
+public:
+    explicit Announcer(QWidget* parent);
+    void say(const QString& message);
+    QString lastMessage() const { return accessibleName(); }
+};
+
+}  // namespace windows

@@ -1,0 +1,193 @@
+// The map by keyboard: the cursor's moves, its press through the same rule as a mouse press,
+// and what a screen reader is told about the blocks and the day's events.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+#include "day/geometry.h"
+#include "headless/headless_game.h"
+#include "qt_app.h"
+#include "windows/city_map.h"
+#include "windows/map_cursor.h"
+#include "windows/speech.h"
+
+namespace {
+
+using day::Block;
+
+TEST(MapCursor, ArrowsMoveABlockAndTheEdgesStopThem) {
+    struct Case { Block from; int east, north; Block to; };
+    const Case cases[] = {
+        {{5, 5}, 1, 0, {6, 5}},    {{5, 5}, 0, 1, {5, 6}},     {{5, 5}, -1, 0, {4, 5}}, {{5, 5}, 0, -1, {5, 4}},
+        {{1, 1}, -1, 0, {1, 1}},   {{1, 1}, 0, -1, {1, 1}},    {{20, 20}, 1, 0, {20, 20}}, {{20, 20}, 0, 1, {20, 20}},
+        {{20, 1}, 1, -1, {20, 1}}, {{1, 20}, -1, 1, {1, 20}},
+    };
+    for (const Case& c : cases) {
+        windows::MapCursor cursor;
+        cursor.moveTo(c.from);
+        cursor.moveBy(c.east, c.north);
+        EXPECT_EQ(cursor.block(), c.to) << c.from.x << "," << c.from.y << " by " << c.east << "," << c.north;
+    }
+}
+
+TEST(MapCursor, NextOrderGoesThroughTheBoardAndWrapsRound) {
+    const std::vector<Block> orders{{3, 5}, {14, 13}, {1, 20}};
+    windows::MapCursor cursor;
+    cursor.moveTo({9, 10});  // on no order: the first
+    std::vector<Block> seen;
+    for (int i = 0; i < 4; ++i) {
+        cursor.jumpToNextOrder(orders);
+        seen.push_back(cursor.block());
+    }
+    EXPECT_EQ(seen, (std::vector<Block>{{3, 5}, {14, 13}, {1, 20}, {3, 5}}));
+    cursor.jumpToNextOrder({});
+    EXPECT_EQ(cursor.block(), (Block{3, 5})) << "no order: the cursor stays";
+}
+
+TEST(MapCursor, EveryBlocksCentreIsPressedAsThatBlock) {
+    for (int x = 1; x <= 20; ++x)
+        for (int y = 1; y <= 20; ++y) {
+            const windows::MapPoint p = windows::blockCentre({x, y});
+            EXPECT_EQ(day::pressToBlock(p.x, p.y), (Block{x, y}));
+            EXPECT_EQ(windows::blockUnder(day::markerRect({x, y})), (Block{x, y}));
+        }
+}
+
+// A day with the shop on (9,10), an order for 3 on (3,5) at 6:00 and one for 2 on (14,13) at
+// 6:01; the map is wired to the rules as in the game, and the announcements are collected.
+class MapKeyboardTest : public ::testing::Test {
+protected:
+    static constexpr Block Home{9, 10}, First{3, 5}, Second{14, 13};
+
+    void SetUp() override {
+        QObject::connect(&map, &windows::CityMap::pressed, [this](int px, int py) {
+            game.press(px, py);
+            map.sync(game.day());
+        });
+        game.setAfterEvent([this] {
+            windows::DayDigest now = windows::digest(game.day());
+            for (std::string& s : windows::announcements(last, now)) said.push_back(std::move(s));
+            last = std::move(now);
+        });
+        auto& r = game.random();
+        game.click(day::Button::cmdRun);
+        for (double v : {0.39, 0.45, 0.0, 0.125, 0.225, 0.6, 0.0}) r.push(v);
+        game.click(day::Button::cmdNew);
+        for (double v : {0.675, 0.625, 0.3, 0.99}) r.push(v);
+        game.wait(2500);
+        for (double v : {0.99, 0.99, 0.0, 0.99}) r.push(v);  // a later call: (20,20) for 1
+        map.sync(game.day());
+        map.show();
+        map.activateWindow();
+        map.setFocus();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&map));
+    }
+
+    void keys(std::initializer_list<Qt::Key> list) {
+        for (Qt::Key k : list) QTest::keyClick(&map, k);
+    }
+    // Bakes five more to the eight a day starts with, and loads ten into the car.
+    void bakeFiveAndLoad() {
+        for (int i = 0; i < 5; ++i) game.spin(day::Spinner::spnBake, true);
+        game.click(day::Button::cmdBake);
+        game.wait(11 * 2500);
+        game.click(day::Button::cmdLoad);
+        map.sync(game.day());
+        ASSERT_EQ(game.day().state().carPizzas, 10);
+    }
+    Block target() const { return game.day().state().target; }
+
+    QApplication& app = test::qtApp();
+    headless::HeadlessGame game;
+    windows::CityMap map;
+    windows::DayDigest last;
+    std::vector<std::string> said;
+};
+
+TEST_F(MapKeyboardTest, CursorStartsOnTheShopAndTheKeysMoveIt) {
+    EXPECT_EQ(map.cursorBlock(), Home);
+    keys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Up});
+    EXPECT_EQ(map.cursorBlock(), (Block{11, 11}));
+    keys({Qt::Key_Home});
+    EXPECT_EQ(map.cursorBlock(), Home);
+    keys({Qt::Key_N});
+    EXPECT_EQ(map.cursorBlock(), First);
+    keys({Qt::Key_N});
+    EXPECT_EQ(map.cursorBlock(), Second);
+}
+
+TEST_F(MapKeyboardTest, EnterPressesTheBlockUnderTheRulesOfAMousePress) {
+    QSignalSpy presses(&map, &windows::CityMap::pressed);
+    keys({Qt::Key_N, Qt::Key_Return});
+    ASSERT_EQ(presses.count(), 1);
+    EXPECT_EQ(day::pressToBlock(presses[0][0].toInt(), presses[0][1].toInt()), First);
+    EXPECT_NE(target(), First) << "the car may not be sent out before it is loaded";
+
+    bakeFiveAndLoad();
+    keys({Qt::Key_Return});
+    EXPECT_EQ(target(), First) << "sent to the block under the cursor";
+    keys({Qt::Key_N, Qt::Key_Space});
+    EXPECT_EQ(target(), First) << "a press while the car drives does nothing";
+
+    game.wait(11 * 375);
+    EXPECT_EQ(game.day().state().onTimePizzas, 3);
+    keys({Qt::Key_Home, Qt::Key_Enter});
+    EXPECT_EQ(target(), Home) << "the shop's block calls the car home, as a click on the marker";
+    game.wait(11 * 375);
+    EXPECT_EQ(game.day().state().carAt, Home);
+    EXPECT_EQ(said, (std::vector<std::string>{
+                        "New order: 3 pizzas to block 3, 5", "New order: 2 pizzas to block 14, 13",
+                        "New order: 1 pizza to block 20, 20", "The pizzas are baked: 13 ready",
+                        "Delivered 3 pizzas on time", "The car is back at the shop"}));
+}
+
+// A switch or voice control presses the focused block through its accessible action.
+TEST_F(MapKeyboardTest, TheBlocksAccessiblePressIsAMapPress) {
+    keys({Qt::Key_N});
+    QAccessibleInterface* map11y = QAccessible::queryAccessibleInterface(&map);
+    ASSERT_TRUE(map11y);
+    ASSERT_EQ(map11y->childCount(), 1);
+    QAccessibleInterface* block = map11y->child(0);
+    ASSERT_TRUE(block && block->actionInterface());
+    EXPECT_EQ(block->text(QAccessible::Name).toStdString(), "block 3, 5: order for 3 pizzas, phoned at 6:00");
+    EXPECT_TRUE(block->state().focused);
+    EXPECT_EQ(map11y->focusChild(), block);
+    bakeFiveAndLoad();
+    block->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(target(), First);
+}
+
+TEST_F(MapKeyboardTest, BlocksSayWhatLiesThere) {
+    const day::Day& d = game.day();
+    EXPECT_EQ(windows::describeBlock(d, First), "block 3, 5: order for 3 pizzas, phoned at 6:00");
+    EXPECT_EQ(windows::describeBlock(d, Second), "block 14, 13: order for 2 pizzas, phoned at 6:01");
+    EXPECT_EQ(windows::describeBlock(d, Home), "block 9, 10: your shop");
+    EXPECT_EQ(windows::describeBlock(d, {1, 1}), "block 1, 1: empty");
+    bakeFiveAndLoad();
+    game.press(windows::blockCentre(First).x, windows::blockCentre(First).y);
+    game.wait(375);
+    EXPECT_EQ(windows::describeBlock(d, {8, 10}), "block 8, 10: the car");
+    EXPECT_EQ(map.describe(Home).toStdString(), "block 9, 10: your shop");
+}
+
+TEST(Announcements, LostOrdersAndTheDaysEnd) {
+    using windows::DayDigest;
+    DayDigest before;
+    before.dayRunning = true;
+    before.orders = {{360, {3, 5}, 3}, {365, {7, 7}, 1}};
+    DayDigest after = before;
+    after.orders = {{365, {7, 7}, 1}};
+    after.missed = 3;
+    EXPECT_EQ(windows::announcements(before, after), std::vector<std::string>{"Order lost: 3 pizzas at block 3, 5"});
+    EXPECT_TRUE(windows::announcements(after, after).empty()) << "nothing changed, nothing said";
+    DayDigest stopped = after;
+    stopped.resultsShown = true;
+    EXPECT_EQ(windows::announcements(after, stopped), std::vector<std::string>{"The day is over"});
+}
+
+}  // namespace
