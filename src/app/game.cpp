@@ -27,7 +27,8 @@ void bringToFront(QWidget& window) {
 }  // namespace
 
 Game::Game(const platform::Clock& clock, day::Random& random, SoundOutput& sound, platform::Millis lateness)
-    : effects_(*this, sound),
+    : sound_(sound),
+      effects_(*this, sound),
       engine_(clock, lateness),
       day_(effects_, engine_, random),
       about_(std::make_unique<windows::AboutWindow>()),
@@ -45,6 +46,7 @@ void Game::wire() {
     // A window closed by the window manager ends the program, as Exit does.
     connect(about_.get(), &windows::AboutWindow::closeRequested, this, [this] { exitProgram(); });
     addHelpKey(*about_);
+    addMuteKey(*about_);
 }
 
 // The main window is built when the About window's OK first loads it, not at start-up.
@@ -57,6 +59,7 @@ void Game::loadMainWindow() {
             input([this](int px, int py) { day_.press(px, py); }));
     connect(main_.get(), &windows::MainWindow::closeRequested, this, [this] { exitProgram(); });
     addHelpKey(*main_);
+    addMuteKey(*main_);
 }
 
 void Game::addHelpKey(QWidget& window) {
@@ -65,6 +68,13 @@ void Game::addHelpKey(QWidget& window) {
     connect(key, &QShortcut::activated, this, [this] {
         if (!finished_) openHelp(day_.helpFile());
     });
+}
+
+// Ctrl+M turns the game's sound off and on again, from any of its windows.
+void Game::addMuteKey(QWidget& window) {
+    auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_M), &window);
+    key->setContext(Qt::WindowShortcut);
+    connect(key, &QShortcut::activated, this, [this] { sound_.setMuted(!sound_.muted()); });
 }
 
 void Game::start() {
@@ -138,6 +148,7 @@ void Game::showResults(const day::Results& results) {
         settle();
     });
     addHelpKey(*results_);
+    addMuteKey(*results_);
     results_->sync(day_);
     results_->setWindowModality(Qt::ApplicationModal);
     windows::centreOnScreen(*results_);
@@ -152,7 +163,10 @@ void Game::focusNew() {
 }
 
 void Game::openHelp(const std::string& path) {
-    if (!help_) help_ = std::make_unique<windows::HelpViewer>();
+    if (!help_) {
+        help_ = std::make_unique<windows::HelpViewer>();
+        addMuteKey(*help_);
+    }
     help_->openContents(QString::fromStdString(path), about_.get());
 }
 

@@ -67,6 +67,7 @@ private:
         };
     }
     void addHelpKey(QWidget& window);
+    void addMuteKey(QWidget& window);
     // After every input and tick: the windows follow the day, and the wake-up follows the timers.
     void settle();
     void syncWindows();
@@ -76,6 +77,7 @@ private:
         void operator()(QObject* object) const { object->deleteLater(); }
     };
 
+    SoundOutput& sound_;
     GameEffects effects_;
     platform::TimerEngine engine_;
     day::Day day_;

@@ -4,13 +4,19 @@
 #include <memory>
 #include <string>
 
+#include "day/ports.h"
+
 namespace app {
 
 class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
     // Plays a clip's bytes; with wait, returns when it has ended.
-    virtual void play(const std::string& clip, bool wait) = 0;
+    virtual void play(day::Clip clip, const std::string& bytes, bool wait) = 0;
+    // Muted, nothing is heard, yet a waiting play still takes the clip's length: a muted day
+    // runs exactly like a loud one. Lasts until the program ends.
+    virtual void setMuted(bool muted) = 0;
+    virtual bool muted() const = 0;
 };
 
 // The machine's speakers, or silence when the program was built without sound.

@@ -46,10 +46,15 @@ private:
 
 class RecordingSound : public app::SoundOutput {
 public:
-    void play(const std::string& clip, bool wait) override {
+    void play(day::Clip, const std::string& clip, bool wait) override {
         if (onPlay) onPlay(clip, wait);
     }
+    void setMuted(bool on) override { muted_ = on; }
+    bool muted() const override { return muted_; }
     std::function<void(const std::string&, bool)> onPlay;
+
+private:
+    bool muted_ = false;
 };
 
 QString text(const QWidget& window, const char* name) {
