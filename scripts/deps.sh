@@ -8,7 +8,7 @@ GAME_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6s
 # And to build and run every test.
 TEST_PACKAGES="$GAME_PACKAGES googletest libgtest-dev nlohmann-json3-dev libbenchmark-dev
   xvfb xauth imagemagick x11-utils clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file
-  librsvg2-bin"
+  librsvg2-bin pulseaudio pulseaudio-utils xdotool"
 
 need_packages() {
     local missing=""
