@@ -22,6 +22,8 @@
 #include <thread>
 #include <vector>
 
+#include <SDL_audio.h>
+
 #include "platform/files.h"
 #include "platform/sound_player.h"
 #include "platform/wave.h"
@@ -32,8 +34,10 @@ using Clock = std::chrono::steady_clock;
 using Ms = std::chrono::duration<double, std::milli>;
 constexpr int rate = 22050;
 
-// The monitor's samples, and for each the moment it was heard: a chunk read at time t ends at
-// t, less the pipe's own delay; the earliest estimate over all chunks is the least delayed.
+// The monitor's samples, and for each the moment it was heard. A chunk read at time t ended at
+// most at t; the chunks read soon after a sample bound its moment from above, and the least of
+// those bounds is the closest. Only chunks near the sample count, so a pause in the stream (a
+// sink that suspends) shifts nothing.
 class MonitorRecorder {
 public:
     MonitorRecorder() {
@@ -68,37 +72,40 @@ public:
     bool ok() const { return pipe_ != nullptr; }
     // When sample i was heard.
     Clock::time_point heardAt(std::size_t i) const {
-        return start_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(double(i) / rate));
+        auto chunk = std::lower_bound(chunks_.begin(), chunks_.end(), i + 1,
+                                      [](const Chunk& c, std::size_t end) { return c.end < end; });
+        Clock::time_point best = Clock::time_point::max();
+        for (int n = 0; chunk != chunks_.end() && n < 60; ++chunk, ++n)
+            best = std::min(best, chunk->read - std::chrono::duration_cast<Clock::duration>(
+                                                    std::chrono::duration<double>(double(chunk->end - i) / rate)));
+        return best;
     }
     const std::vector<std::int16_t>& samples() const { return samples_; }
     std::size_t recorded() const { return samplesRead_; }
-    void restartClock() { restart_ = true; }
 
 private:
+    struct Chunk {
+        std::size_t end;  // samples recorded up to its end
+        Clock::time_point read;
+    };
     void read() {
         std::int16_t chunk[110];  // 5 ms
-        bool first = true;
         while (running_) {
             const std::size_t n = fread(chunk, sizeof chunk[0], std::size(chunk), pipe_);
             if (n == 0) break;
             const auto now = Clock::now();
             samples_.insert(samples_.end(), chunk, chunk + n);
+            chunks_.push_back({samples_.size(), now});
             samplesRead_ = samples_.size();
-            if (restart_.exchange(false)) first = true;
-            const auto estimate = now - std::chrono::duration_cast<Clock::duration>(
-                                            std::chrono::duration<double>(double(samples_.size()) / rate));
-            if (first || estimate < start_) start_ = estimate;
-            first = false;
         }
     }
     FILE* pipe_ = nullptr;
     pid_t recorder_ = 0;
     std::thread thread_;
     std::atomic<bool> running_{true};
-    std::atomic<bool> restart_{false};
     std::atomic<std::size_t> samplesRead_{0};
     std::vector<std::int16_t> samples_;
-    Clock::time_point start_;
+    std::vector<Chunk> chunks_;
 };
 
 double cpuSeconds(const std::string& pid) {
@@ -150,20 +157,27 @@ int main(int argc, char** argv) {
     const int clipRuns = silentRuns(clipSamples, clipFirst, clipLast + 1);
     const double clipMs = double(clipLast + 1 - clipFirst) * 1000 / rate;
 
+    // What the window's thread feels of the search for a driver: a waiting play at once.
+    const auto made = Clock::now();
     platform::SoundPlayer player({"Crustopolis bench", "crustopolis"});
-    if (!player.hasDevice()) {
-        std::fprintf(stderr, "no audio device\n");
-        return 1;
-    }
+    player.play(clip, true, "Telephone");
+    const double firstPlay = Ms(Clock::now() - made).count();
+    const bool found = player.hasDevice();
+    std::printf("start + first waiting play: held the caller %.1f ms; the search took %.1f ms on its own "
+                "thread; device %s\n",
+                firstPlay, Ms(Clock::now() - made).count(), found ? "found" : "none");
+    if (!found) return 0;
+    std::printf("driver: %s\n", SDL_GetCurrentAudioDriver());
     MonitorRecorder recorder;
     if (!recorder.ok()) return 1;
-    // The monitor's first half second or so comes late and in a rush; time it from after that.
+    // The monitor's first half second or so comes late and in a rush: start once a second is in.
     while (recorder.recorded() < rate) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    recorder.restartClock();
 
     struct Ring {
         Clock::time_point called, returned;
     };
+    // One ring first, not counted: the recording's first moments are not timed well.
+    player.play(clip, true, "Telephone");
     std::vector<Ring> played;
     for (int i = 0; i < rings; ++i) {
         // Long enough for the device to close: each ring opens it again, as in a game.
@@ -185,7 +199,9 @@ int main(int argc, char** argv) {
     std::vector<double> latency, release, holeMs;
     int holes = 0, whole = 0;
     for (std::size_t i = 0; i < played.size(); ++i) {
-        const auto from = played[i].called;
+        // From a little before the call: the recording's clock may run a few milliseconds late,
+        // and the ring's first samples must not be missed (the previous ring ended long before).
+        const auto from = played[i].called - std::chrono::milliseconds(100);
         const auto until = i + 1 < played.size() ? played[i + 1].called : Clock::now();
         std::size_t k = 0;
         while (k < s.size() && recorder.heardAt(k) < from) ++k;
@@ -197,9 +213,11 @@ int main(int argc, char** argv) {
             std::printf("ring %zu: not heard\n", i + 1);
             continue;
         }
+        // The ring's end: its last sound before a gap longer than any hole could make.
+        end = std::min(end, first + clipFrames + std::size_t(rate) * 3 / 10);
         std::size_t last = end - 1;
         while (s[last] == 0) --last;
-        latency.push_back(Ms(recorder.heardAt(first) - from).count());
+        latency.push_back(Ms(recorder.heardAt(first) - played[i].called).count());
         release.push_back(Ms(played[i].returned - recorder.heardAt(last + 1)).count());
         const int runs = silentRuns(s.data(), first, last + 1) - clipRuns;
         holes += std::max(runs, 0);

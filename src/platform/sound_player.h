@@ -42,8 +42,13 @@ public:
     // last sound ends, so the server and the sound card can rest.
     bool deviceOpen() const;
 
-    // The device's buffer, and how long after the end of the last sound the device is closed.
-    static constexpr int bufferFrames = 1024;  // at 22050 Hz: 46 ms
+    // The device's buffer: at 22050 Hz, 46 ms, four times what SDL's default latency would be.
+    // Measured on PulseAudio, it survives the stalls of a busy machine and ends a waiting play
+    // about 10 ms after the sound's end as heard; 93 ms leaves a few holes fewer but ends a
+    // waiting play up to 30 ms before the sound does (bench/sound/README.md).
+    static constexpr int bufferFrames = 1024;
+    // How long after the end of the last sound the device is closed: the server plays out what
+    // it still holds, and a clip that follows at once finds the device open.
     static constexpr std::chrono::milliseconds closeAfter{300};
 
 private:
