@@ -125,6 +125,7 @@ struct SoundPlayer::Impl {
     bool open = false;                // a device is open
     bool muted = false;
     bool quitting = false;
+    bool keeperDone = false;
 
     // The keeper's own.
     std::string driver;  // the driver the last search found ("" for SDL's choice)
@@ -137,13 +138,16 @@ struct SoundPlayer::Impl {
         announce(identity);
         keeper = std::thread([this] { keep(); });
     }
-    ~Impl() {
-        {
-            std::lock_guard guard(lock);
-            quitting = true;
-        }
+    // Asks the keeper to close the device and end. False if it has not ended within `patience`:
+    // it hangs in the sound system (a server that accepts a stream and never runs it).
+    bool finish(std::chrono::milliseconds patience) {
+        std::unique_lock guard(lock);
+        quitting = true;
         changed.notify_all();
+        if (!changed.wait_for(guard, patience, [this] { return keeperDone; })) return false;
+        guard.unlock();
         keeper.join();
+        return true;
     }
 
     void keep();
@@ -215,6 +219,9 @@ void SoundPlayer::Impl::keep() {
     guard.unlock();
     closeDevice();
     stopDriver();
+    guard.lock();
+    keeperDone = true;
+    changed.notify_all();
 }
 
 // Tries each driver until one opens a device, then closes it again: the first clip finds the
@@ -309,7 +316,14 @@ void SoundPlayer::Impl::replace(std::vector<std::uint8_t> next) {
 
 SoundPlayer::SoundPlayer(SoundIdentity identity) : impl_(std::make_unique<Impl>(std::move(identity))) {}
 
-SoundPlayer::~SoundPlayer() = default;
+SoundPlayer::~SoundPlayer() {
+    // A program must be able to end even when its sound server hangs: a keeper that does not
+    // come back is left, with what it uses, to end with the process.
+    if (!impl_->finish(std::chrono::seconds(2))) {
+        impl_->keeper.detach();
+        static_cast<void>(impl_.release());
+    }
+}
 
 void SoundPlayer::play(const std::string& clip, bool wait, const std::string& title) {
     if (clip.empty()) return;

@@ -1,5 +1,5 @@
 // For the sound server test: was a clip heard, sample for sample, in a recording of the sink?
-// Usage: heard RECORDING CLIP.wav   (exit 0 when the clip's samples lie whole in the recording)
+// Usage: heard RECORDING CLIP.wav   (exit 0 when every sample of the clip was heard, in order)
 //        heard RECORDING --silent   (exit 0 when the recording holds nothing but silence)
 // The recording is raw samples in the clip's own format, as the test's sink is set up.
 #include <algorithm>
@@ -42,13 +42,44 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s is not a clip we can read\n", argv[2]);
         return 2;
     }
-    const auto at = std::search(recording.begin(), recording.end(), pcm->samples.begin(), pcm->samples.end());
-    if (at == recording.end()) {
-        std::printf("%zu bytes recorded (loudest sample %d); the clip's %zu bytes are not among them\n",
-                    recording.size(), loudest(), pcm->samples.size());
-        return 1;
+    if (std::search(recording.begin(), recording.end(), pcm->samples.begin(), pcm->samples.end()) != recording.end()) {
+        std::printf("the clip's %zu bytes were heard whole\n", pcm->samples.size());
+        return 0;
     }
-    std::printf("the clip's %zu bytes were heard whole, %zu bytes into the recording\n", pcm->samples.size(),
-                static_cast<std::size_t>(at - recording.begin()));
-    return 0;
+    // A server that runs dry (a machine too busy to feed it in time) pauses the sound and goes
+    // on where it stopped: the clip's samples then come in order with stretches of silence put
+    // in between. Every sample must still be there, each exactly as the clip holds it.
+    const auto sample = [](std::string_view bytes, std::size_t i) {
+        return static_cast<std::int16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                         static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
+    };
+    const std::string_view rec = recording, clipSamples = pcm->samples;
+    const std::size_t clipLength = clipSamples.size() / 2, recLength = rec.size() / 2;
+    const std::string_view start = clipSamples.substr(0, std::min<std::size_t>(clipSamples.size(), 200));
+    for (std::size_t from = rec.find(start); from != std::string_view::npos; from = rec.find(start, from + 2)) {
+        if (from % 2 != 0) continue;
+        std::size_t i = 0, j = from / 2, holes = 0, silence = 0;
+        bool inHole = false;
+        while (i < clipLength && j < recLength) {
+            if (sample(rec, j) == sample(clipSamples, i)) {
+                ++i, ++j;
+                inHole = false;
+            } else if (sample(rec, j) == 0) {
+                holes += !inHole;
+                inHole = true;
+                ++silence, ++j;
+            } else {
+                break;
+            }
+        }
+        if (i == clipLength) {
+            std::printf("the clip's %zu bytes were all heard, in order, with %zu holes of silence (%zu samples) "
+                        "where the server ran dry\n",
+                        clipSamples.size(), holes, silence);
+            return 0;
+        }
+    }
+    std::printf("%zu bytes recorded (loudest sample %d); the clip's %zu bytes are not among them\n",
+                recording.size(), loudest(), pcm->samples.size());
+    return 1;
 }

@@ -107,8 +107,8 @@ no_stream && suspended || fail "paused, the game opened a stream again"
 kill -9 "$server"; wait "$server" 2>/dev/null || true
 start_server
 record "$work/after-restart.raw"
-xdotool key alt+r  # Restart after the pause: calls come again, within 20 s
-within 250 stream_named Telephone || fail "no telephone after the server came back"
+xdotool key alt+r  # Restart after the pause: calls come again, within 22.5 s
+within 400 stream_named Telephone || fail "no telephone after the server came back"
 within 60 no_stream || fail "after the ring the game still holds a stream"
 stop_recording
 "$heard" "$work/after-restart.raw" "$clips/phone.wav" || fail "after the restart the telephone was not heard whole"
