@@ -51,6 +51,7 @@ void Game::wire() {
 
 // The main window is built when the About window's OK first loads it, not at start-up.
 void Game::loadMainWindow() {
+    sound_.prepare();  // with the clips, which this load reads
     main_ = std::make_unique<windows::MainWindow>();
     connect(main_.get(), &windows::MainWindow::clicked, this, input([this](day::Button b) { day_.click(b); }));
     connect(main_.get(), &windows::MainWindow::spun, this,

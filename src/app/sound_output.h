@@ -11,6 +11,9 @@ namespace app {
 class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
+    // Gets ready for the first clip (finds the sound system), without delaying the caller. The
+    // game calls it when the main window loads, where the clips are read.
+    virtual void prepare() = 0;
     // Plays a clip's bytes; with wait, returns when it has ended.
     virtual void play(day::Clip clip, const std::string& bytes, bool wait) = 0;
     // Muted, nothing is heard, yet a waiting play still takes the clip's length: a muted day

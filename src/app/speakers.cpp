@@ -20,23 +20,34 @@ std::string streamTitle(day::Clip clip) {
     return {};
 }
 
-// The player starts looking for a device as the program starts, on a thread of its own, so the
-// first ring finds it ready; it opens a stream on the sound server only while a clip plays.
+// The player looks for the sound system on a thread of its own once the main window loads,
+// not at start-up, so the About window comes up as fast and small as before; and it opens a
+// stream on the sound server only while a clip plays.
 class Speakers : public SoundOutput {
 public:
-    void play(day::Clip clip, const std::string& bytes, bool wait) override {
-        player_.play(bytes, wait, streamTitle(clip));
+    void prepare() override {
+        // The icon is the one the menu entry names (assets/desktop), so the mixer shows the same.
+        if (!player_)
+            player_ = std::make_unique<platform::SoundPlayer>(platform::SoundIdentity{"Crustopolis", "crustopolis"});
     }
-    void setMuted(bool muted) override { player_.setMuted(muted); }
-    bool muted() const override { return player_.muted(); }
+    void play(day::Clip clip, const std::string& bytes, bool wait) override {
+        if (bytes.empty()) return;
+        prepare();
+        player_->play(bytes, wait, streamTitle(clip));
+    }
+    void setMuted(bool muted) override {
+        prepare();
+        player_->setMuted(muted);
+    }
+    bool muted() const override { return player_ && player_->muted(); }
 
 private:
-    // The icon is the one the menu entry names (assets/desktop), so the mixer shows the same.
-    platform::SoundPlayer player_{{"Crustopolis", "crustopolis"}};
+    std::unique_ptr<platform::SoundPlayer> player_;
 };
 #else
 class Speakers : public SoundOutput {
 public:
+    void prepare() override {}
     void play(day::Clip, const std::string&, bool) override {}
     void setMuted(bool muted) override { muted_ = muted; }
     bool muted() const override { return muted_; }

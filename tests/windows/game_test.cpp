@@ -46,6 +46,7 @@ private:
 
 class RecordingSound : public app::SoundOutput {
 public:
+    void prepare() override {}
     void play(day::Clip, const std::string& clip, bool wait) override {
         if (onPlay) onPlay(clip, wait);
     }
