@@ -35,6 +35,9 @@ const wave::Format playFormat{AUDIO_S16LSB, 1, 22050};
 // stops asking for samples (unplugged, or its sound server went away).
 constexpr std::chrono::milliseconds waitSlack{500};
 
+// What the device's buffer holds, in time.
+constexpr auto bufferTime = std::chrono::microseconds(std::int64_t{SoundPlayer::bufferFrames} * 1'000'000 / 22050);
+
 // While a sound plays, the keeper looks this often whether SDL has lost the device.
 constexpr std::chrono::milliseconds lossCheck{100};
 
@@ -116,6 +119,8 @@ struct SoundPlayer::Impl {
     std::size_t played = 0;           // bytes of it handed to the device
     bool playing = false;             // until the device asks for more after the last byte
     Clock::time_point quietSince;     // when the last sound ended or was stopped
+    Clock::time_point startedAt;      // when the device took the first bytes of clip `started`
+    std::uint64_t started = 0;
     std::uint64_t clipNumber = 0;     // counts the clips handed over
     std::uint64_t openFor = 0;        // a clip that waits for the keeper to open a device
     std::uint64_t refused = 0;        // the last clip for which no device could be opened
@@ -132,11 +137,22 @@ struct SoundPlayer::Impl {
     bool audioStarted = false;
     SDL_AudioDeviceID device = 0;
 
-    std::thread keeper;
+    // An SDL thread, not a std::thread: SDL frees what it keeps for a thread (its error
+    // message) only when the thread is its own.
+    SDL_Thread* keeper = nullptr;
 
     explicit Impl(SoundIdentity id) : identity(std::move(id)) {
         announce(identity);
-        keeper = std::thread([this] { keep(); });
+        keeper = SDL_CreateThread(
+            [](void* self) {
+                static_cast<Impl*>(self)->keep();
+                return 0;
+            },
+            "sound keeper", this);
+        if (!keeper) {  // no thread, no sound
+            searching = false;
+            keeperDone = true;
+        }
     }
     // Asks the keeper to close the device and end. False if it has not ended within `patience`:
     // it hangs in the sound system (a server that accepts a stream and never runs it).
@@ -146,7 +162,7 @@ struct SoundPlayer::Impl {
         changed.notify_all();
         if (!changed.wait_for(guard, patience, [this] { return keeperDone; })) return false;
         guard.unlock();
-        keeper.join();
+        if (keeper) SDL_WaitThread(keeper, nullptr);
         return true;
     }
 
@@ -291,9 +307,15 @@ void SoundPlayer::Impl::fill(Uint8* out, int len) {
     const std::size_t want = static_cast<std::size_t>(len);
     std::lock_guard guard(lock);
     const std::size_t n = std::min(want, sound.size() - played);
+    if (n > 0 && played == 0) {
+        startedAt = Clock::now();
+        started = clipNumber;
+        changed.notify_all();
+    }
     if (n > 0) std::memcpy(out, sound.data() + played, n);
     std::memset(out + n, 0, want - n);  // silence in signed 16-bit samples
     played += n;
+    if (n > 0 && played == sound.size()) changed.notify_all();  // all handed over
     if (n == 0 && playing) {
         playing = false;
         quietSince = Clock::now();
@@ -320,7 +342,7 @@ SoundPlayer::~SoundPlayer() {
     // A program must be able to end even when its sound server hangs: a keeper that does not
     // come back is left, with what it uses, to end with the process.
     if (!impl_->finish(std::chrono::seconds(2))) {
-        impl_->keeper.detach();
+        SDL_DetachThread(impl_->keeper);
         static_cast<void>(impl_.release());
     }
 }
@@ -354,10 +376,23 @@ void SoundPlayer::play(const std::string& clip, bool wait, const std::string& ti
     }
     // A device is opened within milliseconds, or found missing as fast; only a search through
     // every driver (no sound system known) takes longer, and nobody waits for that.
+    // The sound has ended when the device asks for more after its last byte; but a server that
+    // rewinds its buffer (PulseAudio on a sound card does) may not ask for a while after, so
+    // once the device has every byte, the clip's own length from its start, plus the buffer
+    // the server holds, ends it too.
     const auto giveUp = Clock::now() + length + waitSlack;
-    d.changed.wait_until(guard, giveUp, [&] {
-        return !d.playing || d.clipNumber != number || d.refused >= number || (d.searching && !d.open);
-    });
+    while (!(!d.playing || d.clipNumber != number || d.refused >= number || (d.searching && !d.open))) {
+        auto until = giveUp;
+        if (d.started == number && d.played == d.sound.size())
+            until = std::min(until, d.startedAt + length + bufferTime);
+        if (Clock::now() >= until) {
+            d.playing = false;
+            d.quietSince = Clock::now();
+            d.changed.notify_all();
+            break;
+        }
+        d.changed.wait_until(guard, until);
+    }
     guard.unlock();
 }
 
