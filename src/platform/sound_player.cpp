@@ -220,10 +220,10 @@ void SoundPlayer::Impl::keep() {
                     playing = false;
                     changed.notify_all();
                 }
+                open = false;  // a clip that comes meanwhile asks for the device again
                 guard.unlock();
                 closeDevice();
                 guard.lock();
-                open = false;
                 continue;
             }
             if (playing) changed.wait_for(guard, lossCheck);
@@ -306,7 +306,8 @@ void SoundPlayer::Impl::closeDevice() {
 void SoundPlayer::Impl::fill(Uint8* out, int len) {
     const std::size_t want = static_cast<std::size_t>(len);
     std::lock_guard guard(lock);
-    const std::size_t n = std::min(want, sound.size() - played);
+    // A device being closed takes nothing: what it took would be lost to the next device.
+    const std::size_t n = open ? std::min(want, sound.size() - played) : 0;
     if (n > 0 && played == 0) {
         startedAt = Clock::now();
         started = clipNumber;
@@ -316,7 +317,7 @@ void SoundPlayer::Impl::fill(Uint8* out, int len) {
     std::memset(out + n, 0, want - n);  // silence in signed 16-bit samples
     played += n;
     if (n > 0 && played == sound.size()) changed.notify_all();  // all handed over
-    if (n == 0 && playing) {
+    if (n == 0 && playing && open) {
         playing = false;
         quietSince = Clock::now();
         changed.notify_all();
