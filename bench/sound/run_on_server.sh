@@ -14,6 +14,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'exit 1' INT TERM HUP PIPE  # through the EXIT trap, so nothing is left running
 HOME=$work XDG_RUNTIME_DIR=$work
 export HOME XDG_RUNTIME_DIR
 unset PULSE_SERVER PIPEWIRE_REMOTE SDL_AUDIODRIVER

@@ -16,6 +16,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'exit 1' INT TERM HUP PIPE  # through the EXIT trap, so nothing is left running
 fail() {
     echo "FAIL: $*"
     echo "--- sound server log"; tail -n 20 "$work/server.log" 2>/dev/null || true
