@@ -3,6 +3,7 @@
 //        heard RECORDING --silent   (exit 0 when the recording holds nothing but silence)
 // The recording is raw samples in the clip's own format, as the test's sink is set up.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
