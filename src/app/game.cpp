@@ -32,7 +32,8 @@ void bringToFront(QWidget& window) {
 }  // namespace
 
 Game::Game(const platform::Clock& clock, day::Random& random, SoundOutput& sound, platform::Millis lateness)
-    : effects_(*this, sound),
+    : sound_(sound),
+      effects_(*this, sound),
       engine_(clock, lateness),
       day_(effects_, engine_, random),
       about_(std::make_unique<windows::AboutWindow>()),
@@ -51,10 +52,12 @@ void Game::wire() {
             [this] { closeRequested(GameWindow::about); });
     windows::keepPlaceWhenHidden(*about_);
     addHelpKey(*about_);
+    addMuteKey(*about_);
 }
 
 // The main window is built when the About window's OK first loads it, not at start-up.
 void Game::loadMainWindow() {
+    sound_.prepare();  // with the clips, which this load reads
     main_ = std::make_unique<windows::MainWindow>();
     connect(main_.get(), &windows::MainWindow::clicked, this, input([this](day::Button b) { day_.click(b); }));
     connect(main_.get(), &windows::MainWindow::spun, this,
@@ -64,6 +67,7 @@ void Game::loadMainWindow() {
     connect(main_.get(), &windows::MainWindow::closeRequested, this,
             [this] { closeRequested(GameWindow::main); });
     addHelpKey(*main_);
+    addMuteKey(*main_);
 }
 
 void Game::closeRequested(GameWindow window) {
@@ -82,6 +86,13 @@ void Game::addHelpKey(QWidget& window) {
     connect(key, &QShortcut::activated, this, [this] {
         if (!finished_) openHelp();
     });
+}
+
+// Ctrl+M turns the game's sound off and on again, from any of its windows.
+void Game::addMuteKey(QWidget& window) {
+    auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_M), &window);
+    key->setContext(Qt::WindowShortcut);
+    connect(key, &QShortcut::activated, this, [this] { sound_.setMuted(!sound_.muted()); });
 }
 
 void Game::start() {
@@ -159,6 +170,7 @@ void Game::showResults(const day::Results& results) {
         settle();
     });
     addHelpKey(*results_);
+    addMuteKey(*results_);
     results_->sync(day_);
     if (main_) windows::setOwner(*results_, main_.get());
     results_->setWindowModality(Qt::WindowModal);
@@ -175,7 +187,10 @@ void Game::focusNew() {
 
 // The help file lies in the program's own folder, beside the sounds.
 void Game::openHelp() {
-    if (!help_) help_ = std::make_unique<windows::HelpViewer>();
+    if (!help_) {
+        help_ = std::make_unique<windows::HelpViewer>();
+        addMuteKey(*help_);
+    }
     const std::string file = platform::helpFileFor(platform::appDir() + "pizza.hlp", currentLanguage());
     help_->openContents(QString::fromStdString(file), main_ ? static_cast<QWidget*>(main_.get()) : about_.get());
 }

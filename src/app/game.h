@@ -70,6 +70,7 @@ private:
     // A close request from the desktop presses the window's own way out.
     void closeRequested(GameWindow window);
     void addHelpKey(QWidget& window);
+    void addMuteKey(QWidget& window);
     // After every input and tick: the windows follow the day, and the wake-up follows the timers.
     void settle();
     void syncWindows();
@@ -79,6 +80,7 @@ private:
         void operator()(QObject* object) const { object->deleteLater(); }
     };
 
+    SoundOutput& sound_;
     GameEffects effects_;
     platform::TimerEngine engine_;
     day::Day day_;

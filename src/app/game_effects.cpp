@@ -15,7 +15,7 @@ void GameEffects::playSound(day::Clip clip, bool wait) {
     // A clip played to its end holds the thread: show the player what it rings for first
     // (the new order, the car at the door) rather than the state before the handler.
     if (wait) screen_.repaintNow();
-    sound_.play(clips_.bytes(clip), wait);
+    sound_.play(clip, clips_.bytes(clip), wait);
 }
 
 bool GameEffects::openWebPage(const std::string& address) {

@@ -4,13 +4,34 @@
 #include <memory>
 #include <string>
 
+#include "day/ports.h"
+
 namespace app {
 
 class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
+    // Gets ready for the first clip (finds the sound system), without delaying the caller. The
+    // game calls it when the main window loads, where the clips are read.
+    virtual void prepare() = 0;
     // Plays a clip's bytes; with wait, returns when it has ended.
-    virtual void play(const std::string& clip, bool wait) = 0;
+    virtual void play(day::Clip clip, const std::string& bytes, bool wait) = 0;
+    // Muted, nothing is heard, yet a waiting play still takes the clip's length: a muted day
+    // runs exactly like a loud one. Lasts until the program ends.
+    virtual void setMuted(bool muted) = 0;
+    virtual bool muted() const = 0;
+};
+
+// No sound at all: a build without sound, and tests that listen to nothing.
+class Silence : public SoundOutput {
+public:
+    void prepare() override {}
+    void play(day::Clip, const std::string&, bool) override {}
+    void setMuted(bool muted) override { muted_ = muted; }
+    bool muted() const override { return muted_; }
+
+private:
+    bool muted_ = false;
 };
 
 // The machine's speakers, or silence when the program was built without sound.

@@ -9,24 +9,43 @@ namespace app {
 namespace {
 
 #ifdef CRUSTOPOLIS_HAS_SOUND
-// The audio device is opened at the first clip, not at start-up: the About window comes up
-// sooner and smaller, and a game that never starts a day never touches the sound system.
+// What the mixer shows for each sound while it plays.
+std::string streamTitle(day::Clip clip) {
+    switch (clip) {
+    case day::Clip::phone: return "Telephone";
+    case day::Clip::carbeep: return "Car horn";
+    case day::Clip::ding: return "Oven bell";
+    case day::Clip::tada: return "Fanfare";
+    }
+    return {};
+}
+
+// The player looks for the sound system on a thread of its own once the main window loads,
+// not at start-up, so the About window comes up as fast and small as before; and it opens a
+// stream on the sound server only while a clip plays.
 class Speakers : public SoundOutput {
 public:
-    void play(const std::string& clip, bool wait) override {
-        if (clip.empty()) return;
-        if (!player_) player_ = std::make_unique<platform::SoundPlayer>();
-        player_->play(clip, wait);
+    void prepare() override {
+        // The icon is the one the menu entry names (assets/desktop), so the mixer shows the same.
+        if (!player_)
+            player_ = std::make_unique<platform::SoundPlayer>(platform::SoundIdentity{"Crustopolis", "crustopolis"});
     }
+    void play(day::Clip clip, const std::string& bytes, bool wait) override {
+        if (bytes.empty()) return;
+        prepare();
+        player_->play(bytes, wait, streamTitle(clip));
+    }
+    void setMuted(bool muted) override {
+        prepare();
+        player_->setMuted(muted);
+    }
+    bool muted() const override { return player_ && player_->muted(); }
 
 private:
     std::unique_ptr<platform::SoundPlayer> player_;
 };
 #else
-class Speakers : public SoundOutput {
-public:
-    void play(const std::string&, bool) override {}
-};
+using Speakers = Silence;
 #endif
 
 }  // namespace

@@ -1,13 +1,23 @@
-// Plays sound clips through one SDL2 audio device, opened when the player is made.
+// Plays sound clips through an SDL2 audio device that a keeper thread opens for each run of
+// sound and closes when it has ended.
+//
+// Three threads meet here. The caller (the game's window thread) hands over clips and, for a
+// waiting play, sleeps until the sound has ended. The keeper thread makes every SDL call that
+// may take time: looking for a driver, opening and closing the device. SDL's audio thread asks
+// for samples through fill(). They share the state under `lock`; no SDL call is made while
+// holding it, because SDL's audio thread holds its own lock while it calls fill().
 #include "sound_player.h"
 
 #include <SDL.h>
 #include <dlfcn.h>
 
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <string_view>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "wave.h"
@@ -15,18 +25,25 @@
 namespace platform {
 namespace {
 
-// What we ask of the device: the format of the game's own clips, and a short buffer (about
-// 12 ms) so a waiting play ends close to the end of its sound. SDL may give us something else.
-constexpr int wantedRate = 22050;
-constexpr Uint16 wantedSamples = 256;
+using Clock = std::chrono::steady_clock;
+
+// The device is asked for the clips' own format and SDL converts if the server wants another,
+// so a clip is ready to play before any device is open.
+const wave::Format playFormat{AUDIO_S16LSB, 1, 22050};
 
 // A waiting play gives up this long after its sound should have ended, in case the device
 // stops asking for samples (unplugged, or its sound server went away).
 constexpr std::chrono::milliseconds waitSlack{500};
 
+// What the device's buffer holds, in time.
+constexpr auto bufferTime = std::chrono::microseconds(std::int64_t{SoundPlayer::bufferFrames} * 1'000'000 / 22050);
+
+// While a sound plays, the keeper looks this often whether SDL has lost the device.
+constexpr std::chrono::milliseconds lossCheck{100};
+
 // ALSA reports a machine without sound cards with a screenful of messages on stderr while we
 // look for a device. Not finding one is normal for us (the game simply stays silent), so its
-// error handler is quietened during that probe only. The library is never loaded for this:
+// error handler is quietened while a device is opened. The library is never loaded for this:
 // RTLD_NOLOAD finds it only if SDL's ALSA driver has already loaded it.
 void quietAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 
@@ -52,39 +69,12 @@ private:
     SetHandler setHandler_ = nullptr;
 };
 
-}  // namespace
-
-struct SoundPlayer::Impl {
-    SDL_AudioDeviceID device = 0;
-    bool audioStarted = false;
-    wave::Format deviceFormat;
-    Uint8 silence = 0;  // the byte value of silence in the device's format
-
-    // Shared with SDL's audio thread, under `lock`.
-    std::mutex lock;
-    std::condition_variable ended;
-    std::vector<std::uint8_t> sound;  // the clip playing, in the device's format
-    std::size_t played = 0;           // bytes of it handed to the device
-    bool playing = false;             // until the device asks for more after the last byte
-
-    Impl();
-    ~Impl();
-    bool openDevice();
-    // False once SDL has lost the device (unplugged, or its sound server went away).
-    bool live() const { return device != 0 && SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_STOPPED; }
-    void fill(Uint8* out, int len);
-    void replace(std::vector<std::uint8_t> next);
-};
-
-SoundPlayer::Impl::Impl() {
-    // SDL would otherwise take over Ctrl+C for an event queue this program never reads.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-
-    // A driver the user names (SDL_AUDIODRIVER) is the only one tried. Otherwise each driver in
-    // SDL's own order, until one has a device: SDL alone stops at the first driver that starts,
-    // even when it then finds no device (ALSA on a machine without sound cards). Left out:
-    // "disk" and "dummy", which are no sound at all, and "sndio", which on Linux falls back to
-    // ALSA and prints its failure on stderr; someone running a sndio server names it.
+// The drivers to try, in SDL's order. A driver the user names (SDL_AUDIODRIVER) is the only one
+// tried. Left out: "disk" and "dummy", which are no sound at all, and "sndio", which on Linux
+// falls back to ALSA and prints its failure on stderr; someone running a sndio server names it.
+// SDL alone would stop at the first driver that starts, even when it then opens no device (ALSA
+// on a machine without sound cards).
+std::vector<std::string> driversToTry() {
     std::vector<std::string> drivers;
     if (!SDL_getenv("SDL_AUDIODRIVER")) {
         for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
@@ -92,48 +82,223 @@ SoundPlayer::Impl::Impl() {
             if (name != "disk" && name != "dummy" && name != "sndio") drivers.emplace_back(name);
         }
     }
-    if (drivers.empty()) drivers.emplace_back();  // SDL's choice
+    if (drivers.empty()) drivers.emplace_back();  // SDL's choice, which honours SDL_AUDIODRIVER
+    return drivers;
+}
 
-    for (const std::string& driver : drivers) {
-        if (!driver.empty()) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver.c_str());
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) continue;
-        if (openDevice()) {
-            audioStarted = true;
+// The mixer's name and icon. SDL passes the name to PulseAudio and PipeWire from its hints; the
+// icon only reaches them through the client library's own environment, read when SDL connects.
+// Whatever the user has set stays.
+void announce(const SoundIdentity& identity) {
+    if (!identity.application.empty()) {
+        SDL_SetHint(SDL_HINT_APP_NAME, identity.application.c_str());
+        SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, identity.application.c_str());
+    }
+    // The sounds are a game's own: the server may treat them as such (ducking, routing). SDL's
+    // PipeWire driver takes the role from its hint, PulseAudio's client library from its own
+    // environment.
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "game");
+    ::setenv("PULSE_PROP_media.role", "game", 0);
+    if (!identity.iconName.empty()) {
+        ::setenv("PULSE_PROP_application.icon_name", identity.iconName.c_str(), 0);
+        ::setenv("PIPEWIRE_PROPS", ("{ application.icon-name = \"" + identity.iconName + "\" }").c_str(), 0);
+    }
+    // SDL would otherwise take over Ctrl+C for an event queue this program never reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+}
+
+}  // namespace
+
+struct SoundPlayer::Impl {
+    const SoundIdentity identity;
+
+    // Shared by the three threads, under `lock`; `changed` tells of any change.
+    mutable std::mutex lock;
+    mutable std::condition_variable changed;
+    std::vector<std::uint8_t> sound;  // the clip playing, in playFormat
+    std::size_t played = 0;           // bytes of it handed to the device
+    bool playing = false;             // until the device asks for more after the last byte
+    Clock::time_point quietSince;     // when the last sound ended or was stopped
+    Clock::time_point startedAt;      // when the device took the first bytes of clip `started`
+    std::uint64_t started = 0;
+    std::uint64_t clipNumber = 0;     // counts the clips handed over
+    std::uint64_t openFor = 0;        // a clip that waits for the keeper to open a device
+    std::uint64_t refused = 0;        // the last clip for which no device could be opened
+    std::string title;                // the stream's name for the next device opened
+    bool searching = true;            // the keeper is looking for a driver
+    bool driverFound = false;
+    bool open = false;                // a device is open
+    bool muted = false;
+    bool quitting = false;
+    bool keeperDone = false;
+
+    // The keeper's own.
+    std::string driver;  // the driver the last search found ("" for SDL's choice)
+    bool audioStarted = false;
+    SDL_AudioDeviceID device = 0;
+
+    // An SDL thread, not a std::thread: SDL frees what it keeps for a thread (its error
+    // message) only when the thread is its own.
+    SDL_Thread* keeper = nullptr;
+
+    explicit Impl(SoundIdentity id) : identity(std::move(id)) {
+        announce(identity);
+        keeper = SDL_CreateThread(
+            [](void* self) {
+                static_cast<Impl*>(self)->keep();
+                return 0;
+            },
+            "sound keeper", this);
+        if (!keeper) {  // no thread, no sound
+            searching = false;
+            keeperDone = true;
+        }
+    }
+    // Asks the keeper to close the device and end. False if it has not ended within `patience`:
+    // it hangs in the sound system (a server that accepts a stream and never runs it).
+    bool finish(std::chrono::milliseconds patience) {
+        std::unique_lock guard(lock);
+        quitting = true;
+        changed.notify_all();
+        if (!changed.wait_for(guard, patience, [this] { return keeperDone; })) return false;
+        guard.unlock();
+        if (keeper) SDL_WaitThread(keeper, nullptr);
+        return true;
+    }
+
+    void keep();
+    void search();
+    bool startDriver(const std::string& name);
+    void stopDriver();
+    bool openDevice(const std::string& streamName);
+    void closeDevice();
+    void fill(Uint8* out, int len);
+    void replace(std::vector<std::uint8_t> next);
+};
+
+// The keeper's loop: opens a device when a clip waits for one, watches it while sound plays,
+// and closes it once the sound has been quiet for `closeAfter`.
+void SoundPlayer::Impl::keep() {
+    search();
+    std::unique_lock guard(lock);
+    while (!quitting) {
+        if (openFor != 0 && !open) {
+            const std::uint64_t number = std::exchange(openFor, 0);
+            const std::string name = title.empty() ? identity.application : title;
+            guard.unlock();
+            // The driver may have lost its server since the last clip (a restart, an update):
+            // then it starts again, once, for this clip.
+            bool opened = openDevice(name) || (startDriver(driver) && openDevice(name));
+            guard.lock();
+            if (opened) {
+                open = true;
+                guard.unlock();
+                SDL_PauseAudioDevice(device, 0);
+                guard.lock();
+            } else {
+                refused = number;
+                if (clipNumber == number) playing = false;
+                searching = true;
+                changed.notify_all();
+                // Perhaps another driver has a device now: look, without holding anyone up.
+                guard.unlock();
+                search();
+                guard.lock();
+            }
+            continue;
+        }
+        if (open) {
+            const bool lost = [&] {
+                guard.unlock();
+                const bool stopped = SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_STOPPED;
+                guard.lock();
+                return stopped;
+            }();
+            if (lost || (!playing && Clock::now() >= quietSince + closeAfter)) {
+                if (lost && playing) {
+                    refused = clipNumber;
+                    playing = false;
+                    changed.notify_all();
+                }
+                open = false;  // a clip that comes meanwhile asks for the device again
+                guard.unlock();
+                closeDevice();
+                guard.lock();
+                continue;
+            }
+            if (playing) changed.wait_for(guard, lossCheck);
+            else changed.wait_until(guard, quietSince + closeAfter);
+            continue;
+        }
+        changed.wait(guard);
+    }
+    guard.unlock();
+    closeDevice();
+    stopDriver();
+    guard.lock();
+    keeperDone = true;
+    changed.notify_all();
+}
+
+// Tries each driver until one opens a device, then closes it again: the first clip finds the
+// driver ready, and nothing plays on the server meanwhile.
+void SoundPlayer::Impl::search() {
+    bool found = false;
+    for (const std::string& name : driversToTry()) {
+        if (startDriver(name) && openDevice(identity.application)) {
+            closeDevice();
+            driver = name;
+            found = true;
             break;
         }
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
-    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-    if (!audioStarted) return;
+    if (!found) stopDriver();
+    std::lock_guard guard(lock);
+    searching = false;
+    driverFound = found;
+    changed.notify_all();
+}
 
+// Starts SDL's audio with the named driver ("" for SDL's choice), stopping any running one.
+bool SoundPlayer::Impl::startDriver(const std::string& name) {
+    stopDriver();
+    if (!name.empty()) SDL_SetHint(SDL_HINT_AUDIODRIVER, name.c_str());
+    audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (!audioStarted) return false;
     // Nobody reads SDL's event queue here; don't let device events pile up in it.
     SDL_EventState(SDL_AUDIODEVICEADDED, SDL_IGNORE);
     SDL_EventState(SDL_AUDIODEVICEREMOVED, SDL_IGNORE);
-    SDL_PauseAudioDevice(device, 0);  // silence until a clip comes
+    return true;
 }
 
-SoundPlayer::Impl::~Impl() {
-    if (device != 0) SDL_CloseAudioDevice(device);  // waits for the audio thread to end
+void SoundPlayer::Impl::stopDriver() {
+    closeDevice();
     if (audioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    audioStarted = false;
 }
 
-bool SoundPlayer::Impl::openDevice() {
+// Opens the default device in playFormat, paused, with the stream named for the mixer.
+bool SoundPlayer::Impl::openDevice(const std::string& streamName) {
+    if (!audioStarted) return false;
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, streamName.c_str());
     SDL_AudioSpec want{};
-    want.freq = wantedRate;
-    want.format = AUDIO_S16LSB;
-    want.channels = 1;
-    want.samples = wantedSamples;
+    want.freq = playFormat.rate;
+    want.format = playFormat.sample;
+    want.channels = static_cast<Uint8>(playFormat.channels);
+    want.samples = bufferFrames;
     want.callback = [](void* self, Uint8* out, int len) { static_cast<Impl*>(self)->fill(out, len); };
     want.userdata = this;
-    SDL_AudioSpec have{};
-    {
-        const AlsaQuiet quiet;
-        device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_ANY_CHANGE);
-    }
-    if (device == 0) return false;
-    deviceFormat = {have.format, have.channels, have.freq};
-    silence = have.silence;
-    return true;
+    const AlsaQuiet quiet;
+    // No changes allowed: SDL converts to whatever the device takes, so fill() always hands
+    // over the clip's own bytes.
+    device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    return device != 0;
+}
+
+void SoundPlayer::Impl::closeDevice() {
+    if (device != 0) SDL_CloseAudioDevice(device);  // waits for the audio thread to end
+    device = 0;
 }
 
 // SDL's audio thread asks for the next `len` bytes. The sound has ended when it asks again after
@@ -141,13 +306,21 @@ bool SoundPlayer::Impl::openDevice() {
 void SoundPlayer::Impl::fill(Uint8* out, int len) {
     const std::size_t want = static_cast<std::size_t>(len);
     std::lock_guard guard(lock);
-    const std::size_t n = std::min(want, sound.size() - played);
+    // A device being closed takes nothing: what it took would be lost to the next device.
+    const std::size_t n = open ? std::min(want, sound.size() - played) : 0;
+    if (n > 0 && played == 0) {
+        startedAt = Clock::now();
+        started = clipNumber;
+        changed.notify_all();
+    }
     if (n > 0) std::memcpy(out, sound.data() + played, n);
-    std::memset(out + n, silence, want - n);
+    std::memset(out + n, 0, want - n);  // silence in signed 16-bit samples
     played += n;
-    if (n == 0 && playing) {
+    if (n > 0 && played == sound.size()) changed.notify_all();  // all handed over
+    if (n == 0 && playing && open) {
         playing = false;
-        ended.notify_all();
+        quietSince = Clock::now();
+        changed.notify_all();
     }
 }
 
@@ -158,39 +331,96 @@ void SoundPlayer::Impl::replace(std::vector<std::uint8_t> next) {
         std::swap(sound, next);
         played = 0;
         playing = !sound.empty();
+        if (!playing) quietSince = Clock::now();
     }
-    ended.notify_all();
+    changed.notify_all();
     // `next` now holds the old sound, freed here outside the lock.
 }
 
-SoundPlayer::SoundPlayer() : impl_(std::make_unique<Impl>()) {}
+SoundPlayer::SoundPlayer(SoundIdentity identity) : impl_(std::make_unique<Impl>(std::move(identity))) {}
 
-SoundPlayer::~SoundPlayer() = default;
-
-void SoundPlayer::play(const std::string& clip, bool wait) {
-    if (clip.empty() || !impl_->live()) return;
-    const auto pcm = wave::parse(clip);
-    if (!pcm) return;
-    std::vector<std::uint8_t> sound = wave::convert(*pcm, impl_->deviceFormat);
-    if (sound.empty()) return;
-
-    const auto length = std::chrono::microseconds(
-        static_cast<std::int64_t>(sound.size() / impl_->deviceFormat.frameBytes()) * 1'000'000 /
-        impl_->deviceFormat.rate);
-    impl_->replace(std::move(sound));
-    if (!wait) return;
-
-    const auto giveUp = std::chrono::steady_clock::now() + length + waitSlack;
-    std::unique_lock guard(impl_->lock);
-    impl_->ended.wait_until(guard, giveUp, [this] { return !impl_->playing; });
+SoundPlayer::~SoundPlayer() {
+    // A program must be able to end even when its sound server hangs: a keeper that does not
+    // come back is left, with what it uses, to end with the process.
+    if (!impl_->finish(std::chrono::seconds(2))) {
+        SDL_DetachThread(impl_->keeper);
+        static_cast<void>(impl_.release());
+    }
 }
 
-void SoundPlayer::stop() {
-    if (impl_->device != 0) impl_->replace({});
+void SoundPlayer::play(const std::string& clip, bool wait, const std::string& title) {
+    if (clip.empty()) return;
+    const auto pcm = wave::parse(clip);
+    if (!pcm) return;
+    std::vector<std::uint8_t> next = wave::convert(*pcm, playFormat);
+    if (next.empty()) return;
+    const auto length = std::chrono::microseconds(
+        static_cast<std::int64_t>(next.size() / playFormat.frameBytes()) * 1'000'000 / playFormat.rate);
+
+    Impl& d = *impl_;
+    std::unique_lock guard(d.lock);
+    if (d.muted) {
+        guard.unlock();
+        if (wait) std::this_thread::sleep_for(length);
+        return;
+    }
+    std::swap(d.sound, next);
+    d.played = 0;
+    d.playing = true;
+    d.title = title;
+    const std::uint64_t number = ++d.clipNumber;
+    if (!d.open) d.openFor = number;
+    d.changed.notify_all();
+    if (!wait) {
+        guard.unlock();
+        return;  // the old sound is freed outside the lock
+    }
+    // A device is opened within milliseconds, or found missing as fast; only a search through
+    // every driver (no sound system known) takes longer, and nobody waits for that.
+    // The sound has ended when the device asks for more after its last byte; but a server that
+    // rewinds its buffer (PulseAudio on a sound card does) may not ask for a while after, so
+    // once the device has every byte, the clip's own length from its start, plus the buffer
+    // the server holds, ends it too.
+    const auto giveUp = Clock::now() + length + waitSlack;
+    while (!(!d.playing || d.clipNumber != number || d.refused >= number || (d.searching && !d.open))) {
+        auto until = giveUp;
+        if (d.started == number && d.played == d.sound.size())
+            until = std::min(until, d.startedAt + length + bufferTime);
+        if (Clock::now() >= until) {
+            d.playing = false;
+            d.quietSince = Clock::now();
+            d.changed.notify_all();
+            break;
+        }
+        d.changed.wait_until(guard, until);
+    }
+    guard.unlock();
+}
+
+void SoundPlayer::stop() { impl_->replace({}); }
+
+void SoundPlayer::setMuted(bool muted) {
+    {
+        std::lock_guard guard(impl_->lock);
+        impl_->muted = muted;
+    }
+    if (muted) stop();
+}
+
+bool SoundPlayer::muted() const {
+    std::lock_guard guard(impl_->lock);
+    return impl_->muted;
 }
 
 bool SoundPlayer::hasDevice() const {
-    return impl_->live();
+    std::unique_lock guard(impl_->lock);
+    impl_->changed.wait(guard, [this] { return !impl_->searching; });
+    return impl_->driverFound;
+}
+
+bool SoundPlayer::deviceOpen() const {
+    std::lock_guard guard(impl_->lock);
+    return impl_->open;
 }
 
 }  // namespace platform

@@ -1,25 +1,55 @@
-// Plays sound clips (RIFF WAVE images held in memory) through SDL2 audio. Silence is never a
-// failure: without an audio device, or with a clip that is not a valid WAVE image, play() does
-// nothing and returns at once.
+// Plays sound clips (RIFF WAVE images held in memory) through SDL2 audio, as a quiet neighbour on
+// a desktop sound server: a stream only while a clip plays, back by itself after the server
+// restarts, named in the mixer. Silence is never a failure: without an audio device, or with a
+// clip that is not a valid WAVE image, play() plays nothing and does not wait.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
 namespace platform {
 
+// How the program shows itself in the desktop's sound mixer.
+struct SoundIdentity {
+    std::string application;  // "Crustopolis"
+    std::string iconName;     // the icon of the program's menu entry
+};
+
 class SoundPlayer {
 public:
-    SoundPlayer();
+    // Starts looking for an audio device at once, on a thread of its own: a machine without
+    // sound never holds the caller, and the first clip finds the device ready.
+    explicit SoundPlayer(SoundIdentity identity = {});
     ~SoundPlayer();
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
 
     // Cuts off any sound playing, then plays the clip; with wait, returns when it has ended.
-    // An empty or unplayable clip plays nothing and does not wait.
-    void play(const std::string& clip, bool wait);
+    // `title` names the sound in the mixer ("Telephone"). An empty or unplayable clip plays
+    // nothing and does not wait; nor does a clip for which no device could be opened.
+    void play(const std::string& clip, bool wait, const std::string& title = {});
     void stop();
+
+    // Muted, clips are not heard, and the sound playing stops; a waiting play still holds the
+    // caller for the clip's length, so the game keeps the same pace.
+    void setMuted(bool muted);
+    bool muted() const;
+
+    // Whether an audio driver with a device was found. Waits for a search under way to end.
     bool hasDevice() const;
+    // Whether a device is open now (a stream on the sound server); it is closed soon after the
+    // last sound ends, so the server and the sound card can rest.
+    bool deviceOpen() const;
+
+    // The device's buffer: at 22050 Hz, 46 ms, four times what SDL's default latency would be.
+    // Measured on PulseAudio, it survives the stalls of a busy machine and ends a waiting play
+    // about 10 ms after the sound's end as heard; 93 ms leaves a few holes fewer but ends a
+    // waiting play up to 30 ms before the sound does (bench/sound/README.md).
+    static constexpr int bufferFrames = 1024;
+    // How long after the end of the last sound the device is closed: the server plays out what
+    // it still holds, and a clip that follows at once finds the device open.
+    static constexpr std::chrono::milliseconds closeAfter{300};
 
 private:
     struct Impl;

@@ -15,15 +15,6 @@
 #include "windows/about_window.h"
 #include "windows/help_viewer.h"
 
-namespace {
-
-class Silence : public app::SoundOutput {
-public:
-    void play(const std::string&, bool) override {}
-};
-
-}  // namespace
-
 int main(int argumentCount, char** argv) {
     int argc = 1;
     QApplication qt(argc, argv);
@@ -31,7 +22,7 @@ int main(int argumentCount, char** argv) {
 
     app::SteadyClock clock;
     platform::SeededRandom random;
-    Silence silence;
+    app::Silence silence;
     app::Game game(clock, random, silence);
     game.start();
     QApplication::setActiveWindow(&game.aboutWindow());

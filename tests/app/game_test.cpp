@@ -47,10 +47,16 @@ private:
 
 class RecordingSound : public app::SoundOutput {
 public:
-    void play(const std::string& clip, bool wait) override {
+    void prepare() override {}
+    void play(day::Clip, const std::string& clip, bool wait) override {
         if (onPlay) onPlay(clip, wait);
     }
+    void setMuted(bool on) override { muted_ = on; }
+    bool muted() const override { return muted_; }
     std::function<void(const std::string&, bool)> onPlay;
+
+private:
+    bool muted_ = false;
 };
 
 QString text(const QWidget& window, const char* name) {
@@ -237,6 +243,39 @@ TEST_F(GameTest, F1OpensTheHelpFileInEveryWindow) {
     QTest::keyClick(game.resultsWindow(), Qt::Key_F1);
     EXPECT_TRUE(game.helpViewer()->isVisible());
     game.helpViewer()->hide();
+}
+
+// Ctrl+M mutes and unmutes from each of the game's windows; muted, the rules still play every
+// clip and wait for it as before, so the day keeps its pace.
+TEST_F(GameTest, CtrlMTogglesMuteInEveryWindow) {
+    const auto pressCtrlM = [&](QWidget& window) {
+        window.activateWindow();
+        QApplication::setActiveWindow(&window);
+        QTest::keyClick(&window, Qt::Key_M, Qt::ControlModifier);
+    };
+    pressCtrlM(mainWin());
+    EXPECT_TRUE(sound.muted()) << "main window";
+    int waitingPlays = 0;
+    sound.onPlay = [&](const std::string&, bool wait) { waitingPlays += wait; };
+    wait(2500);  // the second call rings while muted
+    EXPECT_EQ(waitingPlays, 1);
+
+    click(mainWin(), "cmdInfo");
+    pressCtrlM(game.aboutWindow());
+    EXPECT_FALSE(sound.muted()) << "About window";
+    click(game.aboutWindow(), "cmdRun");
+
+    QApplication::setActiveWindow(&mainWin());
+    QTest::keyClick(&mainWin(), Qt::Key_F1);
+    ASSERT_TRUE(game.helpViewer());
+    pressCtrlM(*game.helpViewer());
+    EXPECT_TRUE(sound.muted()) << "help viewer";
+    game.helpViewer()->hide();
+
+    click(mainWin(), "cmdexit");
+    ASSERT_TRUE(game.resultsWindow());
+    pressCtrlM(*game.resultsWindow());
+    EXPECT_FALSE(sound.muted()) << "results window";
 }
 
 }  // namespace

@@ -115,6 +115,44 @@ TEST_F(DiskPlayer, StopSilencesTheSoundPlaying) {
     EXPECT_FALSE(holds(out, std::string_view(samples).substr(frames(500ms) * 2)));
 }
 
+// Muting cuts off the sound playing and keeps the next one silent, yet a waiting play still
+// takes the clip's length, so a muted game keeps its pace. Unmuted, clips are heard again.
+TEST_F(DiskPlayer, MutedPlaysAreSilentButKeepTheirLength) {
+    const std::string playing = pcm16(frames(1000ms), 1);
+    player->play(mono16(playing), false);
+    std::this_thread::sleep_for(200ms);
+    player->setMuted(true);
+    EXPECT_TRUE(player->muted());
+    const auto took = timePlay(mono16(pcm16(frames(500ms), 2)), true);
+    EXPECT_GE(took, 500ms);
+    EXPECT_LT(took, 1500ms);
+    const std::string out = written();
+    EXPECT_FALSE(holds(out, std::string_view(playing).substr(frames(600ms) * 2)));
+    EXPECT_FALSE(holds(out, std::string_view(pcm16(frames(500ms), 2)).substr(0, frames(50ms) * 2)));
+
+    player.emplace();
+    ASSERT_TRUE(player->hasDevice());
+    EXPECT_FALSE(player->muted()) << "a new player starts loud";
+    const std::string loud = pcm16(frames(300ms), 3);
+    player->play(mono16(loud), true);
+    EXPECT_TRUE(holds(written(), loud));
+}
+
+// Between sounds the device is closed, so the sound server and the sound card can rest; the
+// next clip opens it again and is heard whole.
+TEST_F(DiskPlayer, DeviceClosesAfterTheSoundAndOpensForTheNext) {
+    player->play(mono16(pcm16(frames(300ms), 1)), true);
+    EXPECT_TRUE(player->deviceOpen()) << "kept open a moment for the sound's tail";
+    const auto deadline = Clock::now() + platform::SoundPlayer::closeAfter + 2s;
+    while (player->deviceOpen() && Clock::now() < deadline) std::this_thread::sleep_for(10ms);
+    EXPECT_FALSE(player->deviceOpen());
+
+    const std::string next = pcm16(frames(400ms), 2);
+    const auto took = timePlay(mono16(next), true);
+    EXPECT_GE(took, 350ms);
+    EXPECT_TRUE(holds(written(), next)) << "the disk device starts its file again when it opens";
+}
+
 // A clip that declares more data than it holds plays what it holds, and waits for only that.
 TEST_F(DiskPlayer, ClipCutShortPlaysWhatItHolds) {
     const std::string samples = pcm16(frames(1000ms));

@@ -27,11 +27,6 @@ private:
     double r_ = 0.1;
 };
 
-class Silence : public app::SoundOutput {
-public:
-    void play(const std::string&, bool) override {}
-};
-
 void click(QWidget& window, const char* name) {
     auto* button = window.findChild<QAbstractButton*>(name);
     ASSERT_TRUE(button) << name;
@@ -76,7 +71,7 @@ TEST(WaylandGame, RunsADayAndKeepsItsWindowsThroughStateRequests) {
     ASSERT_TRUE(QGuiApplication::platformName().startsWith("wayland")) << "run it under a Wayland compositor";
     platform::VirtualClock clock;
     EvenRandom random;
-    Silence sound;
+    app::Silence sound;
     app::Game game(clock, random, sound);
     game.start();
     expectFixedThroughStateRequests(game.aboutWindow());

@@ -1,0 +1,50 @@
+#!/bin/sh
+# CPU of the real game and of its PulseAudio server over IDLE seconds while the day is paused
+# after a ring, on a server and a virtual display of its own; and whether the sink suspends.
+# Usage: bench/sound/game_idle.sh build/bin/crustopolis [IDLE_SECONDS]
+set -eu
+
+game=$1 idle=${2:-30}
+work=$(mktemp -d)
+pids=""
+cleanup() {
+    for p in $pids; do kill "$p" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP PIPE  # through the EXIT trap, so nothing is left running
+HOME=$work XDG_RUNTIME_DIR=$work
+export HOME XDG_RUNTIME_DIR
+unset PULSE_SERVER PIPEWIRE_REMOTE SDL_AUDIODRIVER
+within() { tries=$1; shift; while ! "$@" >/dev/null 2>&1; do tries=$((tries - 1)); [ $tries -gt 0 ] || { echo "timed out: $*"; exit 1; }; sleep 0.1; done; }
+cpu() { awk '{ sub(/.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }  # utime + stime, in ticks
+
+pulseaudio --daemonize=no -n --exit-idle-time=-1 --use-pid-file=no \
+    -L "module-null-sink sink_name=speakers rate=22050 channels=1 format=s16le" \
+    -L "module-native-protocol-unix auth-anonymous=1" -L "module-suspend-on-idle timeout=1" \
+    >"$work/server.log" 2>&1 &
+server=$!; pids=$server
+within 100 pactl info
+Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$work/display" 2>/dev/null &
+pids="$pids $!"
+within 100 test -s "$work/display"
+DISPLAY=":$(cat "$work/display")"; export DISPLAY
+"$game" >/dev/null 2>&1 &
+pid=$!; pids="$pids $pid"
+within 100 sh -c 'xdotool getwindowfocus getwindowname | grep -q ^Crustopolis'
+xdotool key Return
+within 100 sh -c 'xwininfo -root -tree | grep -q "\"Crustopolis\".* 641x415"'
+within 100 sh -c 'xdotool getwindowfocus getwindowname | grep -q ^Crustopolis'
+xdotool key alt+s
+within 100 sh -c 'pactl list sink-inputs | grep -q "media.name = \"Telephone\""'
+xdotool key alt+p
+within 100 sh -c '[ -z "$(pactl list short sink-inputs)" ]'
+within 100 sh -c 'pactl list short sinks | grep -q SUSPENDED'
+g0=$(cpu $pid) s0=$(cpu $server)
+sleep "$idle"
+g1=$(cpu $pid) s1=$(cpu $server)
+hz=$(getconf CLK_TCK)
+awk -v g=$((g1 - g0)) -v s=$((s1 - s0)) -v hz="$hz" -v t="$idle" \
+    'BEGIN { printf "paused after a ring, %d s: game %.2f %% of a core, server %.2f %%\n", t, g * 100 / hz / t, s * 100 / hz / t }'
+echo "sink: $(pactl list short sinks | awk '{print $NF}'); streams: $(pactl list short sink-inputs | wc -l)"

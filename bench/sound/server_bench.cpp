@@ -1,0 +1,257 @@
+// The player on a real sound server, as heard: plays the telephone RINGS times (each after the
+// device has closed), records the default sink's monitor with parec, and reports the time from
+// play() to the ring heard, holes in what was heard, and when a waiting play returned against
+// the end of its sound as heard. Then it idles IDLE seconds and reports the CPU the player and
+// the server pids given in SERVER_PIDS (space-separated) took meanwhile. See README.md and
+// run_on_server.sh, which starts a server of its own.
+// Usage: server_bench [RINGS] [IDLE_SECONDS]
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <SDL_audio.h>
+
+#include "platform/files.h"
+#include "platform/sound_player.h"
+#include "platform/wave.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Ms = std::chrono::duration<double, std::milli>;
+constexpr int rate = 22050;
+
+// The monitor's samples, and for each the moment it was heard. A chunk read at time t ended at
+// most at t; the chunks read soon after a sample bound its moment from above, and the least of
+// those bounds is the closest. Only chunks near the sample count, so a pause in the stream (a
+// sink that suspends) shifts nothing.
+class MonitorRecorder {
+public:
+    MonitorRecorder() {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        const char* args[] = {"parec", "-d", "@DEFAULT_MONITOR@", "--raw", "--format=s16le", "--rate=22050",
+                              "--channels=1", "--latency-msec=5", nullptr};
+        const bool started = posix_spawnp(&recorder_, "parec", &actions, nullptr, const_cast<char**>(args), environ) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        if (!started) {
+            close(fds[0]);
+            return;
+        }
+        pipe_ = fdopen(fds[0], "r");
+        thread_ = std::thread([this] { read(); });
+    }
+    ~MonitorRecorder() { stop(); }
+    void stop() {
+        if (!pipe_) return;
+        running_ = false;
+        kill(recorder_, SIGTERM);
+        waitpid(recorder_, nullptr, 0);
+        thread_.join();
+        fclose(pipe_);
+        pipe_ = nullptr;
+    }
+    bool ok() const { return pipe_ != nullptr; }
+    // When sample i was heard.
+    Clock::time_point heardAt(std::size_t i) const {
+        auto chunk = std::lower_bound(chunks_.begin(), chunks_.end(), i + 1,
+                                      [](const Chunk& c, std::size_t end) { return c.end < end; });
+        Clock::time_point best = Clock::time_point::max();
+        for (int n = 0; chunk != chunks_.end() && n < 60; ++chunk, ++n)
+            best = std::min(best, chunk->read - std::chrono::duration_cast<Clock::duration>(
+                                                    std::chrono::duration<double>(double(chunk->end - i) / rate)));
+        return best;
+    }
+    const std::vector<std::int16_t>& samples() const { return samples_; }
+    std::size_t recorded() const { return samplesRead_; }
+
+private:
+    struct Chunk {
+        std::size_t end;  // samples recorded up to its end
+        Clock::time_point read;
+    };
+    void read() {
+        std::int16_t chunk[110];  // 5 ms
+        while (running_) {
+            const std::size_t n = fread(chunk, sizeof chunk[0], std::size(chunk), pipe_);
+            if (n == 0) break;
+            const auto now = Clock::now();
+            samples_.insert(samples_.end(), chunk, chunk + n);
+            chunks_.push_back({samples_.size(), now});
+            samplesRead_ = samples_.size();
+        }
+    }
+    FILE* pipe_ = nullptr;
+    pid_t recorder_ = 0;
+    std::thread thread_;
+    std::atomic<bool> running_{true};
+    std::atomic<std::size_t> samplesRead_{0};
+    std::vector<std::int16_t> samples_;
+    std::vector<Chunk> chunks_;
+};
+
+double cpuSeconds(const std::string& pid) {
+    std::ifstream in("/proc/" + pid + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), {});
+    const auto close = stat.rfind(')');
+    if (close == std::string::npos) return 0;
+    std::istringstream fields(stat.substr(close + 2));
+    std::string field;
+    long ticks = 0;
+    for (int i = 3; fields >> field; ++i)
+        if (i == 14 || i == 15) ticks += std::stol(field);  // utime, stime
+    return double(ticks) / double(sysconf(_SC_CLK_TCK));
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Runs of at least 1 ms of exact silence within [from, to).
+int silentRuns(const std::int16_t* s, std::size_t from, std::size_t to) {
+    int runs = 0;
+    std::size_t zeros = 0;
+    for (std::size_t i = from; i < to; ++i) {
+        zeros = s[i] == 0 ? zeros + 1 : 0;
+        if (zeros == rate / 1000) ++runs;
+    }
+    return runs;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int rings = argc > 1 ? std::atoi(argv[1]) : 20;
+    const int idleSeconds = argc > 2 ? std::atoi(argv[2]) : 30;
+    const std::string clip = platform::readWholeFile(platform::appDir() + "phone.wav");
+    const auto pcm = platform::wave::parse(clip);
+    if (!pcm || pcm->format != platform::wave::Format{}) {
+        std::fprintf(stderr, "phone.wav (22050 Hz mono 16-bit) is missing beside the benchmark\n");
+        return 1;
+    }
+    const auto* clipSamples = reinterpret_cast<const std::int16_t*>(pcm->samples.data());
+    const std::size_t clipFrames = pcm->samples.size() / 2;
+    std::size_t clipFirst = 0, clipLast = clipFrames - 1;
+    while (clipSamples[clipFirst] == 0) ++clipFirst;
+    while (clipSamples[clipLast] == 0) --clipLast;
+    const int clipRuns = silentRuns(clipSamples, clipFirst, clipLast + 1);
+    const double clipMs = double(clipLast + 1 - clipFirst) * 1000 / rate;
+
+    // What the window's thread feels of the search for a driver: a waiting play at once.
+    const auto made = Clock::now();
+    platform::SoundPlayer player({"Crustopolis bench", "crustopolis"});
+    player.play(clip, true, "Telephone");
+    const double firstPlay = Ms(Clock::now() - made).count();
+    const bool found = player.hasDevice();
+    std::printf("start + first waiting play: held the caller %.1f ms; the search took %.1f ms on its own "
+                "thread; device %s\n",
+                firstPlay, Ms(Clock::now() - made).count(), found ? "found" : "none");
+    if (!found) return 0;
+    std::printf("driver: %s\n", SDL_GetCurrentAudioDriver());
+    MonitorRecorder recorder;
+    if (!recorder.ok()) return 1;
+    // The monitor's first half second or so comes late and in a rush: start once a second is in.
+    while (recorder.recorded() < rate) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+
+    struct Ring {
+        Clock::time_point called, returned;
+    };
+    // One ring first, not counted: the recording's first moments are not timed well.
+    player.play(clip, true, "Telephone");
+    std::vector<Ring> played;
+    for (int i = 0; i < rings; ++i) {
+        // Long enough for the device to close: each ring opens it again, as in a game.
+        std::this_thread::sleep_for(platform::SoundPlayer::closeAfter + std::chrono::milliseconds(400));
+        Ring r;
+        r.called = Clock::now();
+        player.play(clip, true, "Telephone");
+        r.returned = Clock::now();
+        played.push_back(r);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    recorder.stop();
+
+    const auto& s = recorder.samples();
+    if (const char* keep = std::getenv("BENCH_RECORDING")) {  // for a closer look: raw, as recorded
+        std::ofstream out(keep, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(s.data()), std::streamsize(s.size() * 2));
+    }
+    std::vector<double> latency, release, holeMs;
+    int holes = 0, whole = 0;
+    for (std::size_t i = 0; i < played.size(); ++i) {
+        // From a little before the call: the recording's clock may run a few milliseconds late,
+        // and the ring's first samples must not be missed (the previous ring ended long before).
+        const auto from = played[i].called - std::chrono::milliseconds(100);
+        const auto until = i + 1 < played.size() ? played[i + 1].called : Clock::now();
+        std::size_t k = 0;
+        while (k < s.size() && recorder.heardAt(k) < from) ++k;
+        std::size_t end = k;
+        while (end < s.size() && recorder.heardAt(end) < until) ++end;
+        std::size_t first = k;
+        while (first < end && s[first] == 0) ++first;
+        if (first == end) {
+            std::printf("ring %zu: not heard\n", i + 1);
+            continue;
+        }
+        // The ring's end: its last sound before a gap longer than any hole could make.
+        end = std::min(end, first + clipFrames + std::size_t(rate) * 3 / 10);
+        std::size_t last = end - 1;
+        while (s[last] == 0) --last;
+        latency.push_back(Ms(recorder.heardAt(first) - played[i].called).count());
+        release.push_back(Ms(played[i].returned - recorder.heardAt(last + 1)).count());
+        const int runs = silentRuns(s.data(), first, last + 1) - clipRuns;
+        holes += std::max(runs, 0);
+        holeMs.push_back(double(last + 1 - first) * 1000 / rate - clipMs);
+        whole += std::search(s.begin() + long(first), s.begin() + long(last + 1), clipSamples + clipFirst,
+                             clipSamples + clipLast + 1) != s.begin() + long(last + 1);
+    }
+    std::printf("rings: %d played, %zu heard, %d whole sample for sample\n", rings, latency.size(), whole);
+    std::printf("play() to ring heard: median %.1f ms, max %.1f ms\n", median(latency),
+                latency.empty() ? 0 : *std::max_element(latency.begin(), latency.end()));
+    std::printf("waiting play's return after the sound's end as heard: median %+.1f ms, range %+.1f..%+.1f ms\n",
+                median(release), release.empty() ? 0 : *std::min_element(release.begin(), release.end()),
+                release.empty() ? 0 : *std::max_element(release.begin(), release.end()));
+    std::printf("holes: %d, sound lengthened by %.1f ms in all\n", holes,
+                [&] { double t = 0; for (double h : holeMs) t += std::max(h, 0.0); return t; }());
+
+    // Idle after a ring, as when the game is paused.
+    const char* pids = std::getenv("SERVER_PIDS");
+    std::vector<std::string> servers;
+    if (pids) {
+        std::istringstream in(pids);
+        for (std::string p; in >> p;) servers.push_back(p);
+    }
+    std::this_thread::sleep_for(platform::SoundPlayer::closeAfter + std::chrono::milliseconds(200));
+    std::vector<double> before;
+    for (const auto& p : servers) before.push_back(cpuSeconds(p));
+    const double selfBefore = cpuSeconds(std::to_string(getpid()));
+    std::this_thread::sleep_for(std::chrono::seconds(idleSeconds));
+    std::printf("idle %d s after a ring, device %s: player %.2f %% of a core", idleSeconds,
+                player.deviceOpen() ? "OPEN" : "closed",
+                (cpuSeconds(std::to_string(getpid())) - selfBefore) * 100 / idleSeconds);
+    for (std::size_t i = 0; i < servers.size(); ++i)
+        std::printf(", server %s %.2f %%", servers[i].c_str(), (cpuSeconds(servers[i]) - before[i]) * 100 / idleSeconds);
+    std::printf("\n");
+    return 0;
+}

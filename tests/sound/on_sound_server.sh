@@ -1,0 +1,128 @@
+#!/bin/sh
+# The real game on a real PulseAudio server of its own (a null sink, recorded through its
+# monitor) and a virtual X display: the telephone at Start is heard sample for sample under the
+# game's name, icon and role; paused, the game holds no stream and the sink suspends; after the
+# server is killed and started again, the next ring is heard; Ctrl+M silences the next sound.
+# Usage: on_sound_server.sh path/to/crustopolis path/to/heard path/to/menu-entry.desktop
+set -eu
+
+game=$1 heard=$2 desktop=$3
+clips=$(dirname "$game")
+work=$(mktemp -d)
+server="" xvfb="" pid="" recorder=""
+cleanup() {
+    for p in $recorder $pid $server $xvfb; do kill "$p" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP PIPE  # through the EXIT trap, so nothing is left running
+fail() {
+    echo "FAIL: $*"
+    echo "--- sound server log"; tail -n 20 "$work/server.log" 2>/dev/null || true
+    echo "--- game output"; cat "$work/game.log" 2>/dev/null || true
+    exit 1
+}
+# Waits up to $1 tenths of a second for the command after it to succeed.
+within() {
+    tries=$1; shift
+    while ! "$@" >/dev/null 2>&1; do
+        tries=$((tries - 1))
+        [ $tries -gt 0 ] || return 1
+        sleep 0.1
+    done
+}
+
+# Everything of ours lives in $work: the server's socket, its state, the display's number.
+HOME=$work XDG_RUNTIME_DIR=$work
+export HOME XDG_RUNTIME_DIR
+unset PULSE_SERVER PIPEWIRE_REMOTE PULSE_PROP PIPEWIRE_PROPS SDL_AUDIODRIVER DBUS_SESSION_BUS_ADDRESS
+mkdir -p "$work/pulse"
+
+# A sink in the clips' own format, so what the game plays reaches the monitor unchanged, and
+# suspended after a second without streams, as a desktop's sound card would be. -n: no
+# configuration but ours. CI runs as root, which PulseAudio warns about and allows.
+start_server() {
+    pulseaudio --daemonize=no -n --exit-idle-time=-1 --use-pid-file=no --disallow-module-loading \
+        --log-target=stderr \
+        -L "module-null-sink sink_name=speakers rate=22050 channels=1 format=s16le norewinds=1" \
+        -L "module-native-protocol-unix auth-anonymous=1" \
+        -L "module-suspend-on-idle timeout=1" >>"$work/server.log" 2>&1 &
+    server=$!
+    within 100 pactl info || fail "the sound server did not start"
+}
+record() {  # into file $1
+    parec -d speakers.monitor --raw --format=s16le --rate=22050 --channels=1 --latency-msec=20 >"$1" &
+    recorder=$!
+    # The monitor's first moments come late and in a rush: start listening once a second is in.
+    within 100 sh -c "[ \$(stat -c %s '$1') -ge 44100 ]" || fail "parec records nothing"
+}
+stop_recording() {
+    kill "$recorder"; wait "$recorder" 2>/dev/null || true
+    recorder=""
+}
+stream() { pactl list sink-inputs; }
+stream_named() { stream | grep -q "media.name = \"$1\""; }
+no_stream() { [ -z "$(pactl list short sink-inputs)" ]; }
+suspended() { pactl list short sinks | grep -q SUSPENDED; }
+
+start_server
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+within 100 test -s "$work/display" || fail "no Xvfb"
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
+
+"$game" >"$work/game.log" 2>&1 &
+pid=$!
+within 100 xwininfo -name Crustopolis || fail "no Crustopolis window"
+# Looking for a device opens one for a moment; it must be gone before anything plays.
+within 100 no_stream || fail "the game holds a stream before any sound"
+
+record "$work/first.raw"
+within 100 sh -c 'xdotool getwindowfocus getwindowname | grep -q ^Crustopolis' || fail "the About window has no focus"
+xdotool key Return  # the About window's OK, which has the focus
+# The main window (641 x 415) is built by that OK.
+within 100 sh -c 'xwininfo -root -tree | grep -q "\"Crustopolis\".* 641x415"' || fail "no main window after OK"
+within 100 sh -c 'xdotool getwindowfocus getwindowname | grep -q ^Crustopolis' || fail "the main window has no focus"
+xdotool key alt+s  # Start: the first call comes within five seconds and rings
+within 100 stream_named Telephone || fail "no telephone stream within 10 s of Start"
+stream >"$work/stream.txt"
+xdotool key alt+p  # Pause, taken once the ring has ended
+
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+for property in 'application.name = "Crustopolis"' "application.icon_name = \"$icon\"" \
+                'media.name = "Telephone"' 'media.role = "game"'; do
+    grep -qF "$property" "$work/stream.txt" || { cat "$work/stream.txt"; fail "the stream lacks $property"; }
+done
+
+within 60 no_stream || fail "paused, the game still holds a stream"
+stop_recording
+"$heard" "$work/first.raw" "$clips/phone.wav" || fail "the telephone was not heard as the clip holds it"
+within 50 suspended || { pactl list sinks; fail "paused, the sink did not suspend"; }
+sleep 1
+no_stream && suspended || fail "paused, the game opened a stream again"
+
+# The server dies and comes back (an update, a crash): the next ring is heard without help.
+kill -9 "$server"; wait "$server" 2>/dev/null || true
+start_server
+record "$work/after-restart.raw"
+xdotool key alt+r  # Restart after the pause: calls come again, within 22.5 s
+within 400 stream_named Telephone || fail "no telephone after the server came back"
+within 60 no_stream || fail "after the ring the game still holds a stream"
+stop_recording
+"$heard" "$work/after-restart.raw" "$clips/phone.wav" || fail "after the restart the telephone was not heard whole"
+
+# Muted, Stop's fanfare opens no stream and nothing is heard.
+record "$work/muted.raw"
+xdotool key ctrl+m
+xdotool key alt+s  # Stop: the fanfare, and the results window
+within 100 xwininfo -name "Sales Results" || fail "no results window after Stop"
+sleep 2.5  # the fanfare's length and more
+no_stream || { stream; fail "muted, the fanfare opened a stream"; }
+stop_recording
+"$heard" "$work/muted.raw" --silent || fail "muted, something was heard"
+
+kill "$pid"
+echo "PASS: heard on PulseAudio by name, idle when paused, back after a restart, silent when muted"
