@@ -69,11 +69,11 @@ int mapRepaint(int runs) {
     // A day with a call at every clock tick, each on a block of its own: 40 open orders.
     headless::HeadlessGame day;
     auto& r = day.random();
-    day.click(day::Button::cmdRun);
+    day.click(day::Button::aboutOk);
     for (double v : {0.0, 0.0, 0.0}) r.push(v);  // shop on (2,2), first call at once
     for (int i = 0; i < 40; ++i)
         for (double v : {(i % 20 + 0.5) / 20, (i / 20 + 10.5) / 20, 0.99, 0.0}) r.push(v);
-    day.click(day::Button::cmdNew);
+    day.click(day::Button::startPause);
     day.wait(39 * 2500);
     if (day.day().board().size() != 40) {
         std::fprintf(stderr, "expected 40 orders, got %zu\n", day.day().board().size());
@@ -100,8 +100,8 @@ void keepDriving(app::Game& game, QObject& owner) {
     auto leg = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, [&game, leg] {
         const day::Elements& el = game.day().elements();
-        if (el.usable(day::El::cmdLoad)) click((*game.mainWindow()), "cmdLoad");
-        if (el.usable(day::El::cmdGo)) {
+        if (el.usable(day::El::loadCarButton)) click((*game.mainWindow()), "cmdLoad");
+        if (el.usable(day::El::goButton)) {
             const day::Block target = (*leg)++ % 2 ? day::Block{1, 1} : day::Block{20, 20};
             const QPoint p = blockCentre(target);
             emit (*game.mainWindow()).map()->pressed(p.x(), p.y());

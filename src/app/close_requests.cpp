@@ -6,9 +6,9 @@ namespace app {
 std::optional<day::Button> wayOutOnClose(GameWindow window, const day::Windows& shown) {
     switch (window) {
     case GameWindow::about:
-        if (shown.frmPizza == day::WindowState::notLoaded) return std::nullopt;
-        return day::Button::cmdRun;
-    case GameWindow::main: return day::Button::cmdexit;
+        if (shown.mainWindow == day::WindowState::notLoaded) return std::nullopt;
+        return day::Button::aboutOk;
+    case GameWindow::main: return day::Button::exitStop;
     }
     return std::nullopt;
 }

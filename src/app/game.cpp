@@ -3,6 +3,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QShortcut>
@@ -33,9 +35,8 @@ void bringToFront(QWidget& window) {
 
 Game::Game(const platform::Clock& clock, day::Random& random, SoundOutput& sound, platform::Millis lateness)
     : sound_(sound),
-      effects_(*this, sound),
       engine_(clock, lateness),
-      day_(effects_, engine_, random),
+      day_(*this, engine_, random),
       about_(std::make_unique<windows::AboutWindow>()),
       driver_(engine_, clock, [this](day::TimerId id) {
           day_.tick(id);
@@ -57,7 +58,6 @@ void Game::wire() {
 
 // The main window is built when the About window's OK first loads it, not at start-up.
 void Game::loadMainWindow() {
-    sound_.prepare();  // with the clips, which this load reads
     main_ = std::make_unique<windows::MainWindow>();
     connect(main_.get(), &windows::MainWindow::clicked, this, input([this](day::Button b) { day_.click(b); }));
     connect(main_.get(), &windows::MainWindow::spun, this,
@@ -117,7 +117,7 @@ void Game::settle() {
 void Game::syncWindows() {
     if (finished_) return;
     about_->sync(day_);
-    if (day_.windows().frmPizza != WindowState::notLoaded) {
+    if (day_.windows().mainWindow != WindowState::notLoaded) {
         if (!main_) loadMainWindow();
         main_->sync(day_);
     }
@@ -127,13 +127,13 @@ void Game::syncWindows() {
 
 void Game::applyWindowStates() {
     const day::Windows& w = day_.windows();
-    if (w.frmSales == WindowState::modal && !results_) showResults(*day_.results());
-    if (w.frmSales == WindowState::notLoaded && results_) {
+    if (w.resultsWindow == WindowState::modal && !results_) showResults(*day_.results());
+    if (w.resultsWindow == WindowState::notLoaded && results_) {
         results_->hide();
         results_.reset();  // deleted later: we may be inside its own click
     }
-    if (w.frmPizza != shown_.frmPizza) {
-        if (w.frmPizza == WindowState::shown) {
+    if (w.mainWindow != shown_.mainWindow) {
+        if (w.mainWindow == WindowState::shown) {
             if (!mainCentred_) windows::centreOnScreen(*main_);
             mainCentred_ = true;
             bringToFront(*main_);
@@ -141,20 +141,34 @@ void Game::applyWindowStates() {
             main_->hide();
         }
     }
-    if (w.frmAbout != shown_.frmAbout) {
+    if (w.aboutWindow != shown_.aboutWindow) {
         // A window's modality takes effect when it is shown.
         about_->hide();
         // Once there is a main window the About window belongs to it (only Info shows it
         // again) and, shown by Info, blocks only that: help stays usable.
         windows::setOwner(*about_, main_.get());
-        about_->setWindowModality(w.frmAbout == WindowState::modal ? Qt::WindowModal : Qt::NonModal);
-        if (w.frmAbout != WindowState::hidden) bringToFront(*about_);
-        else if (w.frmPizza == WindowState::shown) bringToFront(*main_);
+        about_->setWindowModality(w.aboutWindow == WindowState::modal ? Qt::WindowModal : Qt::NonModal);
+        if (w.aboutWindow != WindowState::hidden) bringToFront(*about_);
+        else if (w.mainWindow == WindowState::shown) bringToFront(*main_);
     }
     shown_ = w;
 }
 
-void Game::repaintNow() {
+// The main window's load reads the clips, and the sound system is looked for meanwhile.
+void Game::loadSounds() {
+    sound_.prepare();
+    clips_.load(platform::appDir());
+}
+
+void Game::playSound(day::Clip clip, bool wait) {
+    // A clip played to its end holds the thread: show the player what it rings for first
+    // (the new order, the car at the door) rather than the state before the handler.
+    if (wait) redisplay();
+    sound_.play(clip, clips_.bytes(clip), wait);
+}
+
+// Makes every window match the day and paints it at once.
+void Game::redisplay() {
     syncWindows();
     for (QWidget* window : {static_cast<QWidget*>(about_.get()), static_cast<QWidget*>(main_.get()),
                             static_cast<QWidget*>(results_.get())})
@@ -176,13 +190,18 @@ void Game::showResults(const day::Results& results) {
     results_->setWindowModality(Qt::WindowModal);
     windows::centreOnScreen(*results_);
     bringToFront(*results_);
-    shown_.frmSales = WindowState::modal;
+    shown_.resultsWindow = WindowState::modal;
 }
 
-void Game::focusNew() {
+void Game::focusStartButton() {
     // The main window may be blocked by the modal About window; the focus then waits there.
     if (!main_) return;
-    if (QAbstractButton* button = main_->newButton()) button->setFocus();
+    if (QAbstractButton* button = main_->startPauseButton()) button->setFocus();
+}
+
+bool Game::openWebPage(const std::string& address) {
+    const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
+    return url.isValid() && QDesktopServices::openUrl(url);
 }
 
 // The help file lies in the program's own folder, beside the sounds.

@@ -9,7 +9,8 @@
 
 #include "day/day.h"
 #include "close_requests.h"
-#include "game_effects.h"
+#include "platform/clip_bank.h"
+#include "sound_output.h"
 #include "platform/timer_engine.h"
 #include "timer_driver.h"
 
@@ -22,7 +23,7 @@ class HelpViewer;
 
 namespace app {
 
-class Game : public QObject, private Screen {
+class Game : public QObject, private day::Effects {
     Q_OBJECT
 public:
     // lateness: how late a real-time tick may land and still keep its schedule.
@@ -49,12 +50,17 @@ signals:
     void finished();
 
 private:
-    void repaintNow() override;
-    void focusNew() override;
+    // day::Effects: what the rules ask of the desktop.
+    void loadSounds() override;
+    void playSound(day::Clip clip, bool wait) override;
+    void redisplay() override;
+    void focusStartButton() override;
     void openHelp() override;
-    void showResults(const day::Results& results);
+    bool openWebPage(const std::string& address) override;
     void showCriticalMessage(const std::string& title, const std::string& text) override;
     void exitProgram() override;
+
+    void showResults(const day::Results& results);
 
     void wire();
     void loadMainWindow();
@@ -81,7 +87,7 @@ private:
     };
 
     SoundOutput& sound_;
-    GameEffects effects_;
+    platform::ClipBank clips_;
     platform::TimerEngine engine_;
     day::Day day_;
     std::unique_ptr<windows::AboutWindow> about_;

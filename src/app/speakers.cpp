@@ -13,9 +13,9 @@ namespace {
 std::string streamTitle(day::Clip clip) {
     switch (clip) {
     case day::Clip::phone: return "Telephone";
-    case day::Clip::carbeep: return "Car horn";
-    case day::Clip::ding: return "Oven bell";
-    case day::Clip::tada: return "Fanfare";
+    case day::Clip::carHorn: return "Car horn";
+    case day::Clip::ovenBell: return "Oven bell";
+    case day::Clip::fanfare: return "Fanfare";
     }
     return {};
 }

@@ -9,17 +9,17 @@ namespace day {
 Day::Day(Effects& fx, Timers& timers, Random& random, WebSettings web)
     : fx_(fx), timers_(timers), random_(random), web_(std::move(web)) {
     // The clock's interval as the main window was designed; its load handler sets the real one.
-    timers_.setInterval(TimerId::timClock, ClockStoredIntervalMs);
+    timers_.setInterval(TimerId::clock, ClockStoredIntervalMs);
 }
 
 bool Day::mainWindowActive() const {
-    return !ended_ && win_.frmPizza == WindowState::shown && win_.frmAbout != WindowState::modal &&
-           win_.frmSales == WindowState::notLoaded;
+    return !ended_ && win_.mainWindow == WindowState::shown && win_.aboutWindow != WindowState::modal &&
+           win_.resultsWindow == WindowState::notLoaded;
 }
 
 bool Day::aboutWindowActive() const {
-    return !ended_ && (win_.frmAbout == WindowState::shown || win_.frmAbout == WindowState::modal) &&
-           win_.frmSales == WindowState::notLoaded;
+    return !ended_ && (win_.aboutWindow == WindowState::shown || win_.aboutWindow == WindowState::modal) &&
+           win_.resultsWindow == WindowState::notLoaded;
 }
 
 // The car goes out only from a running day, loaded at the shop or standing at a customer.
@@ -34,18 +34,18 @@ bool Day::carMayBeCalledHome() const {
 
 bool Day::reachable(Button b) const {
     switch (b) {
-    case Button::cmdRun:
-    case Button::Command2: return aboutWindowActive();
-    case Button::salesReturn: return !ended_ && win_.frmSales == WindowState::modal;
+    case Button::aboutOk:
+    case Button::aboutWebSite: return aboutWindowActive();
+    case Button::resultsReturn: return !ended_ && win_.resultsWindow == WindowState::modal;
     default: break;
     }
     if (!mainWindowActive()) return false;
     const bool running = s_.phase == DayPhase::running;
     switch (b) {
-    case Button::cmdLoad: return running && s_.car == CarPhase::waitingAtShop;
-    case Button::cmdGo: return carMayBeSentOut();
-    case Button::cmdReturn: return carMayBeCalledHome();
-    case Button::cmdBake: return running && !s_.baking;
+    case Button::loadCar: return running && s_.car == CarPhase::waitingAtShop;
+    case Button::go: return carMayBeSentOut();
+    case Button::returnHome: return carMayBeCalledHome();
+    case Button::bake: return running && !s_.baking;
     default: return true;  // Start, Stop, Info, Help and the shop marker are always there
     }
 }
@@ -53,9 +53,9 @@ bool Day::reachable(Button b) const {
 bool Day::reachable(Spinner sp) const {
     if (!mainWindowActive()) return false;
     switch (sp) {
-    case Spinner::spnBake: return s_.phase == DayPhase::running && !s_.baking;
-    case Spinner::spnX:
-    case Spinner::spnY: return carMayBeSentOut();
+    case Spinner::ovenCount: return s_.phase == DayPhase::running && !s_.baking;
+    case Spinner::targetX:
+    case Spinner::targetY: return carMayBeSentOut();
     }
     return false;
 }
@@ -63,18 +63,18 @@ bool Day::reachable(Spinner sp) const {
 bool Day::click(Button b) {
     if (!reachable(b)) return false;
     switch (b) {
-    case Button::cmdNew: startPauseClick(); break;
-    case Button::cmdexit: exitStopClick(); break;
-    case Button::cmdInfo: infoClick(); break;
-    case Button::cmdHelp: helpClick(); break;
-    case Button::cmdLoad: loadCarClick(); break;
-    case Button::cmdGo: goClick(); break;
-    case Button::cmdReturn: returnHomeClick(); break;
-    case Button::cmdBake: bakeClick(); break;
-    case Button::lblHome: shopMarkerClick(); break;
-    case Button::cmdRun: aboutOkClick(); break;
-    case Button::Command2: aboutWebClick(); break;
-    case Button::salesReturn: resultsReturnClick(); break;
+    case Button::startPause: startPauseClick(); break;
+    case Button::exitStop: exitStopClick(); break;
+    case Button::info: infoClick(); break;
+    case Button::help: helpClick(); break;
+    case Button::loadCar: loadCarClick(); break;
+    case Button::go: goClick(); break;
+    case Button::returnHome: returnHomeClick(); break;
+    case Button::bake: bakeClick(); break;
+    case Button::shopMarker: shopMarkerClick(); break;
+    case Button::aboutOk: aboutOkClick(); break;
+    case Button::aboutWebSite: aboutWebClick(); break;
+    case Button::resultsReturn: resultsReturnClick(); break;
     }
     return true;
 }
@@ -82,20 +82,20 @@ bool Day::click(Button b) {
 bool Day::spin(Spinner sp, bool up) {
     if (!reachable(sp)) return false;
     switch (sp) {
-    case Spinner::spnBake: ovenCountSpin(up); break;
-    case Spinner::spnX: targetSpin(s_.target.x, up); break;
-    case Spinner::spnY: targetSpin(s_.target.y, up); break;
+    case Spinner::ovenCount: ovenCountSpin(up); break;
+    case Spinner::targetX: targetSpin(s_.target.x, up); break;
+    case Spinner::targetY: targetSpin(s_.target.y, up); break;
     }
     return true;
 }
 
 void Day::tick(TimerId id) {
-    if (ended_ || win_.frmPizza == WindowState::notLoaded) return;
+    if (ended_ || win_.mainWindow == WindowState::notLoaded) return;
     switch (id) {
-    case TimerId::timClock: clockTick(); break;
-    case TimerId::timPhone: phoneTick(); break;
-    case TimerId::timBake: ovenTick(); break;
-    case TimerId::timCar: carTick(); break;
+    case TimerId::clock: clockTick(); break;
+    case TimerId::phone: phoneTick(); break;
+    case TimerId::oven: ovenTick(); break;
+    case TimerId::car: carTick(); break;
     }
 }
 
@@ -108,37 +108,37 @@ std::vector<std::string> Day::board() const {
 
 // The About window's OK: hides it and shows the main window, loading it the first time.
 void Day::aboutOkClick() {
-    win_.frmAbout = WindowState::hidden;
-    if (win_.frmPizza == WindowState::notLoaded) {
-        win_.frmPizza = WindowState::hidden;
+    win_.aboutWindow = WindowState::hidden;
+    if (win_.mainWindow == WindowState::notLoaded) {
+        win_.mainWindow = WindowState::hidden;
         loadMainWindow();
     }
-    win_.frmPizza = WindowState::shown;
+    win_.mainWindow = WindowState::shown;
 }
 
 void Day::loadMainWindow() {
     random_.seed();
     s_.phase = DayPhase::idle;
-    timers_.setInterval(TimerId::timClock, GameMinuteMs);
-    timers_.setInterval(TimerId::timCar, CarIntervalMs);
+    timers_.setInterval(TimerId::clock, GameMinuteMs);
+    timers_.setInterval(TimerId::car, CarIntervalMs);
     fx_.loadSounds();
 }
 
 void Day::aboutWebClick() {
-    if (!fx_.openWebPage(web_.HomePageAddress))
+    if (!fx_.openWebPage(web_.homePageAddress))
         fx_.showCriticalMessage(
             "On-Line Access Error",
             "An error has occurred trying to go on-line. Try connecting to the internet in your "
-            "usual manner and connect to:\r\n\r\n" + web_.ManualVisitAddress);
+            "usual manner and connect to:\r\n\r\n" + web_.manualVisitAddress);
 }
 
-void Day::infoClick() { win_.frmAbout = WindowState::modal; }
+void Day::infoClick() { win_.aboutWindow = WindowState::modal; }
 
 void Day::helpClick() { fx_.openHelp(); }
 
 // The results window's Return: unloads it, and the interrupted Stop goes on.
 void Day::resultsReturnClick() {
-    win_.frmSales = WindowState::notLoaded;
+    win_.resultsWindow = WindowState::notLoaded;
     results_.reset();
     finishStopAfterResults();
 }

@@ -17,19 +17,22 @@ namespace day {
 
 // Things that can be clicked: main-window buttons and the shop marker, the About window's two
 // buttons and the results window's Return.
+// Their public names (cmdNew, lblHome, ...) are in names.h.
 enum class Button {
-    cmdNew, cmdexit, cmdInfo, cmdHelp, cmdLoad, cmdGo, cmdReturn, cmdBake, lblHome,
-    cmdRun, Command2, salesReturn,
+    startPause, exitStop, info, help, loadCar, go, returnHome, bake, shopMarker,  // main window
+    aboutOk, aboutWebSite,                                                          // About window
+    resultsReturn,                                                                  // results window
 };
-enum class Spinner { spnBake, spnX, spnY };
+// The oven's count and the car's target, east-west and north-south.
+enum class Spinner { ovenCount, targetX, targetY };
 
 // What lies on top at a pixel of the map, by the map's stacking order.
 enum class MapLayer { rowNumber, car, home, blank, columnNumber, map };
 
 // The maker's web site, opened by the About window's visit button.
 struct WebSettings {
-    std::string HomePageAddress = "https://www.brightwick.example";
-    std::string ManualVisitAddress = "https://www.brightwick.example/logic.htm";
+    std::string homePageAddress = "https://www.brightwick.example";
+    std::string manualVisitAddress = "https://www.brightwick.example/logic.htm";
 };
 
 class Day {

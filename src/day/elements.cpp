@@ -27,25 +27,25 @@ Elements::Elements() {
     auto set = [this](El e, bool visible, bool enabled, std::optional<std::string> caption) {
         (*this)[e] = Element{visible, enabled, std::move(caption)};
     };
-    set(El::cmdNew, true, true, "&Start");
-    set(El::cmdexit, true, true, "E&xit");
-    set(El::cmdLoad, false, true, "Load Car");
-    set(El::cmdGo, false, true, "Go");
-    set(El::cmdReturn, false, true, "Return");
-    set(El::spnX, false, true, std::nullopt);
-    set(El::spnY, false, true, std::nullopt);
-    set(El::lblXY, false, true, "(20,20)");
-    set(El::fraBake, true, false, std::nullopt);
-    set(El::spnBake, true, true, std::nullopt);
-    set(El::lblBake, true, true, "0");
-    set(El::cmdBake, true, true, "Bake");
-    set(El::lblOven, false, true, "0");
-    set(El::lblReady, true, true, "0");
-    set(El::lblCarPizzas, true, true, "0");
-    set(El::lblClock, true, true, "6:00");
-    set(El::lblSold, true, true, "$0");
-    set(El::lblCar, true, true, "");
-    set(El::imgPhone, true, true, std::nullopt);
+    set(El::startPauseButton, true, true, "&Start");
+    set(El::exitStopButton, true, true, "E&xit");
+    set(El::loadCarButton, false, true, "Load Car");
+    set(El::goButton, false, true, "Go");
+    set(El::returnButton, false, true, "Return");
+    set(El::targetXSpinner, false, true, std::nullopt);
+    set(El::targetYSpinner, false, true, std::nullopt);
+    set(El::targetText, false, true, "(20,20)");
+    set(El::ovenFrame, true, false, std::nullopt);
+    set(El::ovenCountSpinner, true, true, std::nullopt);
+    set(El::ovenCountText, true, true, "0");
+    set(El::bakeButton, true, true, "Bake");
+    set(El::ovenMessage, false, true, "0");
+    set(El::readyCount, true, true, "0");
+    set(El::carCount, true, true, "0");
+    set(El::clock, true, true, "6:00");
+    set(El::sales, true, true, "$0");
+    set(El::carMessage, true, true, "");
+    set(El::phonePicture, true, true, std::nullopt);
 }
 
 }  // namespace day

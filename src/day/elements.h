@@ -13,9 +13,11 @@
 namespace day {
 
 // Elements whose visible, enabled or caption the rules use.
+// In the order of their public names' table (elementName).
 enum class El {
-    cmdNew, cmdexit, cmdLoad, cmdGo, cmdReturn, spnX, spnY, lblXY, fraBake, spnBake, lblBake,
-    cmdBake, lblOven, lblReady, lblCarPizzas, lblClock, lblSold, lblCar, imgPhone,
+    startPauseButton, exitStopButton, loadCarButton, goButton, returnButton, targetXSpinner,
+    targetYSpinner, targetText, ovenFrame, ovenCountSpinner, ovenCountText, bakeButton, ovenMessage,
+    readyCount, carCount, clock, sales, carMessage, phonePicture,
 };
 inline constexpr int ElementCount = 19;
 std::string_view elementName(El e);
@@ -42,7 +44,8 @@ private:
     std::array<Element, ElementCount> items_;
 };
 
-enum class CarPicture { none, imgHoriz, imgVert };
+// Which of the two car pictures the car shows: driving east-west or north-south.
+enum class CarPicture { none, eastWest, northSouth };
 
 // Pixel places (left, top) of the overlays on the map, origin at the map's top-left corner.
 struct MapMarks {
@@ -61,9 +64,9 @@ enum class WindowState { notLoaded, hidden, shown, modal };
 std::string_view windowStateName(WindowState s);
 
 struct Windows {
-    WindowState frmAbout = WindowState::shown;
-    WindowState frmPizza = WindowState::notLoaded;
-    WindowState frmSales = WindowState::notLoaded;
+    WindowState aboutWindow = WindowState::shown;
+    WindowState mainWindow = WindowState::notLoaded;
+    WindowState resultsWindow = WindowState::notLoaded;
 };
 
 }  // namespace day

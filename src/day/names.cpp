@@ -14,23 +14,23 @@ using Table = std::array<std::pair<E, std::string_view>, N>;
 // The main and About windows' buttons. The results window's Return has no name here: the
 // runner closes that window itself, and a script cannot click it.
 constexpr Table<Button, 11> buttons{{
-    {Button::cmdNew, "cmdNew"},       {Button::cmdexit, "cmdexit"},   {Button::cmdInfo, "cmdInfo"},
-    {Button::cmdHelp, "cmdHelp"},     {Button::cmdLoad, "cmdLoad"},   {Button::cmdGo, "cmdGo"},
-    {Button::cmdReturn, "cmdReturn"}, {Button::cmdBake, "cmdBake"},   {Button::lblHome, "lblHome"},
-    {Button::cmdRun, "cmdRun"},       {Button::Command2, "Command2"},
+    {Button::startPause, "cmdNew"},       {Button::exitStop, "cmdexit"},   {Button::info, "cmdInfo"},
+    {Button::help, "cmdHelp"},     {Button::loadCar, "cmdLoad"},   {Button::go, "cmdGo"},
+    {Button::returnHome, "cmdReturn"}, {Button::bake, "cmdBake"},   {Button::shopMarker, "lblHome"},
+    {Button::aboutOk, "cmdRun"},       {Button::aboutWebSite, "Command2"},
 }};
 constexpr Table<Spinner, 3> spinners{{
-    {Spinner::spnBake, "spnBake"}, {Spinner::spnX, "spnX"}, {Spinner::spnY, "spnY"},
+    {Spinner::ovenCount, "spnBake"}, {Spinner::targetX, "spnX"}, {Spinner::targetY, "spnY"},
 }};
 constexpr Table<Clip, 4> clips{{
-    {Clip::phone, "phone"}, {Clip::carbeep, "carbeep"}, {Clip::ding, "ding"}, {Clip::tada, "tada"},
+    {Clip::phone, "phone"}, {Clip::carHorn, "carbeep"}, {Clip::ovenBell, "ding"}, {Clip::fanfare, "tada"},
 }};
 constexpr Table<Clip, 4> clipFiles{{
-    {Clip::phone, "phone.wav"}, {Clip::carbeep, "carbeep.wav"}, {Clip::ding, "ding.wav"}, {Clip::tada, "tada.wav"},
+    {Clip::phone, "phone.wav"}, {Clip::carHorn, "carbeep.wav"}, {Clip::ovenBell, "ding.wav"}, {Clip::fanfare, "tada.wav"},
 }};
 constexpr Table<TimerId, 4> timers{{
-    {TimerId::timClock, "timClock"}, {TimerId::timPhone, "timPhone"},
-    {TimerId::timBake, "timBake"},   {TimerId::timCar, "timCar"},
+    {TimerId::clock, "timClock"}, {TimerId::phone, "timPhone"},
+    {TimerId::oven, "timBake"},   {TimerId::car, "timCar"},
 }};
 
 template <typename E, std::size_t N>

@@ -7,7 +7,7 @@ namespace day {
 void Day::ovenCountSpin(bool up) {
     if (up ? s_.ovenCount >= OvenCapacity : s_.ovenCount <= 0) return;
     s_.ovenCount += up ? 1 : -1;
-    el_.setCaption(El::lblBake, countText(s_.ovenCount));
+    el_.setCaption(El::ovenCountText, countText(s_.ovenCount));
     fx_.redisplay();
 }
 
@@ -15,12 +15,12 @@ void Day::bakeClick() {
     if (s_.ovenCount == 0) return;
     s_.baking = true;
     s_.bakeTicksLeft = BakeTicks - 1;  // the batch comes out on the tick that finds none left
-    timers_.setInterval(TimerId::timBake, GameMinuteMs);
-    for (El e : {El::spnBake, El::lblBake, El::cmdBake}) el_.show(e, false);
+    timers_.setInterval(TimerId::oven, GameMinuteMs);
+    for (El e : {El::ovenCountSpinner, El::ovenCountText, El::bakeButton}) el_.show(e, false);
     s_.ovenMessage = {s_.ovenCount, s_.gameMinutes() + BakeTicks};
-    el_.setCaption(El::lblOven, ovenMessageText(s_.ovenMessage));
-    el_.show(El::lblOven);
-    timers_.setEnabled(TimerId::timBake, true);
+    el_.setCaption(El::ovenMessage, ovenMessageText(s_.ovenMessage));
+    el_.show(El::ovenMessage);
+    timers_.setEnabled(TimerId::oven, true);
 }
 
 void Day::ovenTick() {
@@ -28,17 +28,17 @@ void Day::ovenTick() {
         --s_.bakeTicksLeft;
         return;
     }
-    timers_.setEnabled(TimerId::timBake, false);
+    timers_.setEnabled(TimerId::oven, false);
     s_.baking = false;
     s_.pizzasReady += s_.ovenCount;
     s_.pizzasBaked += s_.ovenCount;
     if (s_.pizzasReady > ShelfCapacity) s_.pizzasReady = ShelfCapacity;  // the surplus is lost but counts as baked
-    el_.setCaption(El::lblReady, countText(s_.pizzasReady));
-    playSound(Clip::ding, true);
-    el_.show(El::lblOven, false);
+    el_.setCaption(El::readyCount, countText(s_.pizzasReady));
+    playSound(Clip::ovenBell, true);
+    el_.show(El::ovenMessage, false);
     s_.ovenCount = 0;
-    el_.setCaption(El::lblBake, countText(s_.ovenCount));
-    for (El e : {El::lblBake, El::spnBake, El::cmdBake}) el_.show(e);
+    el_.setCaption(El::ovenCountText, countText(s_.ovenCount));
+    for (El e : {El::ovenCountText, El::ovenCountSpinner, El::bakeButton}) el_.show(e);
 }
 
 }  // namespace day

@@ -20,15 +20,15 @@ int draw(Random& r, int n) { return static_cast<int>(std::floor(n * r.next())); 
 
 void Day::phoneTick() {
     if (s_.gameMinutes() > LastCallMinute) {
-        timers_.setEnabled(TimerId::timPhone, false);
-        el_.show(El::imgPhone, false);
+        timers_.setEnabled(TimerId::phone, false);
+        el_.show(El::phonePicture, false);
         return;
     }
     if (s_.phonePeriodsLeft > 0) {
         const int was = s_.phonePeriodsLeft--;
         if (was > 1) return;
         if (s_.pause.phoneRemainder > 0) {
-            timers_.setInterval(TimerId::timPhone, s_.pause.phoneRemainder);
+            timers_.setInterval(TimerId::phone, s_.pause.phoneRemainder);
             return;
         }
     }
@@ -49,7 +49,7 @@ void Day::placeOrder() {
     const int wait = roundHalfEven(GameMinuteMs * (1 + 7 * random_.next()));
     s_.phonePeriodsLeft = wait / GameMinuteMs;
     s_.pause.phoneRemainder = wait - GameMinuteMs * s_.phonePeriodsLeft;
-    timers_.setInterval(TimerId::timPhone, GameMinuteMs);
+    timers_.setInterval(TimerId::phone, GameMinuteMs);
 }
 
 // Only the oldest order is looked at, so at most one expires a game minute.

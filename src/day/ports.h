@@ -9,7 +9,7 @@
 namespace day {
 
 // The main window's four timers, in the order ticks that fall due together are run.
-enum class TimerId { timClock, timPhone, timBake, timCar };
+enum class TimerId { clock, phone, oven, car };
 inline constexpr int TimerCount = 4;
 
 // Interval timers as the rules see them. Enabling a disabled timer, or setting the interval of
@@ -31,7 +31,7 @@ public:
     virtual double next() = 0;
 };
 
-enum class Clip { phone, carbeep, ding, tada };
+enum class Clip { phone, carHorn, ovenBell, fanfare };
 // The sound file a clip is read from: "phone.wav", "carbeep.wav", "ding.wav", "tada.wav".
 std::string_view clipFileName(Clip clip);
 

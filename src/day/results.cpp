@@ -40,7 +40,7 @@ Results dayResults(const DayState& s) {
     };
     if (s.clockHour > DayStartHour) {
         double hours = s.clockHour - DayStartHour + s.clockMinute / 60.0;
-        r.lblHour = moneyText(roundHalfEven(profit / hours));
+        r.hourlyProfit = moneyText(roundHalfEven(profit / hours));
     }
     return r;
 }

@@ -15,7 +15,7 @@ struct Results {
     // Value labels of the results window in their layout order, with their captions.
     std::vector<std::pair<std::string, std::string>> labels;
     // The hourly profit; none (and its row hidden) for a day that ended before 7:00.
-    std::optional<std::string> lblHour;
+    std::optional<std::string> hourlyProfit;
 
     const std::string* find(std::string_view name) const;
 };

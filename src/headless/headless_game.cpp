@@ -21,9 +21,9 @@ void HeadlessGame::afterInput() {
 
 // The results window is reported and closed at once, as if its Return button were pressed.
 void HeadlessGame::closeResults() {
-    if (day_.windows().frmSales != day::WindowState::modal) return;
+    if (day_.windows().resultsWindow != day::WindowState::modal) return;
     if (onEvent_) onEvent_({Event::Kind::results, clock_.now(), {}, false, &*day_.results()});
-    day_.click(day::Button::salesReturn);
+    day_.click(day::Button::resultsReturn);
 }
 
 void HeadlessGame::click(day::Button b) {

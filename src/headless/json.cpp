@@ -47,8 +47,8 @@ std::string gridCells(const day::DayState& s, bool withTime) {
 
 std::string pictureName(day::CarPicture p) {
     switch (p) {
-    case day::CarPicture::imgHoriz: return "\"imgHoriz\"";
-    case day::CarPicture::imgVert: return "\"imgVert\"";
+    case day::CarPicture::eastWest: return "\"imgHoriz\"";
+    case day::CarPicture::northSouth: return "\"imgVert\"";
     default: return "null";
     }
 }
@@ -86,7 +86,7 @@ std::string eventJson(const Event& e) {
     case Event::Kind::results: {
         Object labels;
         for (const auto& [name, text] : e.results->labels) labels.add(name, jsonString(text));
-        labels.add("lblHour", e.results->lblHour ? jsonString(*e.results->lblHour) : "null");
+        labels.add("lblHour", e.results->hourlyProfit ? jsonString(*e.results->hourlyProfit) : "null");
         o.add("event", jsonString("results")).add("t", e.t).add("labels", labels.str());
         return o.str();
     }
@@ -158,9 +158,9 @@ std::string snapshotJson(const HeadlessGame& game) {
     o.add("map", map.str());
 
     Object windows;
-    windows.add("frmAbout", jsonString(std::string(day::windowStateName(d.windows().frmAbout))))
-        .add("frmPizza", jsonString(std::string(day::windowStateName(d.windows().frmPizza))))
-        .add("frmSales", jsonString(std::string(day::windowStateName(d.windows().frmSales))));
+    windows.add("frmAbout", jsonString(std::string(day::windowStateName(d.windows().aboutWindow))))
+        .add("frmPizza", jsonString(std::string(day::windowStateName(d.windows().mainWindow))))
+        .add("frmSales", jsonString(std::string(day::windowStateName(d.windows().resultsWindow))));
     o.add("windows", windows.str());
     return o.str();
 }

@@ -6,7 +6,7 @@
 namespace platform {
 
 void ClipBank::load(const std::string& folder) {
-    for (day::Clip clip : {day::Clip::phone, day::Clip::carbeep, day::Clip::ding, day::Clip::tada})
+    for (day::Clip clip : {day::Clip::phone, day::Clip::carHorn, day::Clip::ovenBell, day::Clip::fanfare})
         clips_[static_cast<int>(clip)] = readWholeFile(folder + std::string(day::clipFileName(clip)));
 }
 

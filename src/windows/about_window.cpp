@@ -28,9 +28,9 @@ AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent) {
     setWindowIcon(QIcon(pictures::pizzaIcon));
     element<Picture>(*this, "Image1")->setDrawing(pictures::logo);
     connect(element<QAbstractButton>(*this, "cmdRun"), &QAbstractButton::clicked, this,
-            [this] { emit clicked(day::Button::cmdRun); });
+            [this] { emit clicked(day::Button::aboutOk); });
     connect(element<QAbstractButton>(*this, "Command2"), &QAbstractButton::clicked, this,
-            [this] { emit clicked(day::Button::Command2); });
+            [this] { emit clicked(day::Button::aboutWebSite); });
 }
 
 void AboutWindow::sync(const day::Day&) {}

@@ -41,8 +41,8 @@ QImage fromRows(const Rows& rows) {
 
 QImage carPicture(day::CarPicture which) {
     switch (which) {
-    case day::CarPicture::imgHoriz: return fromRows(horizontal);
-    case day::CarPicture::imgVert: return fromRows(vertical);
+    case day::CarPicture::eastWest: return fromRows(horizontal);
+    case day::CarPicture::northSouth: return fromRows(vertical);
     case day::CarPicture::none: break;
     }
     return {};

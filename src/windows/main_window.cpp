@@ -28,9 +28,9 @@ struct ButtonName {
     day::Button button;
 };
 constexpr ButtonName buttons[] = {
-    {"cmdNew", day::Button::cmdNew},   {"cmdexit", day::Button::cmdexit}, {"cmdInfo", day::Button::cmdInfo},
-    {"cmdHelp", day::Button::cmdHelp}, {"cmdLoad", day::Button::cmdLoad}, {"cmdGo", day::Button::cmdGo},
-    {"cmdReturn", day::Button::cmdReturn}, {"cmdBake", day::Button::cmdBake},
+    {"cmdNew", day::Button::startPause},   {"cmdexit", day::Button::exitStop}, {"cmdInfo", day::Button::info},
+    {"cmdHelp", day::Button::help}, {"cmdLoad", day::Button::loadCar}, {"cmdGo", day::Button::go},
+    {"cmdReturn", day::Button::returnHome}, {"cmdBake", day::Button::bake},
 };
 
 struct SpinnerName {
@@ -38,7 +38,7 @@ struct SpinnerName {
     day::Spinner spinner;
 };
 constexpr SpinnerName spinners[] = {
-    {"spnBake", day::Spinner::spnBake}, {"spnX", day::Spinner::spnX}, {"spnY", day::Spinner::spnY}};
+    {"spnBake", day::Spinner::ovenCount}, {"spnX", day::Spinner::targetX}, {"spnY", day::Spinner::targetY}};
 
 QString fromStd(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
@@ -53,10 +53,10 @@ struct ValueName {
     const char* caption;
 };
 constexpr ValueName valueNames[] = {
-    {day::El::lblClock, "Time"},          {day::El::lblSold, "Sales"},
-    {day::El::lblReady, "Pizzas ready"},  {day::El::lblCarPizzas, "Pizzas in car"},
-    {day::El::lblBake, "Pizzas to bake"}, {day::El::lblXY, "Car target"},
-    {day::El::lblOven, ""},               {day::El::lblCar, ""},
+    {day::El::clock, "Time"},          {day::El::sales, "Sales"},
+    {day::El::readyCount, "Pizzas ready"},  {day::El::carCount, "Pizzas in car"},
+    {day::El::ovenCountText, "Pizzas to bake"}, {day::El::targetText, "Car target"},
+    {day::El::ovenMessage, ""},               {day::El::carMessage, ""},
 };
 
 // The order a screen reader reads the window in: the figures at the top, the map and the board,
@@ -109,8 +109,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     board_ = element<QListWidget>(*this, "lstPizza");
     element<Picture>(*this, "imgPhone")->setDrawing(pictures::phone);
     element<Picture>(*this, "Image2")->setDrawing(pictures::carSide);
-    element<Picture>(*this, "imgHoriz")->setImage(carPicture(day::CarPicture::imgHoriz));
-    element<Picture>(*this, "imgVert")->setImage(carPicture(day::CarPicture::imgVert));
+    element<Picture>(*this, "imgHoriz")->setImage(carPicture(day::CarPicture::eastWest));
+    element<Picture>(*this, "imgVert")->setImage(carPicture(day::CarPicture::northSouth));
 
     for (const auto& [name, button] : buttons)
         connect(element<QAbstractButton>(*this, name), &QAbstractButton::clicked, this,
@@ -127,7 +127,7 @@ MainWindow::~MainWindow() {
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
 }
 
-QAbstractButton* MainWindow::newButton() const { return element<QAbstractButton>(*this, "cmdNew"); }
+QAbstractButton* MainWindow::startPauseButton() const { return element<QAbstractButton>(*this, "cmdNew"); }
 
 void MainWindow::sync(const day::Day& day) {
     const day::Elements& model = day.elements();

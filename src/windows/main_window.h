@@ -29,7 +29,7 @@ public:
     void sync(const day::Day& day);
 
     // The Start/Pause/Restart button, which takes the focus when a day stops.
-    QAbstractButton* newButton() const;
+    QAbstractButton* startPauseButton() const;
     CityMap* map() const { return map_; }
     // The sentences a screen reader has been given, last one last.
     QString lastAnnouncement() const;

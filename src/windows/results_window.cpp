@@ -49,7 +49,7 @@ ResultsWindow::ResultsWindow(const day::Results& results, QWidget* parent) : QWi
     }
     for (const char* name : {"Image1(0)", "Image1(1)"}) element<Picture>(*this, name)->setDrawing(pictures::pizzaTray);
     auto* ret = element<QAbstractButton>(*this, "cmdReturn");
-    connect(ret, &QAbstractButton::clicked, this, [this] { emit clicked(day::Button::salesReturn); });
+    connect(ret, &QAbstractButton::clicked, this, [this] { emit clicked(day::Button::resultsReturn); });
     // The only element that takes the focus holds it from the start.
     setFocusProxy(ret);
     showResults(results);
@@ -62,8 +62,8 @@ void ResultsWindow::sync(const day::Day& day) {
 void ResultsWindow::showResults(const day::Results& results) {
     for (const auto& [name, text] : results.labels)
         if (QWidget* label = element(*this, name)) setCaption(*label, QString::fromStdString(text));
-    const bool hourly = results.lblHour.has_value();
-    if (hourly) setCaption(*element(*this, "lblHour"), QString::fromStdString(*results.lblHour));
+    const bool hourly = results.hourlyProfit.has_value();
+    if (hourly) setCaption(*element(*this, "lblHour"), QString::fromStdString(*results.hourlyProfit));
     element(*this, "lblHP")->setVisible(hourly);
     element(*this, "lblHour")->setVisible(hourly);
     for (const auto& [caption, figure] : pairs) {
@@ -77,7 +77,7 @@ void ResultsWindow::showResults(const day::Results& results) {
 void ResultsWindow::closeEvent(QCloseEvent* event) {
     // Closing from the title bar means the same as Return; the app unloads the window.
     event->ignore();
-    emit clicked(day::Button::salesReturn);
+    emit clicked(day::Button::resultsReturn);
 }
 
 }  // namespace windows

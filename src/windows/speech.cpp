@@ -39,7 +39,7 @@ DayDigest digest(const day::Day& day) {
     DayDigest d;
     d.orders = day.orders();
     d.dayRunning = s.dayInProgress();
-    d.resultsShown = day.windows().frmSales != day::WindowState::notLoaded;
+    d.resultsShown = day.windows().resultsWindow != day::WindowState::notLoaded;
     d.carHomeEmpty = d.dayRunning && s.car == day::CarPhase::waitingAtShop;
     d.car = s.carAt;
     d.onTime = s.onTimePizzas;

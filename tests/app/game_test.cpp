@@ -167,7 +167,7 @@ TEST_F(GameTest, StopBefore7ShowsResultsWithoutHourlyProfitAndReturnGoesIdle) {
     EXPECT_FALSE(game.resultsWindow());
     EXPECT_EQ(mainText("cmdNew"), "&Start");
     EXPECT_EQ(mainText("cmdexit"), "&Exit");
-    EXPECT_EQ(mainWin().focusWidget(), mainWin().newButton());
+    EXPECT_EQ(mainWin().focusWidget(), mainWin().startPauseButton());
 }
 
 TEST_F(GameTest, DayEndingWhileAboutIsModalLeavesAboutModalAfterReturn) {
@@ -183,7 +183,7 @@ TEST_F(GameTest, DayEndingWhileAboutIsModalLeavesAboutModalAfterReturn) {
     EXPECT_FALSE(game.resultsWindow());
     EXPECT_TRUE(game.aboutWindow().isVisible());
     EXPECT_EQ(game.aboutWindow().windowModality(), Qt::WindowModal);
-    EXPECT_EQ(game.day().windows().frmAbout, WindowState::modal);
+    EXPECT_EQ(game.day().windows().aboutWindow, WindowState::modal);
     EXPECT_EQ(mainText("cmdNew"), "&Start");
 
     click(game.aboutWindow(), "cmdRun");

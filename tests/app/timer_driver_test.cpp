@@ -29,8 +29,8 @@ protected:
 
     void enableClock(int interval) {
         start = clock.now();
-        engine.setInterval(TimerId::timClock, interval);
-        engine.setEnabled(TimerId::timClock, true);
+        engine.setInterval(TimerId::clock, interval);
+        engine.setEnabled(TimerId::clock, true);
         driver.rearm();
     }
     void record() { ticks.push_back(clock.now() - start); }
@@ -61,7 +61,7 @@ TEST_F(TimerDriverTest, HeldThreadGivesOneLateTickThenTheFullInterval) {
 TEST_F(TimerDriverTest, FollowsIntervalsSetByTheHandler) {
     onTick = [this](TimerId) {
         record();
-        if (ticks.size() == 1) engine.setInterval(TimerId::timClock, 600);
+        if (ticks.size() == 1) engine.setInterval(TimerId::clock, 600);
     };
     enableClock(100);
     waitForTicks(2);

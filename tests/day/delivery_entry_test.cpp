@@ -15,15 +15,15 @@ TEST(Delivery, RemovesTheEntryWhoseTimeAndPlaceMatch) {
     day::Day d(fx, timers, random);
     // The shop at (11,11); two one-pizza calls in the same minute, at (3,3) and then (5,5).
     for (double r : {0.5, 0.5, 0.5, /*call*/ 0.1, 0.1, 0.0, 0.0, /*call*/ 0.2, 0.2, 0.0, 0.0}) random.push(r);
-    d.click(day::Button::cmdRun);
-    d.click(day::Button::cmdNew);
-    d.tick(day::TimerId::timPhone);  // the first call
-    d.tick(day::TimerId::timPhone);  // its one whole period runs out with no remainder: the next call
+    d.click(day::Button::aboutOk);
+    d.click(day::Button::startPause);
+    d.tick(day::TimerId::phone);  // the first call
+    d.tick(day::TimerId::phone);  // its one whole period runs out with no remainder: the next call
     ASSERT_EQ(d.board(), (std::vector<std::string>{" 6:00    (3,3)     1", " 6:00    (5,5)     1"}));
 
-    d.click(day::Button::cmdLoad);
+    d.click(day::Button::loadCar);
     d.press(96, 264);  // block (5,5)
-    while (timers.enabled(day::TimerId::timCar)) d.tick(day::TimerId::timCar);
+    while (timers.enabled(day::TimerId::car)) d.tick(day::TimerId::car);
 
     EXPECT_EQ(d.state().onTimePizzas, 1);
     EXPECT_EQ(d.state().orderAt({5, 5}), 0);

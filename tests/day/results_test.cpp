@@ -34,14 +34,14 @@ TEST(DayResults, AFullDay) {
         ASSERT_TRUE(r.find(name)) << name;
         EXPECT_EQ(*r.find(name), text) << name;
     }
-    EXPECT_EQ(r.lblHour, "$23");
+    EXPECT_EQ(r.hourlyProfit, "$23");
 }
 
 TEST(DayResults, HourlyProfitOnlyFromSevenAndRoundedHalfEven) {
-    EXPECT_FALSE(dayResults(dayWith(0, 0, 8, 0, 0, 6, 45)).lblHour);
+    EXPECT_FALSE(dayResults(dayWith(0, 0, 8, 0, 0, 6, 45)).hourlyProfit);
     // A loss of $20 over 1.5 hours: -13.33 an hour.
     DayState loss = dayWith(0, 0, 0, 0, 20, 7, 30);
-    EXPECT_EQ(dayResults(loss).lblHour, "-$13");
+    EXPECT_EQ(dayResults(loss).hourlyProfit, "-$13");
     EXPECT_EQ(*dayResults(loss).find("lblProfit"), "-$20");
     EXPECT_EQ(*dayResults(loss).find("lblLate"), " 0 Late Deliveries");
 }

@@ -29,7 +29,7 @@ public:
         if (inDay_) {
             // Arrived home this tick (not just driving across the shop's block on the way elsewhere).
             const bool cameHome = s.carAt == s.home && s.target == s.home && last_.carAt != s.carAt &&
-                                  !game_.timers().enabled(day::TimerId::timCar);
+                                  !game_.timers().enabled(day::TimerId::car);
             if (cameHome && last_.dayInProgress()) lost_ += last_.carPizzas;
             const int newlyBaked = s.pizzasBaked - last_.pizzasBaked;
             if (newlyBaked > 0 && last_.dayInProgress()) lost_ += last_.pizzasReady + newlyBaked - s.pizzasReady;
@@ -79,14 +79,14 @@ private:
     void checkControlsFollowThePhases() {
         const day::Day& d = game_.day();
         const day::Elements& el = d.elements();
-        if (d.windows().frmSales != day::WindowState::notLoaded) return;  // Stop is half done
-        ASSERT_EQ(el.usable(day::El::cmdGo), d.carMayBeSentOut()) << where();
-        ASSERT_EQ(el.usable(day::El::cmdReturn), d.carMayBeCalledHome()) << where();
-        ASSERT_EQ(el.usable(day::El::spnX), d.carMayBeSentOut()) << where();
-        ASSERT_EQ(el.usable(day::El::cmdLoad),
+        if (d.windows().resultsWindow != day::WindowState::notLoaded) return;  // Stop is half done
+        ASSERT_EQ(el.usable(day::El::goButton), d.carMayBeSentOut()) << where();
+        ASSERT_EQ(el.usable(day::El::returnButton), d.carMayBeCalledHome()) << where();
+        ASSERT_EQ(el.usable(day::El::targetXSpinner), d.carMayBeSentOut()) << where();
+        ASSERT_EQ(el.usable(day::El::loadCarButton),
                   d.state().phase == day::DayPhase::running && d.state().car == day::CarPhase::waitingAtShop)
             << where();
-        ASSERT_EQ(el.usable(day::El::cmdBake) && el[day::El::fraBake].enabled,
+        ASSERT_EQ(el.usable(day::El::bakeButton) && el[day::El::ovenFrame].enabled,
                   d.state().phase == day::DayPhase::running && !d.state().baking)
             << where();
     }

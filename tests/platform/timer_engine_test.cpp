@@ -34,108 +34,108 @@ protected:
 
 TEST_F(Timers, TickEveryIntervalFromEnabling) {
     clock.set(100);
-    engine.setInterval(TimerId::timClock, 2500);
-    engine.setEnabled(TimerId::timClock, true);
+    engine.setInterval(TimerId::clock, 2500);
+    engine.setEnabled(TimerId::clock, true);
     runUntil(7700);
-    EXPECT_EQ(ticks, (std::vector<Tick>{{TimerId::timClock, 2600}, {TimerId::timClock, 5100}, {TimerId::timClock, 7600}}));
+    EXPECT_EQ(ticks, (std::vector<Tick>{{TimerId::clock, 2600}, {TimerId::clock, 5100}, {TimerId::clock, 7600}}));
     EXPECT_EQ(clock.now(), 7700);
 }
 
 // The engine knows no game's intervals: the rules set every one, the clock's stored one too.
 TEST_F(Timers, StartDisabledWithNoInterval) {
-    for (TimerId id : {TimerId::timClock, TimerId::timPhone, TimerId::timBake, TimerId::timCar}) {
+    for (TimerId id : {TimerId::clock, TimerId::phone, TimerId::oven, TimerId::car}) {
         EXPECT_EQ(engine.interval(id), 0);
         EXPECT_FALSE(engine.enabled(id));
     }
 }
 
 TEST_F(Timers, DisablingDropsTheIntervalUnderWayAndEnablingStartsAWholeOne) {
-    engine.setInterval(TimerId::timBake, 2500);
-    engine.setEnabled(TimerId::timBake, true);
+    engine.setInterval(TimerId::oven, 2500);
+    engine.setEnabled(TimerId::oven, true);
     runUntil(2000);
-    engine.setEnabled(TimerId::timBake, false);
+    engine.setEnabled(TimerId::oven, false);
     runUntil(3000);
-    engine.setEnabled(TimerId::timBake, true);
+    engine.setEnabled(TimerId::oven, true);
     runUntil(5400);
     EXPECT_TRUE(ticks.empty());
     runUntil(5500);
-    EXPECT_EQ(ticks, (std::vector<Tick>{{TimerId::timBake, 5500}}));
+    EXPECT_EQ(ticks, (std::vector<Tick>{{TimerId::oven, 5500}}));
 }
 
 TEST_F(Timers, EnablingAnEnabledTimerKeepsItsSchedule) {
-    engine.setInterval(TimerId::timBake, 1000);
-    engine.setEnabled(TimerId::timBake, true);
+    engine.setInterval(TimerId::oven, 1000);
+    engine.setEnabled(TimerId::oven, true);
     runUntil(600);
-    engine.setEnabled(TimerId::timBake, true);
+    engine.setEnabled(TimerId::oven, true);
     runUntil(1000);
-    EXPECT_EQ(ticks, (std::vector<Tick>{{TimerId::timBake, 1000}}));
+    EXPECT_EQ(ticks, (std::vector<Tick>{{TimerId::oven, 1000}}));
 }
 
 TEST_F(Timers, SettingTheIntervalRestartsEvenToTheSameValueAndFromInsideTheTick) {
-    engine.setInterval(TimerId::timPhone, 2500);
-    engine.setEnabled(TimerId::timPhone, true);
+    engine.setInterval(TimerId::phone, 2500);
+    engine.setEnabled(TimerId::phone, true);
     runUntil(1000);
-    engine.setInterval(TimerId::timPhone, 2500);  // restarts at 1000
-    onTick = [&](TimerId) { if (ticks.size() == 1) engine.setInterval(TimerId::timPhone, 700); };
+    engine.setInterval(TimerId::phone, 2500);  // restarts at 1000
+    onTick = [&](TimerId) { if (ticks.size() == 1) engine.setInterval(TimerId::phone, 700); };
     runUntil(5000);
-    EXPECT_EQ(ticks, (std::vector<Tick>{{TimerId::timPhone, 3500}, {TimerId::timPhone, 4200}, {TimerId::timPhone, 4900}}));
+    EXPECT_EQ(ticks, (std::vector<Tick>{{TimerId::phone, 3500}, {TimerId::phone, 4200}, {TimerId::phone, 4900}}));
 }
 
 TEST_F(Timers, SimultaneousTicksRunInTimerOrder) {
-    for (TimerId id : {TimerId::timCar, TimerId::timBake, TimerId::timPhone, TimerId::timClock}) {
+    for (TimerId id : {TimerId::car, TimerId::oven, TimerId::phone, TimerId::clock}) {
         engine.setInterval(id, 500);
         engine.setEnabled(id, true);
     }
     runUntil(500);
-    EXPECT_EQ(ticks, (std::vector<Tick>{{TimerId::timClock, 500}, {TimerId::timPhone, 500},
-                                        {TimerId::timBake, 500}, {TimerId::timCar, 500}}));
+    EXPECT_EQ(ticks, (std::vector<Tick>{{TimerId::clock, 500}, {TimerId::phone, 500},
+                                        {TimerId::oven, 500}, {TimerId::car, 500}}));
 }
 
 TEST_F(Timers, ASoundHoldingTheThreadGivesOneLateTickEachInDueOrderThenNormalIntervals) {
-    engine.setInterval(TimerId::timClock, 2500);
-    engine.setInterval(TimerId::timCar, 375);
-    engine.setInterval(TimerId::timPhone, 1000);
-    engine.setEnabled(TimerId::timPhone, true);  // due 1000: rings for 3000 ms
-    engine.setEnabled(TimerId::timCar, true);    // due 375, 750, ...: several fall due during the ring
-    engine.setEnabled(TimerId::timClock, true);  // due 2500, during the ring
+    engine.setInterval(TimerId::clock, 2500);
+    engine.setInterval(TimerId::car, 375);
+    engine.setInterval(TimerId::phone, 1000);
+    engine.setEnabled(TimerId::phone, true);  // due 1000: rings for 3000 ms
+    engine.setEnabled(TimerId::car, true);    // due 375, 750, ...: several fall due during the ring
+    engine.setEnabled(TimerId::clock, true);  // due 2500, during the ring
     bool rang = false;
     onTick = [&](TimerId id) {
-        if (id == TimerId::timPhone && !rang) {
+        if (id == TimerId::phone && !rang) {
             rang = true;
             clock.advance(3000);
-            engine.setInterval(TimerId::timPhone, 2500);
+            engine.setInterval(TimerId::phone, 2500);
         }
     };
     runUntil(4500);
     const std::vector<Tick> expected = {
-        {TimerId::timCar, 375}, {TimerId::timCar, 750},
-        {TimerId::timPhone, 1000},                          // holds the thread until 4000
-        {TimerId::timCar, 4000}, {TimerId::timClock, 4000},  // car fell due first (1125), then the clock (2500)
-        {TimerId::timCar, 4375},
+        {TimerId::car, 375}, {TimerId::car, 750},
+        {TimerId::phone, 1000},                          // holds the thread until 4000
+        {TimerId::car, 4000}, {TimerId::clock, 4000},  // car fell due first (1125), then the clock (2500)
+        {TimerId::car, 4375},
     };
     EXPECT_EQ(ticks, expected);
     // After the late ticks each timer keeps its normal interval from its late tick.
     ticks.clear();
     runUntil(6500);
-    EXPECT_EQ(ticks, (std::vector<Tick>{{TimerId::timCar, 4750}, {TimerId::timCar, 5125}, {TimerId::timCar, 5500},
-                                        {TimerId::timCar, 5875}, {TimerId::timCar, 6250}, {TimerId::timClock, 6500},
-                                        {TimerId::timPhone, 6500}}));
+    EXPECT_EQ(ticks, (std::vector<Tick>{{TimerId::car, 4750}, {TimerId::car, 5125}, {TimerId::car, 5500},
+                                        {TimerId::car, 5875}, {TimerId::car, 6250}, {TimerId::clock, 6500},
+                                        {TimerId::phone, 6500}}));
 }
 
 TEST_F(Timers, AWaitEndsWhenASoundStillPlayingEnds) {
-    engine.setInterval(TimerId::timBake, 1000);
-    engine.setEnabled(TimerId::timBake, true);
+    engine.setInterval(TimerId::oven, 1000);
+    engine.setEnabled(TimerId::oven, true);
     onTick = [&](TimerId) { if (ticks.size() == 1) clock.advance(1500); };
     runUntil(1200);
     EXPECT_EQ(clock.now(), 2500);
-    EXPECT_EQ(ticks, (std::vector<Tick>{{TimerId::timBake, 1000}, {TimerId::timBake, 2500}}));
+    EXPECT_EQ(ticks, (std::vector<Tick>{{TimerId::oven, 1000}, {TimerId::oven, 2500}}));
 }
 
 TEST_F(Timers, ZeroIntervalTicksAtOnceThenRests) {
-    engine.setInterval(TimerId::timPhone, 0);
-    engine.setEnabled(TimerId::timPhone, true);
+    engine.setInterval(TimerId::phone, 0);
+    engine.setEnabled(TimerId::phone, true);
     runUntil(0);
-    EXPECT_EQ(ticks, (std::vector<Tick>{{TimerId::timPhone, 0}}));
+    EXPECT_EQ(ticks, (std::vector<Tick>{{TimerId::phone, 0}}));
     runUntil(10000);
     EXPECT_EQ(ticks.size(), 1u);
 }
@@ -143,8 +143,8 @@ TEST_F(Timers, ZeroIntervalTicksAtOnceThenRests) {
 TEST(RealClockTimers, SmallJitterKeepsTheScheduleButALongHoldRestartsIt) {
     VirtualClock clock;
     TimerEngine engine(clock, 20);
-    engine.setInterval(TimerId::timClock, 2500);
-    engine.setEnabled(TimerId::timClock, true);
+    engine.setInterval(TimerId::clock, 2500);
+    engine.setEnabled(TimerId::clock, true);
     std::vector<Millis> at;
     auto handler = [&](TimerId) { at.push_back(clock.now()); };
     clock.set(2502);  // woke 2 ms late

@@ -169,8 +169,8 @@ TEST(Centring, HalfTheDifferenceWithHalvesToEven) {
 }
 
 TEST(CarPictures, TheCarSeenFromAbove) {
-    const QImage horiz = windows::carPicture(day::CarPicture::imgHoriz);
-    const QImage vert = windows::carPicture(day::CarPicture::imgVert);
+    const QImage horiz = windows::carPicture(day::CarPicture::eastWest);
+    const QImage vert = windows::carPicture(day::CarPicture::northSouth);
     ASSERT_EQ(horiz.size(), QSize(15, 15));
     ASSERT_EQ(vert.size(), QSize(15, 15));
     EXPECT_TRUE(windows::carPicture(day::CarPicture::none).isNull());

@@ -75,9 +75,9 @@ protected:
             last = std::move(now);
         });
         auto& r = game.random();
-        game.click(day::Button::cmdRun);
+        game.click(day::Button::aboutOk);
         for (double v : {0.39, 0.45, 0.0, 0.125, 0.225, 0.6, 0.0}) r.push(v);
-        game.click(day::Button::cmdNew);
+        game.click(day::Button::startPause);
         for (double v : {0.675, 0.625, 0.3, 0.99}) r.push(v);
         game.wait(2500);
         for (double v : {0.99, 0.99, 0.0, 0.99}) r.push(v);  // a later call: (20,20) for 1
@@ -93,10 +93,10 @@ protected:
     }
     // Bakes five more to the eight a day starts with, and loads ten into the car.
     void bakeFiveAndLoad() {
-        for (int i = 0; i < 5; ++i) game.spin(day::Spinner::spnBake, true);
-        game.click(day::Button::cmdBake);
+        for (int i = 0; i < 5; ++i) game.spin(day::Spinner::ovenCount, true);
+        game.click(day::Button::bake);
         game.wait(11 * 2500);
-        game.click(day::Button::cmdLoad);
+        game.click(day::Button::loadCar);
         map.sync(game.day());
         ASSERT_EQ(game.day().state().carPizzas, 10);
     }

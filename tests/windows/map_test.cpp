@@ -42,10 +42,10 @@ protected:
 
     void SetUp() override {
         auto& r = game.random();
-        game.click(day::Button::cmdRun);
+        game.click(day::Button::aboutOk);
         for (double v : {0.39, 0.45, 0.0}) r.push(v);       // shop (9,10), first call at once
         for (double v : {0.125, 0.225, 0.6, 0.0}) r.push(v);  // (3,5), 3 pizzas, next call in 2500 ms
-        game.click(day::Button::cmdNew);
+        game.click(day::Button::startPause);
         for (double v : {0.675, 0.625, 0.3, 0.99}) r.push(v);  // (14,13), 2 pizzas
         game.wait(2500);
         ASSERT_EQ(game.day().board().size(), 2u);
@@ -91,7 +91,7 @@ TEST_F(MapTest, PaintsCellsMarkerAndGridInTheirStackingOrder) {
 }
 
 TEST_F(MapTest, CarShowsOverTheShopMarkerAndGridLines) {
-    game.click(day::Button::cmdLoad);
+    game.click(day::Button::loadCar);
     game.press(centre(Order).x(), centre(Order).y());  // dispatched: the car shows on the shop's block
     map.sync(game.day());
     const QImage img = paint();
@@ -109,7 +109,7 @@ TEST_F(MapTest, ExpiredOrderIsCoveredWhileOpenOrdersShow) {
     for (int i = 0; i < 10; ++i)  // later calls: (1,20), (2,20), ... one pizza each
         for (double v : {(i + 0.5) / 20, 0.975, 0.0, 0.99}) r.push(v);
     game.wait(60 * 2500);
-    ASSERT_EQ(game.day().elements().caption(day::El::lblClock), "7:01");
+    ASSERT_EQ(game.day().elements().caption(day::El::clock), "7:01");
     map.sync(game.day());
     const QImage img = paint();
     const day::Rect expired = day::blockRect(Order);

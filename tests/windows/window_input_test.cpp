@@ -39,7 +39,7 @@ protected:
     void SetUp() override {
         test::qtApp();
         QObject::connect(&window, &windows::MainWindow::clicked, [this](Button b) { clicks.push_back(b); });
-        game.click(Button::cmdRun);
+        game.click(Button::aboutOk);
         window.sync(game.day());
         showActive(window);
     }
@@ -47,7 +47,7 @@ protected:
     // Starts a day with the shop on (9,10) and a first call for 3 pizzas on (3,5).
     void startDay() {
         for (double v : {0.39, 0.45, 0.0, 0.125, 0.225, 0.6, 0.0}) game.random().push(v);
-        game.click(Button::cmdNew);
+        game.click(Button::startPause);
         window.sync(game.day());
     }
 
@@ -82,10 +82,10 @@ TEST_F(MainWindowTest, BeforeAnyDayTabGoesBetweenTheMapAndTheBoardOnly) {
 
 TEST_F(MainWindowTest, AfterLoadCarTabReachesTheOvenAndTheUnseenCarControlsInOrder) {
     startDay();
-    game.click(Button::cmdLoad);
+    game.click(Button::loadCar);
     window.sync(game.day());
-    ASSERT_TRUE(game.day().elements().usable(day::El::cmdGo));
-    ASSERT_FALSE(game.day().elements().usable(day::El::cmdReturn)) << "the car is at home";
+    ASSERT_TRUE(game.day().elements().usable(day::El::goButton));
+    ASSERT_FALSE(game.day().elements().usable(day::El::returnButton)) << "the car is at home";
 
     windows::element(window, "lstPizza")->setFocus();
     EXPECT_EQ(tabs(7), (std::vector<QString>{"spnBake", "cmdBake", "spnX", "spnY", "cmdGo", "picPizza", "lstPizza"}));
@@ -94,7 +94,7 @@ TEST_F(MainWindowTest, AfterLoadCarTabReachesTheOvenAndTheUnseenCarControlsInOrd
     clicks.clear();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_TRUE(QTest::qWaitFor([&] { return clicks.size() == std::size_t(1); }));
-    EXPECT_EQ(clicks[0], Button::cmdGo);
+    EXPECT_EQ(clicks[0], Button::go);
 }
 
 // Every widget's accessible name, by element name: a name that changes is an event a screen
@@ -121,7 +121,7 @@ TEST_F(MainWindowTest, AClockTickRenamesOnlyTheClockAndANewOrderIsAnnounced) {
 
 TEST_F(MainWindowTest, TheFocusRingShowsTheUnseenCarControlsOnTheMap) {
     startDay();
-    game.click(Button::cmdLoad);
+    game.click(Button::loadCar);
     window.sync(game.day());
     auto* ring = window.findChild<windows::FocusRing*>();
     ASSERT_TRUE(ring);
@@ -136,26 +136,26 @@ TEST_F(MainWindowTest, TheFocusRingShowsTheUnseenCarControlsOnTheMap) {
 }
 
 TEST_F(MainWindowTest, AccessKeysFollowTheCaptions) {
-    EXPECT_EQ(altKey(Qt::Key_X), std::vector{Button::cmdexit});
-    EXPECT_EQ(altKey(Qt::Key_S), std::vector{Button::cmdNew});
-    EXPECT_EQ(altKey(Qt::Key_I), std::vector{Button::cmdInfo});
-    EXPECT_EQ(altKey(Qt::Key_H), std::vector{Button::cmdHelp});
+    EXPECT_EQ(altKey(Qt::Key_X), std::vector{Button::exitStop});
+    EXPECT_EQ(altKey(Qt::Key_S), std::vector{Button::startPause});
+    EXPECT_EQ(altKey(Qt::Key_I), std::vector{Button::info});
+    EXPECT_EQ(altKey(Qt::Key_H), std::vector{Button::help});
     EXPECT_TRUE(altKey(Qt::Key_E).empty());
 
     startDay();
-    EXPECT_EQ(altKey(Qt::Key_P), std::vector{Button::cmdNew}) << "Pause";
-    EXPECT_EQ(altKey(Qt::Key_S), std::vector{Button::cmdexit}) << "Stop";
+    EXPECT_EQ(altKey(Qt::Key_P), std::vector{Button::startPause}) << "Pause";
+    EXPECT_EQ(altKey(Qt::Key_S), std::vector{Button::exitStop}) << "Stop";
 
-    game.click(Button::cmdexit);  // stop the day; the results window is closed at once
+    game.click(Button::exitStop);  // stop the day; the results window is closed at once
     window.sync(game.day());
-    ASSERT_EQ(game.day().elements().caption(day::El::cmdexit), "&Exit");
-    EXPECT_EQ(altKey(Qt::Key_E), std::vector{Button::cmdexit});
+    ASSERT_EQ(game.day().elements().caption(day::El::exitStopButton), "&Exit");
+    EXPECT_EQ(altKey(Qt::Key_E), std::vector{Button::exitStop});
     EXPECT_TRUE(altKey(Qt::Key_X).empty());
 }
 
 TEST_F(MainWindowTest, SyncMirrorsEveryElementOfTheModel) {
     startDay();
-    game.click(Button::cmdLoad);
+    game.click(Button::loadCar);
     window.sync(game.day());
     const day::Elements& model = game.day().elements();
     for (int i = 0; i < day::ElementCount; ++i) {
@@ -200,7 +200,7 @@ TEST_F(MainWindowTest, SpinsMapPressesAndCloseRequestsBecomeSignals) {
     QTest::mouseClick(spin, Qt::LeftButton, {}, {8, 5});
     QTest::mouseClick(spin, Qt::LeftButton, {}, {8, 28});
     ASSERT_EQ(spins.count(), 2);
-    EXPECT_EQ(spins[0][0].value<day::Spinner>(), day::Spinner::spnBake);
+    EXPECT_EQ(spins[0][0].value<day::Spinner>(), day::Spinner::ovenCount);
     EXPECT_EQ(spins[0][1].toBool(), true);
     EXPECT_EQ(spins[1][1].toBool(), false);
 
@@ -228,10 +228,10 @@ TEST(AboutWindow, OkHasTheFocusAndTheKeysPressTheButtons) {
 
     QTest::keyClick(&about, Qt::Key_V, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return clicks.size() == std::size_t(1); }));
-    EXPECT_EQ(clicks[0], Button::Command2);
+    EXPECT_EQ(clicks[0], Button::aboutWebSite);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([&] { return clicks.size() == std::size_t(2); }));
-    EXPECT_EQ(clicks[1], Button::cmdRun);
+    EXPECT_EQ(clicks[1], Button::aboutOk);
 
     QSignalSpy closes(&about, &windows::AboutWindow::closeRequested);
     EXPECT_FALSE(about.close());
@@ -252,7 +252,7 @@ TEST(AboutWindow, ActivationGivesOkTheFocusAgain) {
 day::Results sampleResults(bool hourly) {
     day::Results r;
     r.labels = {{"lblEnd", "End - 6:40"}, {"lblOnTime", " 4 On-Time Deliveries"}, {"lblProfit", "$13"}};
-    if (hourly) r.lblHour = "$19";
+    if (hourly) r.hourlyProfit = "$19";
     return r;
 }
 
@@ -285,7 +285,7 @@ TEST(ResultsWindow, ReturnHoldsTheFocusAndEnterOrClosingPressesIt) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return clicks.count() == 1; }));
     EXPECT_FALSE(results.close());
     ASSERT_EQ(clicks.count(), 2);
-    for (const auto& args : clicks) EXPECT_EQ(args[0].value<Button>(), Button::salesReturn);
+    for (const auto& args : clicks) EXPECT_EQ(args[0].value<Button>(), Button::resultsReturn);
 }
 
 }  // namespace
