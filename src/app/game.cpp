@@ -121,13 +121,12 @@ void Game::syncWindows() {
         if (!main_) loadMainWindow();
         main_->sync(day_);
     }
-    if (results_) results_->sync(day_);
     applyWindowStates();
 }
 
 void Game::applyWindowStates() {
     const day::Windows& w = day_.windows();
-    if (w.resultsWindow == WindowState::modal && !results_) showResults(*day_.results());
+    if (w.resultsWindow == WindowState::modal && !results_) loadResultsWindow(*day_.results());
     if (w.resultsWindow == WindowState::notLoaded && results_) {
         results_->hide();
         results_.reset();  // deleted later: we may be inside its own click
@@ -175,7 +174,7 @@ void Game::redisplay() {
         if (window && window->isVisible()) window->repaint();
 }
 
-void Game::showResults(const day::Results& results) {
+void Game::loadResultsWindow(const day::Results& results) {
     // Shown without a nested event loop: the day goes on with Stop when Return comes back.
     results_.reset(new windows::ResultsWindow(results));
     connect(results_.get(), &windows::ResultsWindow::clicked, this, [this](day::Button b) {
@@ -185,7 +184,6 @@ void Game::showResults(const day::Results& results) {
     });
     addHelpKey(*results_);
     addMuteKey(*results_);
-    results_->sync(day_);
     if (main_) windows::setOwner(*results_, main_.get());
     results_->setWindowModality(Qt::WindowModal);
     windows::centreOnScreen(*results_);

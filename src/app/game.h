@@ -60,7 +60,8 @@ private:
     void showCriticalMessage(const std::string& title, const std::string& text) override;
     void exitProgram() override;
 
-    void showResults(const day::Results& results);
+    // The results window is loaded when the day's results are there and unloaded at Return.
+    void loadResultsWindow(const day::Results& results);
 
     void wire();
     void loadMainWindow();

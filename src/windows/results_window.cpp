@@ -52,14 +52,10 @@ ResultsWindow::ResultsWindow(const day::Results& results, QWidget* parent) : QWi
     connect(ret, &QAbstractButton::clicked, this, [this] { emit clicked(day::Button::resultsReturn); });
     // The only element that takes the focus holds it from the start.
     setFocusProxy(ret);
-    showResults(results);
+    fill(results);
 }
 
-void ResultsWindow::sync(const day::Day& day) {
-    if (day.results()) showResults(*day.results());
-}
-
-void ResultsWindow::showResults(const day::Results& results) {
+void ResultsWindow::fill(const day::Results& results) {
     for (const auto& [name, text] : results.labels)
         if (QWidget* label = element(*this, name)) setCaption(*label, QString::fromStdString(text));
     const bool hourly = results.hourlyProfit.has_value();

@@ -11,17 +11,18 @@ namespace windows {
 class ResultsWindow : public QWidget {
     Q_OBJECT
 public:
+    // The window is loaded for one day's results and unloaded when the player leaves it, so it
+    // takes them once, here.
     explicit ResultsWindow(const day::Results& results, QWidget* parent = nullptr);
-
-    // Shows the day's results, if it has any.
-    void sync(const day::Day& day);
-    void showResults(const day::Results& results);
 
 signals:
     void clicked(day::Button button);  // salesReturn, from Return or a close request
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    void fill(const day::Results& results);
 };
 
 }  // namespace windows
