@@ -1,5 +1,4 @@
 // Phone calls: new orders on free blocks, the order board, and expiry after 60 minutes.
-#include <algorithm>
 #include <cmath>
 
 #include "day.h"

@@ -33,15 +33,16 @@ private:
 // The blocks that hold something, as [x, y, value] sorted by x, then y: the value is what the
 // block holds (-1 for the shop) or, with withTime, the minute its order was phoned in.
 std::string gridCells(const day::DayState& s, bool withTime) {
-    std::vector<day::Order> cells = s.orders;
-    if (!withTime && s.shopPlaced()) cells.push_back({0, s.home, -1});
-    std::sort(cells.begin(), cells.end(), [](const day::Order& a, const day::Order& b) {
-        return a.block.x != b.block.x ? a.block.x < b.block.x : a.block.y < b.block.y;
+    std::vector<std::pair<day::Block, int>> cells;
+    if (!withTime && s.shopPlaced()) cells.push_back({s.home, -1});
+    for (const day::Order& o : s.orders) cells.push_back({o.block, withTime ? o.minute : o.pizzas});
+    std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) {
+        return a.first.x != b.first.x ? a.first.x < b.first.x : a.first.y < b.first.y;
     });
     std::string out;
-    for (const day::Order& o : cells)
-        out += (out.empty() ? "[" : ",[") + std::to_string(o.block.x) + "," + std::to_string(o.block.y) +
-               "," + std::to_string(withTime ? o.minute : o.pizzas) + "]";
+    for (const auto& [block, value] : cells)
+        out += (out.empty() ? "[" : ",[") + std::to_string(block.x) + "," + std::to_string(block.y) + "," +
+               std::to_string(value) + "]";
     return "[" + out + "]";
 }
 

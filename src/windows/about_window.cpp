@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QIcon>
 
+#include "day/names.h"
 #include "accessibility.h"
 #include "focus_ring.h"
 #include "layout_builder.h"
@@ -27,9 +28,9 @@ AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent) {
     new FocusRing(*this);
     setWindowIcon(QIcon(pictures::pizzaIcon));
     element<Picture>(*this, "Image1")->setDrawing(pictures::logo);
-    connect(element<QAbstractButton>(*this, "cmdRun"), &QAbstractButton::clicked, this,
+    connect(element<QAbstractButton>(*this, day::buttonName(day::Button::aboutOk)), &QAbstractButton::clicked, this,
             [this] { emit clicked(day::Button::aboutOk); });
-    connect(element<QAbstractButton>(*this, "Command2"), &QAbstractButton::clicked, this,
+    connect(element<QAbstractButton>(*this, day::buttonName(day::Button::aboutWebSite)), &QAbstractButton::clicked, this,
             [this] { emit clicked(day::Button::aboutWebSite); });
 }
 

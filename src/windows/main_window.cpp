@@ -13,6 +13,7 @@
 #include "map_cursor.h"
 
 #include "car_pictures.h"
+#include "day/names.h"
 #include "city_map.h"
 #include "layout_builder.h"
 #include "picture.h"
@@ -22,23 +23,6 @@
 namespace windows {
 
 namespace {
-
-struct ButtonName {
-    const char* name;
-    day::Button button;
-};
-constexpr ButtonName buttons[] = {
-    {"cmdNew", day::Button::startPause},   {"cmdexit", day::Button::exitStop}, {"cmdInfo", day::Button::info},
-    {"cmdHelp", day::Button::help}, {"cmdLoad", day::Button::loadCar}, {"cmdGo", day::Button::go},
-    {"cmdReturn", day::Button::returnHome}, {"cmdBake", day::Button::bake},
-};
-
-struct SpinnerName {
-    const char* name;
-    day::Spinner spinner;
-};
-constexpr SpinnerName spinners[] = {
-    {"spnBake", day::Spinner::ovenCount}, {"spnX", day::Spinner::targetX}, {"spnY", day::Spinner::targetY}};
 
 QString fromStd(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
@@ -112,13 +96,15 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     element<Picture>(*this, "imgHoriz")->setImage(carPicture(day::CarPicture::eastWest));
     element<Picture>(*this, "imgVert")->setImage(carPicture(day::CarPicture::northSouth));
 
-    for (const auto& [name, button] : buttons)
-        connect(element<QAbstractButton>(*this, name), &QAbstractButton::clicked, this,
-                [this, b = button] { emit clicked(b); });
-    for (const auto& [name, spinner] : spinners) {
-        auto* spin = element<SpinButton>(*this, name);
-        connect(spin, &SpinButton::up, this, [this, s = spinner] { emit spun(s, true); });
-        connect(spin, &SpinButton::down, this, [this, s = spinner] { emit spun(s, false); });
+    // The buttons and spin buttons report themselves by the rules' own name table.
+    for (day::Button button : {day::Button::startPause, day::Button::exitStop, day::Button::info, day::Button::help,
+                               day::Button::loadCar, day::Button::go, day::Button::returnHome, day::Button::bake})
+        connect(element<QAbstractButton>(*this, day::buttonName(button)), &QAbstractButton::clicked,
+                this, [this, button] { emit clicked(button); });
+    for (day::Spinner spinner : {day::Spinner::ovenCount, day::Spinner::targetX, day::Spinner::targetY}) {
+        auto* spin = element<SpinButton>(*this, day::spinnerName(spinner));
+        connect(spin, &SpinButton::up, this, [this, spinner] { emit spun(spinner, true); });
+        connect(spin, &SpinButton::down, this, [this, spinner] { emit spun(spinner, false); });
     }
 }
 

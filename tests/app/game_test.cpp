@@ -66,9 +66,21 @@ QString text(const QWidget& window, const char* name) {
 
 QPoint centre(const day::Rect& r) { return {r.left + r.width / 2, r.top + r.height / 2}; }
 
+// The game on virtual time, with scripted random numbers and a sound output that records.
+class GameOnVirtualTime : public ::testing::Test {
+protected:
+    void wait(platform::Millis ms) { game.runUntil(clock, clock.now() + ms); }
+
+    QApplication& qt = test::qtApp();
+    platform::VirtualClock clock;
+    TestRandom random;
+    RecordingSound sound;
+    app::Game game{clock, random, sound};
+};
+
 // A day with the shop on (9,10) and a first call at once for 3 pizzas on (3,5), then a call for
 // 2 pizzas on (14,13) at 6:01.
-class GameTest : public ::testing::Test {
+class GameTest : public GameOnVirtualTime {
 protected:
     static constexpr Block Home{9, 10}, Order{3, 5};
 
@@ -92,15 +104,8 @@ protected:
         button->click();
     }
     void pressMap(QPoint p) { QTest::mouseClick(mainWin().map(), Qt::LeftButton, {}, p); }
-    void wait(platform::Millis ms) { game.runUntil(clock, clock.now() + ms); }
     windows::MainWindow& mainWin() { return *game.mainWindow(); }
     QString mainText(const char* name) { return text(mainWin(), name); }
-
-    QApplication& qt = test::qtApp();
-    platform::VirtualClock clock;
-    TestRandom random;
-    RecordingSound sound;
-    app::Game game{clock, random, sound};
 };
 
 TEST_F(GameTest, PressOnABlockSendsTheCarAndTheShopMarkerCallsItHome) {
@@ -284,7 +289,7 @@ namespace {
 
 // A whole day by keyboard alone, as a child without a mouse plays it: key presses to the widget
 // with the focus and Alt shortcuts to the window, on virtual time.
-class KeyboardDayTest : public ::testing::Test {
+class KeyboardDayTest : public GameOnVirtualTime {
 protected:
     void key(Qt::Key k, Qt::KeyboardModifiers mods = {}) {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
@@ -303,13 +308,6 @@ protected:
     static QString focusName() {
         return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
     }
-    void wait(platform::Millis ms) { game.runUntil(clock, clock.now() + ms); }
-
-    QApplication& qt = test::qtApp();
-    platform::VirtualClock clock;
-    TestRandom random;
-    RecordingSound sound;
-    app::Game game{clock, random, sound};
 };
 
 TEST_F(KeyboardDayTest, StartBakeLoadDeliverAndStopWithKeysOnly) {

@@ -20,19 +20,11 @@ DESTDIR="$work/root" cmake --install "$build" >"$work/log" 2>&1 || { cat "$work/
 root="$work/root$prefix"
 exec_line=$(sed -n 's/^Exec=//p' "$root/$datadir/applications/$app_id.desktop")
 
-# A virtual display of our own; the server picks a free display number and reports it, so tests
-# running side by side cannot collide. -noreset: otherwise the server resets when the last
-# program leaves, and the next start can find no display.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-tries=0
-until [ -s "$work/display" ]; do
-    tries=$((tries + 1))
-    [ $tries -lt 100 ] && kill -0 $xvfb 2>/dev/null || { cat "$work/xvfb.log"; echo "FAIL: no Xvfb"; exit 1; }
-    sleep 0.1
-done
-DISPLAY=":$(cat "$work/display")" HOME=$work XDG_RUNTIME_DIR=$work
-export DISPLAY HOME XDG_RUNTIME_DIR
+# A virtual display of our own.
+. "$(dirname "$0")/../lib/private_xvfb.sh"
+start_private_xvfb
+HOME=$work XDG_RUNTIME_DIR=$work
+export HOME XDG_RUNTIME_DIR
 
 failures=0
 start() {  # what, folder to start from, command...

@@ -37,7 +37,8 @@ export DISPLAY HOME XDG_RUNTIME_DIR
 "$game" &
 pid=$!
 tries=0
-until xwininfo -name Crustopolis >"$work/info" 2>/dev/null; do
+# The window is named when it is created, before it is placed and shown: wait until it is viewable.
+until xwininfo -name Crustopolis >"$work/info" 2>/dev/null && grep -q 'Map State: IsViewable' "$work/info"; do
     tries=$((tries + 1))
     [ $tries -lt 100 ] || fail "no Crustopolis window within 10 s"
     sleep 0.1
