@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/help_file.h"
 #include "windows/about_window.h"
+#include "windows/captions.h"
 #include "windows/centring.h"
 #include "windows/help_viewer.h"
 #include "windows/main_window.h"
@@ -22,6 +23,15 @@
 
 namespace app {
 namespace {
+
+// The rules' message box, in the catalogues under its own name.
+constexpr std::string_view messageContext = "MessageBox";
+[[maybe_unused]] const char* const messageTexts[] = {
+    QT_TRANSLATE_NOOP("MessageBox", "On-Line Access Error"),
+    QT_TRANSLATE_NOOP("MessageBox",
+                      "An error has occurred trying to go on-line. Try connecting to the internet in your "
+                      "usual manner and connect to:"),
+};
 
 using day::WindowState;
 
@@ -212,11 +222,13 @@ void Game::openHelp() {
     help_->openContents(QString::fromStdString(file), main_ ? static_cast<QWidget*>(main_.get()) : about_.get());
 }
 
+// The rules' English message, paragraph by paragraph in the player's language: a paragraph the
+// catalogue does not hold, such as a web address, stays as it is.
 void Game::showCriticalMessage(const std::string& title, const std::string& text) {
-    QString message = QString::fromStdString(text);
-    message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(QMessageBox::Critical, QString::fromStdString(title), message, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QStringList paragraphs = QString::fromStdString(text).split(QStringLiteral("\r\n\r\n"));
+    for (QString& paragraph : paragraphs) paragraph = windows::translated(messageContext, paragraph.toStdString());
+    QMessageBox box(QMessageBox::Critical, windows::translated(messageContext, title), paragraphs.join(QStringLiteral("\n\n")),
+                    QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
 

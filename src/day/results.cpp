@@ -22,6 +22,7 @@ Results dayResults(const DayState& s) {
     const int profit = s.sales - costs;
 
     Results r;
+    r.counts = {s.clockHour, s.clockMinute, s.onTimePizzas, s.latePizzas, s.pizzasBaked, s.unitsDriven, s.missedPizzas};
     r.labels = {
         {"lblEnd", "End - " + clockText(s.clockHour, s.clockMinute)},
         {"lblOnTime", signedText(s.onTimePizzas) + " On-Time Deliveries"},

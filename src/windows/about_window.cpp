@@ -7,6 +7,7 @@
 
 #include "day/names.h"
 #include "accessibility.h"
+#include "captions.h"
 #include "focus_ring.h"
 #include "layout_builder.h"
 #include "picture.h"
@@ -21,7 +22,7 @@ AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent) {
     setAccessibleRole(*this, QAccessible::Dialog);
     buildWindow(*this, aboutLayout());
     // The title is the game's name, as the main window's; the name says what this window is.
-    setAccessibleName(QStringLiteral("About Crustopolis"));
+    setAccessibleName(AboutWindowText::tr("About Crustopolis"));
     auto* text = element<ThreeDPanel>(*this, "SSPanel1(1)");
     setAccessibleRole(*text, QAccessible::StaticText);
     text->setAccessibleName(text->text());

@@ -1,6 +1,8 @@
 // The city map's painting, mouse presses and keyboard cursor.
 #include "city_map.h"
 
+#include "captions.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -36,7 +38,7 @@ void paintAxisLabel(QPainter& p, int i, Qt::Alignment align) {
 CityMap::CityMap(QWidget* parent) : QWidget(parent) {
     installAccessibility();  // before anything asks for the map's accessible interface
     setObjectName("picPizza");
-    setAccessibleName("City map");
+    setAccessibleName(MainWindowText::tr("City map"));
     setFixedSize(day::MapSize, day::MapSize);
     // The map's own font (the main window's), used by the digits and the axis numbers.
     setFont(layoutFont("Arial", 9, true, false));
@@ -71,8 +73,8 @@ void CityMap::pressBlock(day::Block b) {
 }
 
 QString CityMap::describe(day::Block b) const {
-    if (!day_) return QStringLiteral("block %1, %2").arg(b.x).arg(b.y);
-    return QString::fromStdString(describeBlock(*day_, b));
+    if (!day_) return SpeechText::tr("block %1, %2").arg(b.x).arg(b.y);
+    return describeBlock(*day_, b);
 }
 
 QAccessibleInterface* CityMap::blockAccessible(day::Block b) {

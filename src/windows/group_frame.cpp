@@ -26,6 +26,10 @@ void GroupFrame::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
+QRect GroupFrame::captionArea() const {
+    return QRect(captionLeft + 1, 0, width() - captionLeft - 1 - 2, fontMetrics().height());
+}
+
 void GroupFrame::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QPalette& pal = palette();

@@ -12,6 +12,8 @@ public:
     explicit GroupFrame(QWidget* parent = nullptr);
     void setTitle(const QString& title);
     QString title() const { return title_; }
+    // The room for the title: on the top border, from its left offset to the right border.
+    QRect captionArea() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

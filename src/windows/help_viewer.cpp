@@ -27,7 +27,7 @@ QString resolved(const QString& path) {
 }
 
 QString unreadableMessage(const QString& path) {
-    return QStringLiteral(
+    return HelpViewer::tr(
                "<h2>Oops! The help pages are missing.</h2>"
                "<p>Crustopolis could not open its help file <b>%1</b>.</p>"
                "<p>It should be in the same folder as the game. The game goes on as before; "
@@ -49,7 +49,7 @@ std::vector<QRect> controlsOf(const QWidget& game) {
 
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("helpViewer"));
-    setWindowTitle(QStringLiteral("Crustopolis Help"));
+    setWindowTitle(tr("Crustopolis Help"));
     resize(560, 520);
     browser_->setObjectName(QStringLiteral("helpText"));
     browser_->setOpenExternalLinks(false);

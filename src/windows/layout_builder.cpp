@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "captions.h"
 #include "fonts.h"
 #include "group_frame.h"
 #include "own_title_bar.h"
@@ -178,7 +179,7 @@ void setCaption(QWidget& widget, const QString& caption) {
 
 void buildWindow(QWidget& window, const WindowLayout& layout, const WidgetFactory& custom) {
     window.setObjectName(text(layout.name));
-    window.setWindowTitle(text(layout.title));
+    window.setWindowTitle(translated(layout.name, layout.title));
     setFixedWindowFrame(window, layout.width, layout.height);
     QPalette pal = window.palette();
     pal.setColor(QPalette::Window, resolve(layout.back, pal.color(QPalette::Window)));
@@ -196,10 +197,10 @@ void buildWindow(QWidget& window, const WindowLayout& layout, const WidgetFactor
         w->setFont(fontOf(effectiveFont(layout, e)));
         w->setFocusPolicy(focusPolicy(e));
         if (!e.description.empty()) {
-            w->setAccessibleName(text(e.description));
+            w->setAccessibleName(translated(layout.name, e.description));
             w->setProperty(fixedNameProperty, true);
         }
-        if (!e.caption.empty()) setCaption(*w, text(e.caption));
+        if (!e.caption.empty()) setCaption(*w, translated(layout.name, e.caption));
         w->setVisible(e.visible);
         if (e.tabStop) tabStops.emplace_back(e.tabIndex, w);
     }

@@ -16,7 +16,8 @@ using WidgetFactory = std::function<QWidget*(const Element&, QWidget* parent)>;
 
 // Sets the window's title, fixed client size, frame, colours and font, then creates one child
 // widget per element (objectName = element name) with its place, font, colours, caption,
-// visibility, focus policy and accessible name, and chains the tab stops by tab position.
+// visibility, focus policy and accessible name, and chains the tab stops by tab position. The
+// title, captions and accessible names are shown in the player's language.
 void buildWindow(QWidget& window, const WindowLayout& layout, const WidgetFactory& custom = {});
 
 // The widget of an element, or nullptr.

@@ -9,6 +9,7 @@
 #include <QListWidget>
 
 #include "accessibility.h"
+#include "captions.h"
 #include "focus_ring.h"
 #include "map_cursor.h"
 
@@ -37,10 +38,14 @@ struct ValueName {
     const char* caption;
 };
 constexpr ValueName valueNames[] = {
-    {day::El::clock, "Time"},          {day::El::sales, "Sales"},
-    {day::El::readyCount, "Pizzas ready"},  {day::El::carCount, "Pizzas in car"},
-    {day::El::ovenCountText, "Pizzas to bake"}, {day::El::targetText, "Car target"},
-    {day::El::ovenMessage, ""},               {day::El::carMessage, ""},
+    {day::El::clock, QT_TRANSLATE_NOOP("frmPizza", "Time %1")},
+    {day::El::sales, QT_TRANSLATE_NOOP("frmPizza", "Sales %1")},
+    {day::El::readyCount, QT_TRANSLATE_NOOP("frmPizza", "Pizzas ready %1")},
+    {day::El::carCount, QT_TRANSLATE_NOOP("frmPizza", "Pizzas in car %1")},
+    {day::El::ovenCountText, QT_TRANSLATE_NOOP("frmPizza", "Pizzas to bake %1")},
+    {day::El::targetText, QT_TRANSLATE_NOOP("frmPizza", "Car target %1")},
+    {day::El::ovenMessage, ""},
+    {day::El::carMessage, ""},
 };
 
 // The order a screen reader reads the window in: the figures at the top, the map and the board,
@@ -49,15 +54,14 @@ const QStringList readingOrder = {
     "Frame1", "Frame2", "picPizza", "Label2", "lstPizza", "lblCar", "lblCarPizzas", "cmdLoad", "fraBake",
     "Frame3", "cmdNew", "cmdInfo", "cmdHelp", "cmdexit", "spnX", "spnY", "lblXY", "cmdGo", "cmdReturn"};
 
-// A board entry as it is read: "6:05, block 12, 3, 2 pizzas".
-QString spokenEntry(const day::Order& order) {
-    return QStringLiteral("%1:%2, block %3, %4, %5 %6")
-        .arg(order.minute / 60)
-        .arg(order.minute % 60, 2, 10, QLatin1Char('0'))
-        .arg(order.block.x)
-        .arg(order.block.y)
-        .arg(order.pizzas)
-        .arg(order.pizzas == 1 ? "pizza" : "pizzas");
+// An element's caption in the player's language. The car's and the oven's messages are worded
+// from their values once they have one; every other caption is a fixed text or a figure.
+QString shownCaption(const day::Day& day, day::El e, const std::string& english) {
+    const day::DayState& s = day.state();
+    if (e == day::El::carMessage && s.carMessage.kind != day::CarMessage::Kind::none)
+        return carMessageCaption(s.carMessage);
+    if (e == day::El::ovenMessage && s.ovenMessage.pizzas > 0) return ovenMessageCaption(s.ovenMessage);
+    return translated(mainLayout().name, english);
 }
 
 }  // namespace
@@ -87,7 +91,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     leaveOutOfReading(*element(*this, "Label4"));  // "Pizzas in Car:" is read with its figure
     auto* heading = element(*this, "Label2");
     setAccessibleRole(*heading, QAccessible::ColumnHeader);
-    heading->setAccessibleName("Order board columns: Time, Location, Pizzas");
+    heading->setAccessibleName(MainWindowText::tr("Order board columns: Time, Location, Pizzas"));
     keepAccessibleName(*heading);
 
     board_ = element<QListWidget>(*this, "lstPizza");
@@ -122,7 +126,7 @@ void MainWindow::sync(const day::Day& day) {
         QWidget* w = element(*this, day::elementName(e));
         if (!w) continue;
         const day::Element& state = model[e];
-        if (state.caption) setCaption(*w, fromStd(*state.caption));
+        if (state.caption) setCaption(*w, shownCaption(day, e, *state.caption));
         w->setEnabled(state.enabled);
         w->setVisible(state.visible);
     }
@@ -138,9 +142,9 @@ void MainWindow::syncAccessibleValues(const day::Day& day) {
     for (const auto& [label, caption] : valueNames) {
         QWidget* w = element(*this, day::elementName(label));
         const auto& text = day.elements()[label].caption;
-        QString value = text ? fromStd(*text).simplified() : QString();
-        QString name = *caption ? QStringLiteral("%1 %2").arg(caption, value) : value;
-        if (name.isEmpty()) name = QStringLiteral("Car message");
+        QString value = text ? shownCaption(day, label, *text).simplified() : QString();
+        QString name = *caption ? MainWindowText::tr(caption).arg(value) : value;
+        if (name.isEmpty()) name = MainWindowText::tr("Car message");
         if (w->accessibleName() != name) w->setAccessibleName(name);
     }
     const day::DayState& s = day.state();
@@ -154,7 +158,7 @@ void MainWindow::syncAccessibleValues(const day::Day& day) {
 
 void MainWindow::announce(const day::Day& day) {
     DayDigest now = digest(day);
-    for (const std::string& sentence : announcements(announced_, now)) announcer_->say(fromStd(sentence));
+    for (const QString& sentence : announcements(announced_, now)) announcer_->say(sentence);
     announced_ = std::move(now);
 }
 
@@ -185,7 +189,7 @@ void MainWindow::syncBoard(const day::Day& day) {
     }
     for (; next < board.size(); ++next) {
         auto* item = new QListWidgetItem(fromStd(board[next]));
-        item->setData(Qt::AccessibleTextRole, spokenEntry(day.orders()[next]));
+        item->setData(Qt::AccessibleTextRole, spokenOrder(day.orders()[next]));
         board_->addItem(item);
         shownBoard_.push_back(board[next]);
     }

@@ -7,6 +7,7 @@
 #include <QLabel>
 
 #include "accessibility.h"
+#include "captions.h"
 #include "focus_ring.h"
 
 #include "layout_builder.h"
@@ -57,14 +58,14 @@ ResultsWindow::ResultsWindow(const day::Results& results, QWidget* parent) : QWi
 
 void ResultsWindow::fill(const day::Results& results) {
     for (const auto& [name, text] : results.labels)
-        if (QWidget* label = element(*this, name)) setCaption(*label, QString::fromStdString(text));
+        if (QWidget* label = element(*this, name)) setCaption(*label, resultsLabelCaption(name, text, results.counts));
     const bool hourly = results.hourlyProfit.has_value();
     if (hourly) setCaption(*element(*this, "lblHour"), QString::fromStdString(*results.hourlyProfit));
     element(*this, "lblHP")->setVisible(hourly);
     element(*this, "lblHour")->setVisible(hourly);
     for (const auto& [caption, figure] : pairs) {
-        const QString name = element<QLabel>(*this, caption)->text().simplified() + QStringLiteral(": ") +
-                             element<QLabel>(*this, figure)->text().simplified();
+        const QString name = ResultsWindowText::tr("%1: %2").arg(element<QLabel>(*this, caption)->text().simplified(),
+                                                                 element<QLabel>(*this, figure)->text().simplified());
         QWidget* w = element(*this, figure);
         if (w->accessibleName() != name) w->setAccessibleName(name);
     }

@@ -3,14 +3,17 @@
 
 #include <algorithm>
 
+#include "captions.h"
 #include "day/text.h"
 
 namespace windows {
 namespace {
 
-std::string blockName(day::Block b) { return "block " + std::to_string(b.x) + ", " + std::to_string(b.y); }
+QString blockName(day::Block b) { return SpeechText::tr("block %1, %2").arg(b.x).arg(b.y); }
 
-std::string pizzas(int n) { return std::to_string(n) + (n == 1 ? " pizza" : " pizzas"); }
+QString pizzas(int n) { return n == 1 ? SpeechText::tr("1 pizza") : SpeechText::tr("%1 pizzas").arg(n); }
+
+QString clock(int minutes) { return QString::fromStdString(day::clockText(minutes / 60, minutes % 60)); }
 
 bool holds(const std::vector<day::Order>& orders, const day::Order& o) {
     return std::ranges::find(orders, o) != orders.end();
@@ -18,20 +21,21 @@ bool holds(const std::vector<day::Order>& orders, const day::Order& o) {
 
 }  // namespace
 
-std::string describeBlock(const day::Day& day, day::Block b) {
-    std::vector<std::string> parts;
-    if (const day::Order* order = day.state().findOrder(b)) {
-        const int at = order->minute;
-        parts.push_back("order for " + pizzas(order->pizzas) + ", phoned at " + day::clockText(at / 60, at % 60));
-    }
+QString describeBlock(const day::Day& day, day::Block b) {
+    QStringList parts;
+    if (const day::Order* order = day.state().findOrder(b))
+        parts << SpeechText::tr("order for %1, phoned at %2").arg(pizzas(order->pizzas), clock(order->minute));
     const day::MapMarks& marks = day.marks();
-    if (day::markerRect(b).left == marks.homeLeft && day::markerRect(b).top == marks.homeTop) parts.push_back("your shop");
+    if (day::markerRect(b).left == marks.homeLeft && day::markerRect(b).top == marks.homeTop)
+        parts << SpeechText::tr("your shop");
     if (marks.carVisible && day::carRect(b).left == marks.carLeft && day::carRect(b).top == marks.carTop)
-        parts.push_back("the car");
-    if (parts.empty()) parts.push_back("empty");
-    std::string text = blockName(b) + ":";
-    for (std::size_t i = 0; i < parts.size(); ++i) text += (i ? ", " : " ") + parts[i];
-    return text;
+        parts << SpeechText::tr("the car");
+    if (parts.empty()) parts << SpeechText::tr("empty");
+    return SpeechText::tr("%1: %2").arg(blockName(b), parts.join(QStringLiteral(", ")));
+}
+
+QString spokenOrder(const day::Order& order) {
+    return SpeechText::tr("%1, %2, %3").arg(clock(order.minute), blockName(order.block), pizzas(order.pizzas));
 }
 
 DayDigest digest(const day::Day& day) {
@@ -50,30 +54,31 @@ DayDigest digest(const day::Day& day) {
     return d;
 }
 
-std::vector<std::string> announcements(const DayDigest& before, const DayDigest& after) {
-    std::vector<std::string> said;
+QStringList announcements(const DayDigest& before, const DayDigest& after) {
+    QStringList said;
     // A new day starts from nothing: its first order is news, the reset counters are not.
     const bool sameDay = before.dayRunning && after.dayRunning;
 
     const int onTime = after.onTime - before.onTime, late = after.late - before.late;
-    if (sameDay && onTime > 0) said.push_back("Delivered " + pizzas(onTime) + " on time");
-    if (sameDay && late > 0) said.push_back("Delivered " + pizzas(late) + " late");
+    if (sameDay && onTime > 0) said << SpeechText::tr("Delivered %1 on time").arg(pizzas(onTime));
+    if (sameDay && late > 0) said << SpeechText::tr("Delivered %1 late").arg(pizzas(late));
 
     if (sameDay && after.missed > before.missed)
         for (const day::Order& o : before.orders) {
             const bool delivered = (onTime > 0 || late > 0) && o.block == after.car;
-            if (!holds(after.orders, o) && !delivered) said.push_back("Order lost: " + pizzas(o.pizzas) + " at " + blockName(o.block));
+            if (!holds(after.orders, o) && !delivered)
+                said << SpeechText::tr("Order lost: %1 at %2").arg(pizzas(o.pizzas), blockName(o.block));
         }
 
     if (after.dayRunning)
         for (const day::Order& o : after.orders)
             if (!sameDay || !holds(before.orders, o))
-                said.push_back("New order: " + pizzas(o.pizzas) + " to " + blockName(o.block));
+                said << SpeechText::tr("New order: %1 to %2").arg(pizzas(o.pizzas), blockName(o.block));
 
     if (sameDay && after.baked > before.baked)
-        said.push_back("The pizzas are baked: " + std::to_string(after.ready) + " ready");
-    if (sameDay && after.carHomeEmpty && !before.carHomeEmpty) said.push_back("The car is back at the shop");
-    if (after.resultsShown && !before.resultsShown) said.push_back("The day is over");
+        said << SpeechText::tr("The pizzas are baked: %1 ready").arg(after.ready);
+    if (sameDay && after.carHomeEmpty && !before.carHomeEmpty) said << SpeechText::tr("The car is back at the shop");
+    if (after.resultsShown && !before.resultsShown) said << SpeechText::tr("The day is over");
     return said;
 }
 

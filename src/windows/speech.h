@@ -1,8 +1,11 @@
 // What a screen reader says about the day, made from the day's typed state: a block of the map,
-// and the short sentences that tell the day as it happens. No Qt, so it is tested alone.
+// and the short sentences that tell the day as it happens, in the player's language. No
+// widgets, so it is tested alone.
 #pragma once
 
-#include <string>
+#include <QString>
+#include <QStringList>
+
 #include <vector>
 
 #include "day/day.h"
@@ -10,7 +13,9 @@
 namespace windows {
 
 // "block 6, 5: order for 5 pizzas, phoned at 6:09", "block 9, 10: your shop", "block 1, 1: empty".
-std::string describeBlock(const day::Day& day, day::Block b);
+QString describeBlock(const day::Day& day, day::Block b);
+// An order board entry as it is read: "6:05, block 12, 3, 2 pizzas".
+QString spokenOrder(const day::Order& order);
 
 // What the announcements compare from one moment of the day to the next.
 struct DayDigest {
@@ -24,6 +29,6 @@ struct DayDigest {
 DayDigest digest(const day::Day& day);
 
 // The sentences for what happened between two moments, in the order a child would expect.
-std::vector<std::string> announcements(const DayDigest& before, const DayDigest& after);
+QStringList announcements(const DayDigest& before, const DayDigest& after);
 
 }  // namespace windows

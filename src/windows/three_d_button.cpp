@@ -44,7 +44,7 @@ void ThreeDButton::paintEvent(QPaintEvent*) {
         drawBevel(p, r, pal.color(QPalette::Light), pal.color(QPalette::Dark), 2);
     }
 
-    QRect textRect = rect().adjusted(4, 4, -4, -4);
+    QRect textRect = captionArea();
     if (down) textRect.translate(1, 1);
     p.setPen(pal.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     p.setFont(font());

@@ -11,6 +11,8 @@ class ThreeDButton : public QAbstractButton {
 public:
     explicit ThreeDButton(QWidget* parent = nullptr);
     QSize sizeHint() const override;
+    // Where the caption goes, on one line, when the button is up.
+    QRect captionArea() const { return rect().adjusted(4, 4, -4, -4); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -28,6 +28,11 @@ void ThreeDPanel::setAlignment(Qt::Alignment alignment) {
     update();
 }
 
+QRect ThreeDPanel::captionArea() const {
+    return rect().adjusted(bevelWidth + 2 + textMargin, bevelWidth + 2 + textMargin, -bevelWidth - 2 - textMargin,
+                           -bevelWidth - 2 - textMargin);
+}
+
 void ThreeDPanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QPalette& pal = palette();
@@ -39,8 +44,7 @@ void ThreeDPanel::paintEvent(QPaintEvent*) {
 
     p.setPen(pal.color(QPalette::WindowText));
     p.setFont(font());
-    p.drawText(inner.adjusted(textMargin, textMargin, -textMargin, -textMargin),
-               int(alignment_) | Qt::TextWordWrap, text_);
+    p.drawText(captionArea(), int(alignment_) | Qt::TextWordWrap, text_);
 }
 
 }  // namespace windows

@@ -12,6 +12,8 @@ public:
     void setText(const QString& text);
     QString text() const { return text_; }
     void setAlignment(Qt::Alignment alignment);
+    // Where the text goes, wrapped at word boundaries.
+    QRect captionArea() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

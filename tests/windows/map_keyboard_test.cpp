@@ -71,7 +71,7 @@ protected:
         });
         game.setAfterEvent([this] {
             windows::DayDigest now = windows::digest(game.day());
-            for (std::string& s : windows::announcements(last, now)) said.push_back(std::move(s));
+            for (const QString& s : windows::announcements(last, now)) said.push_back(s.toStdString());
             last = std::move(now);
         });
         auto& r = game.random();
@@ -164,14 +164,14 @@ TEST_F(MapKeyboardTest, TheBlocksAccessiblePressIsAMapPress) {
 
 TEST_F(MapKeyboardTest, BlocksSayWhatLiesThere) {
     const day::Day& d = game.day();
-    EXPECT_EQ(windows::describeBlock(d, First), "block 3, 5: order for 3 pizzas, phoned at 6:00");
-    EXPECT_EQ(windows::describeBlock(d, Second), "block 14, 13: order for 2 pizzas, phoned at 6:01");
-    EXPECT_EQ(windows::describeBlock(d, Home), "block 9, 10: your shop");
-    EXPECT_EQ(windows::describeBlock(d, {1, 1}), "block 1, 1: empty");
+    EXPECT_EQ(windows::describeBlock(d, First).toStdString(), "block 3, 5: order for 3 pizzas, phoned at 6:00");
+    EXPECT_EQ(windows::describeBlock(d, Second).toStdString(), "block 14, 13: order for 2 pizzas, phoned at 6:01");
+    EXPECT_EQ(windows::describeBlock(d, Home).toStdString(), "block 9, 10: your shop");
+    EXPECT_EQ(windows::describeBlock(d, {1, 1}).toStdString(), "block 1, 1: empty");
     bakeFiveAndLoad();
     game.press(windows::blockCentre(First).x, windows::blockCentre(First).y);
     game.wait(375);
-    EXPECT_EQ(windows::describeBlock(d, {8, 10}), "block 8, 10: the car");
+    EXPECT_EQ(windows::describeBlock(d, {8, 10}).toStdString(), "block 8, 10: the car");
     EXPECT_EQ(map.describe(Home).toStdString(), "block 9, 10: your shop");
 }
 
@@ -183,11 +183,11 @@ TEST(Announcements, LostOrdersAndTheDaysEnd) {
     DayDigest after = before;
     after.orders = {{365, {7, 7}, 1}};
     after.missed = 3;
-    EXPECT_EQ(windows::announcements(before, after), std::vector<std::string>{"Order lost: 3 pizzas at block 3, 5"});
+    EXPECT_EQ(windows::announcements(before, after), QStringList{"Order lost: 3 pizzas at block 3, 5"});
     EXPECT_TRUE(windows::announcements(after, after).empty()) << "nothing changed, nothing said";
     DayDigest stopped = after;
     stopped.resultsShown = true;
-    EXPECT_EQ(windows::announcements(after, stopped), std::vector<std::string>{"The day is over"});
+    EXPECT_EQ(windows::announcements(after, stopped), QStringList{"The day is over"});
 }
 
 }  // namespace

@@ -252,6 +252,7 @@ TEST(AboutWindow, ActivationGivesOkTheFocusAgain) {
 day::Results sampleResults(bool hourly) {
     day::Results r;
     r.labels = {{"lblEnd", "End - 6:40"}, {"lblOnTime", " 4 On-Time Deliveries"}, {"lblProfit", "$13"}};
+    r.counts = {.endHour = 6, .endMinute = 40, .onTimePizzas = 4};
     if (hourly) r.hourlyProfit = "$19";
     return r;
 }

@@ -1,0 +1,222 @@
+// The windows' texts in every language the game ships: English exactly as the rules make it,
+// every catalogue complete, every caption inside its element with the game's own fonts, and the
+// access keys of the buttons on screen together distinct.
+#include <gtest/gtest.h>
+
+#include <QFontDatabase>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QTranslator>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "day/messages.h"
+#include "day/results.h"
+#include "day/rules.h"
+#include "day/text.h"
+#include "qt_app.h"
+#include "windows/about_window.h"
+#include "windows/captions.h"
+#include "windows/group_frame.h"
+#include "windows/layout.h"
+#include "windows/layout_builder.h"
+#include "windows/main_window.h"
+#include "windows/results_window.h"
+#include "windows/three_d_button.h"
+#include "windows/three_d_panel.h"
+
+namespace {
+
+using day::CarMessage;
+using Kind = CarMessage::Kind;
+using Outcome = CarMessage::Outcome;
+
+QString english(const std::string& ruleText) { return QString::fromStdString(ruleText).replace(u'\r', u'\n'); }
+
+// Every car message a day can show, with the widest block and loads.
+std::vector<CarMessage> everyCarMessage() {
+    std::vector<CarMessage> all;
+    const day::Block corner{20, 20};
+    for (Kind kind : {Kind::readyAtShop, Kind::goingTo, Kind::returning, Kind::backAtShop}) all.push_back({kind, corner});
+    for (Outcome outcome : {Outcome::none, Outcome::noPizzaWanted, Outcome::notEnoughPizzas})
+        all.push_back({Kind::atBlock, corner, outcome});
+    for (Outcome outcome : {Outcome::deliveredOnTime, Outcome::deliveredLate})
+        for (int pizzas : {1, 5, day::CarCapacity}) all.push_back({Kind::atBlock, corner, outcome, pizzas});
+    return all;
+}
+
+std::vector<day::OvenMessage> everyOvenMessage() { return {{1, 6 * 60 + 11}, {day::OvenCapacity, 10 * 60 + 59}}; }
+
+// A day of three-figure counts, as wide as the results window's own sample texts.
+day::Results wideResults() {
+    day::DayState s;
+    s.clockHour = 11;
+    s.onTimePizzas = s.latePizzas = s.pizzasBaked = s.missedPizzas = 100;
+    s.unitsDriven = 999;
+    s.sales = 1000;
+    return day::dayResults(s);
+}
+
+TEST(CaptionsInEnglish, AreTheRulesOwnTexts) {
+    test::qtApp();
+    for (const CarMessage& m : everyCarMessage())
+        EXPECT_EQ(windows::carMessageCaption(m), english(day::carMessageText(m)));
+    for (const day::OvenMessage& m : everyOvenMessage())
+        EXPECT_EQ(windows::ovenMessageCaption(m), english(day::ovenMessageText(m)));
+    for (int count : {0, 1, 42}) {
+        day::DayState s;
+        s.clockHour = 8;
+        s.clockMinute = 5;
+        s.onTimePizzas = s.latePizzas = s.pizzasBaked = s.unitsDriven = s.missedPizzas = count;
+        const day::Results results = day::dayResults(s);
+        for (const auto& [label, text] : results.labels)
+            EXPECT_EQ(windows::resultsLabelCaption(label, text, results.counts), english(text)) << label;
+    }
+}
+
+// The game's catalogue for one language, installed while a test runs.
+class InLanguage : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        test::qtApp();
+        if (std::string_view(GetParam()) == "en") return;
+        catalogue_ = std::make_unique<QTranslator>();
+        ASSERT_TRUE(catalogue_->load(QStringLiteral(":/i18n/crustopolis_%1").arg(GetParam())));
+        QCoreApplication::installTranslator(catalogue_.get());
+    }
+    void TearDown() override {
+        if (catalogue_) QCoreApplication::removeTranslator(catalogue_.get());
+    }
+    std::unique_ptr<QTranslator> catalogue_;
+};
+
+bool isFigure(std::string_view text) {
+    return std::ranges::none_of(text, [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+}
+
+// The fixed texts the rules give the main window's buttons as the day goes on.
+constexpr const char* ruleButtonCaptions[][2] = {
+    {"cmdNew", "&Start"}, {"cmdNew", "&Pause"}, {"cmdNew", "&Restart"}, {"cmdexit", "E&xit"},
+    {"cmdexit", "&Stop"}, {"cmdexit", "&Exit"},
+};
+
+TEST_P(InLanguage, TheCatalogueTranslatesEveryFixedText) {
+    if (!catalogue_) GTEST_SKIP() << "English needs no catalogue";
+    const day::Results wide = wideResults();
+    std::vector<std::pair<std::string_view, std::string_view>> texts;
+    for (const windows::WindowLayout* layout : {&windows::mainLayout(), &windows::aboutLayout(), &windows::resultsLayout()}) {
+        texts.emplace_back(layout->name, layout->title);
+        for (const windows::Element& e : layout->elements)
+            for (std::string_view text : {e.caption, e.description})
+                // Figures, and the sample texts the results replace, are not words to translate.
+                if (!text.empty() && !isFigure(text) && !wide.find(e.name) && e.name != "lblHour")
+                    texts.emplace_back(layout->name, text);
+    }
+    for (const auto& [element, caption] : ruleButtonCaptions) texts.emplace_back("frmPizza", caption);
+    for (const auto& [context, text] : texts)
+        EXPECT_FALSE(catalogue_->translate(std::string(context).c_str(), std::string(text).c_str()).isEmpty())
+            << context << ": \"" << text << "\" has no translation";
+}
+
+// Where a caption would not fit its element: "lblCar: "…" needs 160x40 in 145x65"; empty when it fits.
+std::optional<std::string> overflow(const QWidget& w, const QString& caption) {
+    QRect area = w.rect();
+    int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+    if (auto* label = qobject_cast<const QLabel*>(&w)) {
+        area = label->contentsRect();
+        flags = int(label->alignment()) | Qt::TextWordWrap;
+    } else if (auto* button = qobject_cast<const windows::ThreeDButton*>(&w)) {
+        area = button->captionArea();
+    } else if (auto* button = qobject_cast<const QPushButton*>(&w)) {
+        // The style's room for the caption across; up and down the caption may use the whole button.
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect contents = w.style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        area = QRect(contents.left(), 0, contents.width(), w.height());
+    } else if (auto* frame = qobject_cast<const windows::GroupFrame*>(&w)) {
+        area = frame->captionArea();
+        flags = Qt::AlignLeft | Qt::AlignTop;
+    } else if (auto* panel = qobject_cast<const windows::ThreeDPanel*>(&w)) {
+        area = panel->captionArea();
+        flags = Qt::AlignCenter | Qt::TextWordWrap;
+    }
+    // Some layouts give a caption less height than its font's line (a one-line label of 17 px in a
+    // 22 px line): the letters still fit, so an element holds at least one line.
+    const QFontMetrics metrics = w.fontMetrics();
+    const QRect needed = metrics.boundingRect(area, flags, caption);
+    const int lines = (needed.height() + metrics.leading()) / metrics.lineSpacing();
+    const int room = std::max(1, (area.height() + metrics.leading()) / metrics.lineSpacing());
+    if (needed.width() <= area.width() && lines <= room) return std::nullopt;
+    return QStringLiteral("%1: \"%2\" needs %3 px and %4 lines, has %5 px and %6 lines")
+        .arg(w.objectName(), QString(caption).replace(u'\n', u'|'))
+        .arg(std::max(needed.width(), metrics.horizontalAdvance(caption))).arg(lines).arg(area.width()).arg(room)
+        .toStdString();
+}
+
+TEST_P(InLanguage, EveryCaptionFitsItsElementInTheGamesFonts) {
+    const QStringList families = QFontDatabase::families();
+    for (const char* family : {"Liberation Sans", "Liberation Serif", "Liberation Mono", "Comic Neue"})
+        ASSERT_TRUE(families.contains(QLatin1String(family))) << family << " is not installed";
+
+    std::vector<std::string> problems;
+    const auto check = [&](const QWidget& window, std::string_view name, const QString& caption) {
+        const QWidget* w = windows::element(window, name);
+        ASSERT_NE(w, nullptr) << name;
+        if (auto problem = overflow(*w, caption)) problems.push_back(*problem);
+    };
+    // Every caption as its window is built with it.
+    windows::MainWindow main;
+    windows::AboutWindow about;
+    windows::ResultsWindow results(wideResults());
+    for (const auto& [window, layout] : {std::pair<QWidget*, const windows::WindowLayout*>{&main, &windows::mainLayout()},
+                                         {&about, &windows::aboutLayout()}, {&results, &windows::resultsLayout()}})
+        for (const windows::Element& e : layout->elements)
+            if (!e.caption.empty()) check(*window, e.name, windows::translated(layout->name, e.caption));
+    // Then every caption the day gives them.
+    for (const auto& [name, caption] : ruleButtonCaptions) check(main, name, windows::translated("frmPizza", caption));
+    for (const CarMessage& m : everyCarMessage()) check(main, "lblCar", windows::carMessageCaption(m));
+    for (const day::OvenMessage& m : everyOvenMessage()) check(main, "lblOven", windows::ovenMessageCaption(m));
+    const day::Results wide = wideResults();
+    for (const auto& [label, text] : wide.labels) check(results, label, windows::resultsLabelCaption(label, text, wide.counts));
+    check(results, "lblHour", QString::fromStdString(*wide.hourlyProfit));
+
+    std::string all;
+    for (const std::string& p : problems) all += "\n  " + p;
+    EXPECT_TRUE(problems.empty()) << "in " << GetParam() << ":" << all;
+}
+
+// The access key of a caption: the letter after its "&".
+QChar accessKey(const QString& caption) {
+    const qsizetype at = caption.indexOf(u'&');
+    return at >= 0 && at + 1 < caption.size() ? caption[at + 1].toLower() : QChar();
+}
+
+TEST_P(InLanguage, ButtonsOnScreenTogetherHaveDistinctAccessKeys) {
+    const std::vector<std::vector<std::pair<const char*, const char*>>> together = {
+        {{"frmPizza", "&Start"}, {"frmPizza", "E&xit"}, {"frmPizza", "&Info?"}, {"frmPizza", "&Help"}},
+        {{"frmPizza", "&Pause"}, {"frmPizza", "&Stop"}, {"frmPizza", "&Info?"}, {"frmPizza", "&Help"}},
+        {{"frmPizza", "&Restart"}, {"frmPizza", "&Stop"}, {"frmPizza", "&Info?"}, {"frmPizza", "&Help"}},
+        {{"frmPizza", "&Start"}, {"frmPizza", "&Exit"}, {"frmPizza", "&Info?"}, {"frmPizza", "&Help"}},
+        {{"frmAbout", "&OK"}, {"frmAbout", "&Visit Brightwick's Web Site"}},
+    };
+    for (const auto& buttons : together) {
+        std::map<QChar, QString> seen;
+        for (const auto& [window, caption] : buttons) {
+            const QString shown = windows::translated(window, caption);
+            const QChar key = accessKey(shown);
+            EXPECT_FALSE(key.isNull()) << shown.toStdString() << " has no access key";
+            const auto [at, added] = seen.emplace(key, shown);
+            EXPECT_TRUE(added) << shown.toStdString() << " and " << at->second.toStdString() << " share Alt+"
+                               << QString(key).toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, InLanguage, ::testing::Values("en", "de", "fr", "es"));
+
+}  // namespace
