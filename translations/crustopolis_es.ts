@@ -150,7 +150,8 @@
     </message>
     <message>
         <source>Pizzas in Car:</source>
-        <translation>Pizzas en el coche:</translation>
+        <translation>En el
+coche:</translation>
     </message>
     <message>
         <source>Sales</source>

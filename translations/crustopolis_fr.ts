@@ -150,7 +150,8 @@
     </message>
     <message>
         <source>Pizzas in Car:</source>
-        <translation>Pizzas dans l&apos;auto :</translation>
+        <translation>Dans
+l&apos;auto :</translation>
     </message>
     <message>
         <source>Sales</source>

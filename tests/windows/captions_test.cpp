@@ -123,7 +123,8 @@ TEST_P(InLanguage, TheCatalogueTranslatesEveryFixedText) {
             << context << ": \"" << text << "\" has no translation";
 }
 
-// Where a caption would not fit its element: "lblCar: "…" needs 160x40 in 145x65"; empty when it fits.
+// Where a caption would not fit its element, or would be covered by one above it; empty when it
+// fits and shows whole.
 std::optional<std::string> overflow(const QWidget& w, const QString& caption) {
     QRect area = w.rect();
     int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
@@ -151,11 +152,23 @@ std::optional<std::string> overflow(const QWidget& w, const QString& caption) {
     const QRect needed = metrics.boundingRect(area, flags, caption);
     const int lines = (needed.height() + metrics.leading()) / metrics.lineSpacing();
     const int room = std::max(1, (area.height() + metrics.leading()) / metrics.lineSpacing());
-    if (needed.width() <= area.width() && lines <= room) return std::nullopt;
-    return QStringLiteral("%1: \"%2\" needs %3 px and %4 lines, has %5 px and %6 lines")
-        .arg(w.objectName(), QString(caption).replace(u'\n', u'|'))
-        .arg(std::max(needed.width(), metrics.horizontalAdvance(caption))).arg(lines).arg(area.width()).arg(room)
-        .toStdString();
+    if (needed.width() > area.width() || lines > room)
+        return QStringLiteral("%1: \"%2\" needs %3 px and %4 lines, has %5 px and %6 lines")
+            .arg(w.objectName(), QString(caption).replace(u'\n', u'|'))
+            .arg(std::max(needed.width(), metrics.horizontalAdvance(caption))).arg(lines).arg(area.width()).arg(room)
+            .toStdString();
+    // Nor may an element stacked above it, with a background of its own, cover the caption.
+    const QRect drawn(w.mapToParent(needed.topLeft()), needed.size());
+    const QObjectList& siblings = w.parentWidget()->children();
+    for (qsizetype i = siblings.indexOf(&w) + 1; i < siblings.size(); ++i) {
+        const auto* above = qobject_cast<const QWidget*>(siblings[i]);
+        if (!above || above->isHidden() || !above->geometry().intersects(drawn)) continue;
+        if (qobject_cast<const QLabel*>(above) && !above->autoFillBackground()) continue;
+        return QStringLiteral("%1: \"%2\" is partly covered by %3")
+            .arg(w.objectName(), QString(caption).replace(u'\n', u'|'), above->objectName())
+            .toStdString();
+    }
+    return std::nullopt;
 }
 
 TEST_P(InLanguage, EveryCaptionFitsItsElementInTheGamesFonts) {
@@ -173,6 +186,8 @@ TEST_P(InLanguage, EveryCaptionFitsItsElementInTheGamesFonts) {
     windows::MainWindow main;
     windows::AboutWindow about;
     windows::ResultsWindow results(wideResults());
+    // The oven's message shows while its count and buttons are hidden: as while a batch bakes.
+    for (const char* name : {"lblBake", "spnBake", "cmdBake"}) windows::element(main, name)->hide();
     for (const auto& [window, layout] : {std::pair<QWidget*, const windows::WindowLayout*>{&main, &windows::mainLayout()},
                                          {&about, &windows::aboutLayout()}, {&results, &windows::resultsLayout()}})
         for (const windows::Element& e : layout->elements)
