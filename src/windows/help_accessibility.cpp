@@ -123,12 +123,14 @@ private:
 };
 
 // The accessible objects of the page's parts, made when a reader first asks and dropped when
-// the browser shows another page. A link the keyboard selects gets the focus.
+// the browser shows another page. A link the keyboard selects takes the focus, for a screen
+// reader to say which.
 class PageOutline : public QObject {
 public:
     explicit PageOutline(QTextBrowser& browser) : QObject(&browser), browser_(browser) {
         connect(&browser, &QTextEdit::textChanged, this, &PageOutline::pageChanged);
         connect(&browser, &QTextEdit::cursorPositionChanged, this, &PageOutline::selectionMoved);
+        browser.installEventFilter(this);
     }
     ~PageOutline() override { forget(); }
 
@@ -142,6 +144,16 @@ public:
     }
 
 private:
+    // Tab and Shift+Tab move the browser's selection from link to link without any signal: look
+    // once the key has done its work.
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+                QMetaObject::invokeMethod(this, &PageOutline::selectionMoved, Qt::QueuedConnection);
+        }
+        return false;
+    }
     void forget() {
         for (QAccessible::Id id : ids_) QAccessible::deleteAccessibleInterface(id);
         ids_.clear();
