@@ -71,7 +71,7 @@ public:
         if (t == QAccessible::Name) return part_.text;
         // Qt's bridge passes on no attributes, so the heading's level is said in its description.
         if (t == QAccessible::Description && !isLink())
-            return QCoreApplication::translate("windows::HelpPage", "level %1").arg(part_.level);
+            return QCoreApplication::translate("ScreenReader", "level %1").arg(part_.level);
         return {};
     }
     void setText(QAccessible::Text, const QString&) override {}
