@@ -1,7 +1,8 @@
 #!/bin/sh
 # A whole day by keyboard alone, watched through the accessibility bus: the real program under
-# its own Xvfb, with its own session bus (which starts the AT-SPI bus on demand).
-# Usage: accessible_day.sh path/to/crustopolis path/to/accessible_day.py
+# its own Xvfb, with its own session bus (which starts the AT-SPI bus on demand). The help
+# viewer is watched the same way.
+# Usage: accessible_day.sh path/to/crustopolis path/to/driver.py (accessible_day.py, accessible_help.py)
 set -eu
 
 game=$1 driver=$2
