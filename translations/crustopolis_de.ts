@@ -78,6 +78,10 @@
         <source>The day is over</source>
         <translation>Der Tag ist vorbei</translation>
     </message>
+    <message>
+        <source>level %1</source>
+        <translation>Ebene %1</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

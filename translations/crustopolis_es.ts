@@ -78,6 +78,10 @@
         <source>The day is over</source>
         <translation>El día ha terminado</translation>
     </message>
+    <message>
+        <source>level %1</source>
+        <translation>nivel %1</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

@@ -78,6 +78,10 @@
         <source>The day is over</source>
         <translation>La journée est finie</translation>
     </message>
+    <message>
+        <source>level %1</source>
+        <translation>niveau %1</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

@@ -1,9 +1,17 @@
-// The game as main() starts it, in the language its arguments and the desktop choose; it presses
-// F1 on the first window and prints what the player would read, for game_in_language.sh:
-//   language CODE / help TITLE OF THE HELP PAGE / qt-cancel QT'S OWN "Cancel" BUTTON TEXT
+// The game as main() starts it, in the language its arguments and the desktop choose. It plays a
+// short day through the windows (OK, Start, Stop) and prints what the player reads, for
+// game_in_language.sh:
+//   language CODE
+//   english-captions yes|no   every caption of the About, main and results windows is the
+//                             English of their layout tables, byte for byte
+//   about TEXT OF THE WEB SITE BUTTON / main THE OVEN'S TITLE, THE START BUTTON /
+//   results THE WINDOW'S TITLE, ITS RETURN BUTTON / help TITLE OF THE HELP PAGE /
+//   qt-cancel QT'S OWN "Cancel" BUTTON TEXT
 #include <cstdio>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -13,7 +21,46 @@
 #include "app/steady_clock.h"
 #include "platform/random.h"
 #include "windows/about_window.h"
+#include "windows/group_frame.h"
 #include "windows/help_viewer.h"
+#include "windows/layout.h"
+#include "windows/layout_builder.h"
+#include "windows/main_window.h"
+#include "windows/results_window.h"
+#include "windows/three_d_panel.h"
+
+namespace {
+
+QString shownCaption(const QWidget& w) {
+    if (auto* label = qobject_cast<const QLabel*>(&w)) return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(&w)) return button->text();
+    if (auto* frame = qobject_cast<const windows::GroupFrame*>(&w)) return frame->title();
+    if (auto* panel = qobject_cast<const windows::ThreeDPanel*>(&w)) return panel->text();
+    return {};
+}
+
+// Whether the window's title and every caption its table gives (but the figures the results
+// replace) are the table's English.
+bool inEnglish(const QWidget& window, const windows::WindowLayout& layout, bool resultsShown = false) {
+    bool english = window.windowTitle() == QString::fromUtf8(layout.title.data(), qsizetype(layout.title.size()));
+    for (const windows::Element& e : layout.elements) {
+        if (e.caption.empty() || (resultsShown && e.name.starts_with("lbl") && e.name != "lblHP")) continue;
+        const QString table = QString::fromUtf8(e.caption.data(), qsizetype(e.caption.size()));
+        if (shownCaption(*windows::element(window, e.name)) != table) {
+            std::fprintf(stderr, "not English: %s\n", std::string(e.name).c_str());
+            english = false;
+        }
+    }
+    return english;
+}
+
+QByteArray text(const QWidget& window, const char* name) { return shownCaption(*windows::element(window, name)).toUtf8(); }
+
+void settle() {
+    for (int i = 0; i < 5; ++i) QTest::qWait(20);
+}
+
+}  // namespace
 
 int main(int argumentCount, char** argv) {
     int argc = 1;
@@ -25,14 +72,39 @@ int main(int argumentCount, char** argv) {
     app::Silence silence;
     app::Game game(clock, random, silence);
     game.start();
-    QApplication::setActiveWindow(&game.aboutWindow());
-    QTest::keyClick(&game.aboutWindow(), Qt::Key_F1);
+    settle();
+    windows::AboutWindow& about = game.aboutWindow();
+    bool english = inEnglish(about, windows::aboutLayout());
+    const QByteArray webSite = text(about, "Command2");
+
+    windows::element<QAbstractButton>(about, "cmdRun")->click();
+    settle();
+    windows::MainWindow* main = game.mainWindow();
+    if (!main) return 1;
+    english = inEnglish(*main, windows::mainLayout()) && english;
+    const QByteArray oven = text(*main, "fraBake"), start = text(*main, "cmdNew");
+
+    // A short day: Start, then Stop, which shows the results.
+    main->startPauseButton()->click();
+    settle();
+    windows::element<QAbstractButton>(*main, "cmdexit")->click();
+    settle();
+    windows::ResultsWindow* results = game.resultsWindow();
+    if (!results) return 1;
+    english = inEnglish(*results, windows::resultsLayout(), true) && english;
+
+    QApplication::setActiveWindow(results);
+    QTest::keyClick(results, Qt::Key_F1);
+    settle();
 
     std::printf("language %s\n", language.c_str());
+    std::printf("english-captions %s\n", english ? "yes" : "no");
+    std::printf("about %s\n", webSite.constData());
+    std::printf("main %s, %s\n", oven.constData(), start.constData());
+    std::printf("results %s, %s\n", results->windowTitle().toUtf8().constData(), text(*results, "cmdReturn").constData());
     const windows::HelpViewer* help = game.helpViewer();
-    std::printf("help %s\n", help && help->isVisible()
-                                 ? help->browser()->documentTitle().toUtf8().constData()
-                                 : "(not shown)");
+    std::printf("help %s\n", help && help->isVisible() ? help->browser()->documentTitle().toUtf8().constData()
+                                                       : "(not shown)");
     std::printf("qt-cancel %s\n", QCoreApplication::translate("QPlatformTheme", "Cancel").toUtf8().constData());
     return 0;
 }

@@ -1,7 +1,8 @@
 #!/bin/sh
 # The game on a virtual X display in the language its desktop (LANGUAGE, LC_ALL, LC_MESSAGES,
-# LANG) or --lang asks for: F1 opens the help file of that language, Qt's own buttons speak it,
-# and an unsupported language or a bad --lang gives English, the latter with one line of
+# LANG) or --lang asks for: the About, main and results windows and the help file speak it, and
+# so do Qt's own buttons; in English, and in a language the game does not ship, every caption is
+# the layout tables' English byte for byte; a bad --lang gives English with one line of
 # explanation on standard error.
 # Usage: game_in_language.sh path/to/game_in_language
 set -eu
@@ -23,12 +24,24 @@ start_private_xvfb
 mkdir -m 700 "$work/runtime"
 
 # check "ENVIRONMENT" "ARGUMENTS" LANGUAGE "HELP TITLE" "QT'S CANCEL" "COMPLAINT (or empty)"
+# The windows' texts expected of each language:
 check() {
     what="$1 | $2"
     # shellcheck disable=SC2086  # the environment and arguments are word lists
     env -i PATH="$PATH" HOME="$work" XDG_RUNTIME_DIR="$work/runtime" DISPLAY=":$(cat "$work/display")" \
         QT_QPA_PLATFORM=xcb $1 "$game" $2 >"$work/out" 2>"$work/err" || { fail "$what: exit status $?"; return; }
-    printf 'language %s\nhelp %s\nqt-cancel %s\n' "$3" "$4" "$5" >"$work/expected"
+    case $3 in
+    en) words="yes|Visit Brightwick's Web Site|Pizza Oven, &Start|Sales Results, Return to Crustopolis" ;;
+    de) words="no|Brightwicks Webseite|Pizzaofen, &Start|Ergebnis des Tages, Zurück nach Crustopolis" ;;
+    fr) words="no|Site de Brightwick|Four à pizza, &Jouer|Résultats du jour, Retour à Crustopolis" ;;
+    es) words="no|Web de Brightwick|Horno, &Jugar|Resultados del día, Volver a Crustopolis" ;;
+    esac
+    printf '%s\n' "$words" | {
+        IFS='|' read -r english about main results
+        about=$(printf '%s' "$about" | sed 's/^\(.\)/\&\1/')
+        printf 'language %s\nenglish-captions %s\nabout %s\nmain %s\nresults %s\nhelp %s\nqt-cancel %s\n' \
+            "$3" "$english" "$about" "$main" "$results" "$4" "$5"
+    } >"$work/expected"
     cmp -s "$work/out" "$work/expected" || fail "$what: got $(tr '\n' '/' <"$work/out"), expected $(tr '\n' '/' <"$work/expected")"
     complaints=$(grep '^crustopolis:' "$work/err" || true)
     [ "$complaints" = "$6" ] || fail "$what: standard error said \"$complaints\", expected \"$6\""
@@ -55,4 +68,4 @@ check "LANGUAGE=de" "--lang" en "$en" Cancel \
 check "LANG=es_ES.UTF-8" "--fullscreen somefile" es "$es" Cancelar ""
 
 [ $failures -eq 0 ] || exit 1
-echo "PASS: help and Qt's own texts in the language of the desktop or of --lang"
+echo "PASS: the windows, help and Qt's own texts in the language of the desktop or of --lang"

@@ -3,6 +3,7 @@
 // access keys of the buttons on screen together distinct.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPushButton>
@@ -104,6 +105,16 @@ constexpr const char* ruleButtonCaptions[][2] = {
     {"cmdNew", "&Start"}, {"cmdNew", "&Pause"}, {"cmdNew", "&Restart"}, {"cmdexit", "E&xit"},
     {"cmdexit", "&Stop"}, {"cmdexit", "&Exit"},
 };
+
+// lupdate marks a text it found in the sources and nobody has translated yet as unfinished.
+TEST_P(InLanguage, TheCatalogueHasNoUnfinishedText) {
+    if (!catalogue_) GTEST_SKIP() << "English needs no catalogue";
+    QFile source(QStringLiteral(CRUSTOPOLIS_TRANSLATIONS_DIR "/crustopolis_%1.ts").arg(GetParam()));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << source.fileName().toStdString();
+    const QByteArray text = source.readAll();
+    EXPECT_FALSE(text.contains("type=\"unfinished\"")) << "translate the new texts in " << source.fileName().toStdString();
+    EXPECT_FALSE(text.contains("type=\"vanished\"") || text.contains("type=\"obsolete\""));
+}
 
 TEST_P(InLanguage, TheCatalogueTranslatesEveryFixedText) {
     if (!catalogue_) GTEST_SKIP() << "English needs no catalogue";
