@@ -28,6 +28,7 @@
 #include "windows/layout_builder.h"
 #include "windows/main_window.h"
 #include "windows/results_window.h"
+#include "windows/speech.h"
 #include "windows/three_d_button.h"
 #include "windows/three_d_panel.h"
 
@@ -241,6 +242,32 @@ TEST_P(InLanguage, ButtonsOnScreenTogetherHaveDistinctAccessKeys) {
                                << QString(key).toStdString();
         }
     }
+}
+
+// The texts worded from the day's values, as a player and a screen reader meet them.
+TEST_P(InLanguage, MessagesAndSentencesAreWordedInTheLanguage) {
+    struct Expected {
+        const char* language;
+        const char* delivery;  // the car message after a late delivery of one pizza
+        const char* oven;
+        const char* newOrder;  // the screen reader's sentence
+    };
+    const Expected table[] = {
+        {"en", "Car at (6,5)|Delivered 1 Pizza|Late Delivery!", "3 Pizzas|Out At 6:45", "New order: 3 pizzas to block 6, 5"},
+        {"de", "Auto bei (6,5)|1 Pizza geliefert|Zu spät!", "3 Pizzas|fertig 6:45", "Neue Bestellung: 3 Pizzas für Block 6, 5"},
+        {"fr", "Auto au (6,5)|1 pizza livrée|En retard !", "3 pizzas|prêtes 6:45",
+         "Nouvelle commande : 3 pizzas pour le bloc 6, 5"},
+        {"es", "Coche en (6,5)|1 pizza entregada|¡Tarde!", "3 pizzas|listas 6:45", "Nuevo pedido: 3 pizzas para el bloque 6, 5"},
+    };
+    const auto expected = std::ranges::find(table, std::string_view(GetParam()), &Expected::language);
+    ASSERT_NE(expected, std::end(table));
+    const auto lines = [](QString text) { return text.replace(u'\n', u'|').toStdString(); };
+    EXPECT_EQ(lines(windows::carMessageCaption({Kind::atBlock, {6, 5}, Outcome::deliveredLate, 1})), expected->delivery);
+    EXPECT_EQ(lines(windows::ovenMessageCaption({3, 6 * 60 + 45})), expected->oven);
+    windows::DayDigest before, after;
+    before.dayRunning = after.dayRunning = true;
+    after.orders = {day::Order{6 * 60 + 9, {6, 5}, 3}};
+    EXPECT_EQ(windows::announcements(before, after), QStringList{QString::fromUtf8(expected->newOrder)});
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, InLanguage, ::testing::Values("en", "de", "fr", "es"));
