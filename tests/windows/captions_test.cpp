@@ -107,9 +107,11 @@ constexpr const char* ruleButtonCaptions[][2] = {
     {"cmdexit", "&Stop"}, {"cmdexit", "&Exit"},
 };
 
+// The languages that have a catalogue of their own.
+class TranslatedLanguage : public InLanguage {};
+
 // lupdate marks a text it found in the sources and nobody has translated yet as unfinished.
-TEST_P(InLanguage, TheCatalogueHasNoUnfinishedText) {
-    if (!catalogue_) GTEST_SKIP() << "English needs no catalogue";
+TEST_P(TranslatedLanguage, TheCatalogueHasNoUnfinishedText) {
     QFile source(QStringLiteral(CRUSTOPOLIS_TRANSLATIONS_DIR "/crustopolis_%1.ts").arg(GetParam()));
     ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << source.fileName().toStdString();
     const QByteArray text = source.readAll();
@@ -117,8 +119,7 @@ TEST_P(InLanguage, TheCatalogueHasNoUnfinishedText) {
     EXPECT_FALSE(text.contains("type=\"vanished\"") || text.contains("type=\"obsolete\""));
 }
 
-TEST_P(InLanguage, TheCatalogueTranslatesEveryFixedText) {
-    if (!catalogue_) GTEST_SKIP() << "English needs no catalogue";
+TEST_P(TranslatedLanguage, TheCatalogueTranslatesEveryFixedText) {
     const day::Results wide = wideResults();
     std::vector<std::pair<std::string_view, std::string_view>> texts;
     for (const windows::WindowLayout* layout : {&windows::mainLayout(), &windows::aboutLayout(), &windows::resultsLayout()}) {
@@ -271,5 +272,6 @@ TEST_P(InLanguage, MessagesAndSentencesAreWordedInTheLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, InLanguage, ::testing::Values("en", "de", "fr", "es"));
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedLanguage, ::testing::Values("de", "fr", "es"));
 
 }  // namespace
