@@ -227,8 +227,9 @@ void Game::openHelp() {
 void Game::showCriticalMessage(const std::string& title, const std::string& text) {
     QStringList paragraphs = QString::fromStdString(text).split(QStringLiteral("\r\n\r\n"));
     for (QString& paragraph : paragraphs) paragraph = windows::translated(messageContext, paragraph.toStdString());
-    QMessageBox box(QMessageBox::Critical, windows::translated(messageContext, title), paragraphs.join(QStringLiteral("\n\n")),
-                    QMessageBox::Ok, QApplication::activeWindow());
+    const QString message = paragraphs.join(QStringLiteral("\n\n")).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(QMessageBox::Critical, windows::translated(messageContext, title), message, QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.exec();
 }
 

@@ -104,8 +104,10 @@ QString carMessageCaption(const day::CarMessage& m) {
     case Outcome::notEnoughPizzas: text += u'\n' + MainWindowText::tr("Not Enough Pizzas"); break;
     case Outcome::deliveredOnTime:
     case Outcome::deliveredLate:
-        text += u'\n' + (m.pizzas == 1 ? MainWindowText::tr("Delivered 1 Pizza") : MainWindowText::tr("Delivered %1 Pizzas").arg(m.pizzas));
-        text += u'\n' + (m.outcome == Outcome::deliveredLate ? MainWindowText::tr("Late Delivery!") : MainWindowText::tr("On-Time Delivery"));
+        text += u'\n' + (m.pizzas == 1 ? MainWindowText::tr("Delivered 1 Pizza")
+                                         : MainWindowText::tr("Delivered %1 Pizzas").arg(m.pizzas));
+        text += u'\n' + (m.outcome == Outcome::deliveredLate ? MainWindowText::tr("Late Delivery!")
+                                                             : MainWindowText::tr("On-Time Delivery"));
         break;
     }
     return text;
@@ -113,7 +115,8 @@ QString carMessageCaption(const day::CarMessage& m) {
 
 QString ovenMessageCaption(const day::OvenMessage& m) {
     const QString out = clock(m.outAtMinute);
-    return m.pizzas == 1 ? MainWindowText::tr("1 Pizza\nOut At %1").arg(out) : MainWindowText::tr("%1 Pizzas\nOut At %2").arg(m.pizzas).arg(out);
+    if (m.pizzas == 1) return MainWindowText::tr("1 Pizza\nOut At %1").arg(out);
+    return MainWindowText::tr("%1 Pizzas\nOut At %2").arg(m.pizzas).arg(out);
 }
 
 QString resultsLabelCaption(std::string_view label, const std::string& english, const day::ResultCounts& c) {

@@ -5,8 +5,11 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <QTranslator>
 
 #include <cmath>
 #include <deque>
@@ -289,6 +292,28 @@ namespace {
 
 // A whole day by keyboard alone, as a child without a mouse plays it: key presses to the widget
 // with the focus and Alt shortcuts to the window, on virtual time.
+// The offscreen platform opens no web pages, so the About window's web-site button meets the
+// on-line error. Its words are shown in the player's language; the address stays as it is.
+TEST_F(GameOnVirtualTime, TheOnLineErrorSpeaksThePlayersLanguageAndKeepsTheAddress) {
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral(":/i18n/crustopolis_de")));
+    QCoreApplication::installTranslator(&german);
+    game.start();
+    QString title, message;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        title = box->windowTitle();
+        message = box->text();
+        box->accept();
+    });
+    game.aboutWindow().findChild<QAbstractButton*>("Command2")->click();
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_EQ(title, "Fehler beim Verbinden");
+    EXPECT_TRUE(message.startsWith("Die Verbindung mit dem Internet hat nicht geklappt.")) << message.toStdString();
+    EXPECT_TRUE(message.endsWith(":\n\nhttps://www.brightwick.example/logic.htm")) << message.toStdString();
+}
+
 class KeyboardDayTest : public GameOnVirtualTime {
 protected:
     void key(Qt::Key k, Qt::KeyboardModifiers mods = {}) {
