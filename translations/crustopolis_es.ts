@@ -16,7 +16,7 @@
     <name>ScreenReader</name>
     <message>
         <source>block %1, %2</source>
-        <translation>bloque %1, %2</translation>
+        <translation>manzana %1, %2</translation>
     </message>
     <message>
         <source>1 pizza</source>
@@ -60,11 +60,11 @@
     </message>
     <message>
         <source>Order lost: %1 at %2</source>
-        <translation>Pedido perdido: %1 en el %2</translation>
+        <translation>Pedido perdido: %1 en la %2</translation>
     </message>
     <message>
         <source>New order: %1 to %2</source>
-        <translation>Nuevo pedido: %1 para el %2</translation>
+        <translation>Nuevo pedido: %1 para la %2</translation>
     </message>
     <message>
         <source>The pizzas are baked: %1 ready</source>
@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>Order board columns: Time, Location, Pizzas</source>
-        <translation>Columnas de la tabla de pedidos: hora, bloque, pizzas</translation>
+        <translation>Columnas del tablero de pedidos: hora, manzana, pizzas</translation>
     </message>
     <message>
         <source>Car message</source>
@@ -150,7 +150,7 @@
     </message>
     <message>
         <source> Time  Location  Pizzas</source>
-        <translation> Hora   Bloque   Pizzas</translation>
+        <translation> Hora  Manzana   Pizzas</translation>
     </message>
     <message>
         <source>Pizzas in Car:</source>
@@ -247,7 +247,7 @@ coche:</translation>
     </message>
     <message>
         <source>Order board</source>
-        <translation>Tabla de pedidos</translation>
+        <translation>Tablero de pedidos</translation>
     </message>
     <message>
         <source>Pizzas to bake</source>
@@ -408,7 +408,7 @@ listas %2</translation>
     </message>
     <message>
         <source>%1 Units Driven</source>
-        <translation>%1 bloques recorridos</translation>
+        <translation>%1 manzanas de ruta</translation>
     </message>
     <message>
         <source>%1 Missed Deliveries</source>

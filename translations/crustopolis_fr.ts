@@ -16,7 +16,7 @@
     <name>ScreenReader</name>
     <message>
         <source>block %1, %2</source>
-        <translation>bloc %1, %2</translation>
+        <translation>pâté %1, %2</translation>
     </message>
     <message>
         <source>1 pizza</source>
@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>Order board columns: Time, Location, Pizzas</source>
-        <translation>Colonnes du tableau des commandes : heure, bloc, pizzas</translation>
+        <translation>Colonnes du tableau des commandes : heure, pâté, pizzas</translation>
     </message>
     <message>
         <source>Car message</source>
@@ -150,7 +150,7 @@
     </message>
     <message>
         <source> Time  Location  Pizzas</source>
-        <translation>Heure     Bloc   Pizzas</translation>
+        <translation>Heure     Pâté   Pizzas</translation>
     </message>
     <message>
         <source>Pizzas in Car:</source>
@@ -408,7 +408,7 @@ prêtes %2</translation>
     </message>
     <message>
         <source>%1 Units Driven</source>
-        <translation>%1 blocs parcourus</translation>
+        <translation>%1 pâtés parcourus</translation>
     </message>
     <message>
         <source>%1 Missed Deliveries</source>

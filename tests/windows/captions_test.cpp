@@ -257,8 +257,8 @@ TEST_P(InLanguage, MessagesAndSentencesAreWordedInTheLanguage) {
         {"en", "Car at (6,5)|Delivered 1 Pizza|Late Delivery!", "3 Pizzas|Out At 6:45", "New order: 3 pizzas to block 6, 5"},
         {"de", "Auto bei (6,5)|1 Pizza geliefert|Zu spät!", "3 Pizzas|fertig 6:45", "Neue Bestellung: 3 Pizzas für Block 6, 5"},
         {"fr", "Auto au (6,5)|1 pizza livrée|En retard !", "3 pizzas|prêtes 6:45",
-         "Nouvelle commande : 3 pizzas pour le bloc 6, 5"},
-        {"es", "Coche en (6,5)|1 pizza entregada|¡Tarde!", "3 pizzas|listas 6:45", "Nuevo pedido: 3 pizzas para el bloque 6, 5"},
+         "Nouvelle commande : 3 pizzas pour le pâté 6, 5"},
+        {"es", "Coche en (6,5)|1 pizza entregada|¡Tarde!", "3 pizzas|listas 6:45", "Nuevo pedido: 3 pizzas para la manzana 6, 5"},
     };
     const auto expected = std::ranges::find(table, std::string_view(GetParam()), &Expected::language);
     ASSERT_NE(expected, std::end(table));
