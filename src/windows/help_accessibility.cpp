@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "accessibility.h"
+#include "captions.h"
 
 namespace windows {
 namespace {
@@ -71,7 +72,7 @@ public:
         if (t == QAccessible::Name) return part_.text;
         // Qt's bridge passes on no attributes, so the heading's level is said in its description.
         if (t == QAccessible::Description && !isLink())
-            return QCoreApplication::translate("ScreenReader", "level %1").arg(part_.level);
+            return SpeechText::tr("level %1").arg(part_.level);
         return {};
     }
     void setText(QAccessible::Text, const QString&) override {}
