@@ -48,13 +48,12 @@ start_desktop() {
     wait_for "the window manager to take the screen" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
 }
 
-# The id of the mapped top-level window with the title $1 (the first if there are several).
-window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
-
-# await_window TITLE: waits for it and sets $win to its id.
+# await_window TITLE: waits for a mapped top-level window with that title and sets $win to its id
+# (the first if there are several). The id comes from the search that found it: a second search
+# can miss a window the window manager is still reparenting.
 await_window() {
-    wait_for "a window named '$1'" sh -c "xdotool search --onlyvisible --name '^$1\$'"
-    win=$(window_named "$1")
+    wait_for "a window named '$1'" sh -c "xdotool search --onlyvisible --name '^$1\$' | head -n 1 >'$work/found' && [ -s '$work/found' ]"
+    win=$(cat "$work/found")
 }
 await_no_window_id() { wait_for "window $1 to go" sh -c "! xwininfo -id $1 | grep -q IsViewable"; }
 await_no_window() { wait_for "no window named '$1'" sh -c "! xdotool search --onlyvisible --name '^$1\$'"; }
