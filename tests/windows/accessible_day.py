@@ -8,17 +8,12 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+
+from atspi_session import check, finish, give_up, pump, wait_for, window
+import atspi_session
 
 game_path = sys.argv[1]
 events = []  # (seconds, type, role, name, detail1)
-failures = []
-
-
-def check(ok, what):
-    print(("ok   " if ok else "FAIL ") + what, flush=True)
-    if not ok:
-        failures.append(what)
 
 
 def on_event(e):
@@ -30,30 +25,8 @@ def on_event(e):
         pass
 
 
-def pump(seconds):
-    end = time.monotonic() + seconds
-    ctx = GLib.MainContext.default()
-    while time.monotonic() < end:
-        if not ctx.iteration(False):
-            time.sleep(0.01)
-
-
-def wait_for(pred, seconds, what):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        pump(0.05)
-        got = pred()
-        if got:
-            return got
-    failures.append("timed out waiting for " + what)
-    print("FAIL timed out waiting for " + what, flush=True)
-    report()
-
-
-def report():
+def recent_events():
     print("\n".join(f"  {t:.1f} {ty} [{r}] {n!r} {d}" for t, ty, r, n, d in events[-40:]))
-    game.kill()
-    sys.exit(1)
 
 
 def key(*keys):
@@ -78,25 +51,7 @@ def tab_to(pattern, limit=14):
         key("Tab")
         wait_for(lambda: len(focused_names()) > before, 10, "focus to move on Tab")
     check(False, f"Tab reaches {pattern}")
-    report()
-
-
-def app():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for a in desktop:
-        if a is not None and a.name == "crustopolis":
-            return a
-    return None
-
-
-def window(name):
-    a = app()
-    if a is None:
-        return None
-    for w in a:
-        if w is not None and w.name == name and w.getState().contains(pyatspi.STATE_SHOWING):
-            return w
-    return None
+    give_up()
 
 
 def tree(obj, depth=0, out=None):
@@ -113,7 +68,8 @@ for t in ["object:state-changed:showing", "object:state-changed:focused", "objec
           "object:state-changed", "object:visible-data-changed"]:
     pyatspi.Registry.registerEventListener(on_event, t)
 
-game = subprocess.Popen([game_path])
+atspi_session.diagnose = recent_events
+game = atspi_session.start(game_path)
 about = wait_for(lambda: window("About Crustopolis"), 30, "the About window on the accessibility bus")
 check(about.getRoleName() == "dialog", "the About window is a dialog named 'About Crustopolis'")
 about_texts = [n for _, r, n in tree(about)]
@@ -194,7 +150,4 @@ except subprocess.TimeoutExpired:
     game.kill()
 
 print("announcements: " + " / ".join(announcements()))
-if failures:
-    print("FAILED: " + "; ".join(failures))
-    sys.exit(1)
-print("PASS: a keyboard-only day, read and announced over AT-SPI")
+finish("a keyboard-only day, read and announced over AT-SPI")

@@ -8,20 +8,14 @@ import os
 import re
 import subprocess
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
+
+from atspi_session import check, finish, pump, wait_for, window
+import atspi_session
 
 game_path = sys.argv[1]
-failures = []
 focus_events = []  # (role, name) of every object that took the focus
-
-
-def check(ok, what):
-    print(("ok   " if ok else "FAIL ") + what, flush=True)
-    if not ok:
-        failures.append(what)
 
 
 def on_focus(e):
@@ -30,35 +24,6 @@ def on_focus(e):
             focus_events.append((e.source.getRoleName(), e.source.name or ""))
     except Exception:  # the source may be gone already
         pass
-
-
-def pump(seconds):
-    end = time.monotonic() + seconds
-    ctx = GLib.MainContext.default()
-    while time.monotonic() < end:
-        if not ctx.iteration(False):
-            time.sleep(0.01)
-
-
-def wait_for(pred, seconds, what):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        pump(0.05)
-        got = pred()
-        if got:
-            return got
-    check(False, "timed out waiting for " + what)
-    game.kill()
-    sys.exit(1)
-
-
-def window(name):
-    for a in pyatspi.Registry.getDesktop(0):
-        if a is not None and a.name == "crustopolis":
-            for w in a:
-                if w is not None and w.name == name and w.getState().contains(pyatspi.STATE_SHOWING):
-                    return w
-    return None
 
 
 def descendants(obj):
@@ -104,7 +69,7 @@ with open(os.path.join(os.path.dirname(game_path), "pizza.hlp"), encoding="utf-8
     outline.feed(f.read())
 
 pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
-game = subprocess.Popen([game_path])
+game = atspi_session.start(game_path)
 wait_for(lambda: window("About Crustopolis"), 30, "the About window on the accessibility bus")
 subprocess.run(["xdotool", "key", "F1"], check=True)
 help_window = wait_for(lambda: window("Crustopolis Help"), 20, "the help window")
@@ -144,7 +109,4 @@ wait_for(lambda: showing(section) and not showing(first), 10, f"the view to move
 check(True, f"pressing the link '{target}' moved the view to its section")
 
 game.kill()
-if failures:
-    print("FAILED: " + "; ".join(failures))
-    sys.exit(1)
-print("PASS: the help page's headings and links, read and followed over AT-SPI")
+finish("the help page's headings and links, read and followed over AT-SPI")
