@@ -76,9 +76,9 @@ namespace {
 };
 
 QString coordinates(day::Block b) { return QString::fromStdString(day::coordText(b)); }
-QString clock(int minutes) { return QString::fromStdString(day::clockText(minutes / 60, minutes % 60)); }
-
 }  // namespace
+
+QString clockCaption(int minutes) { return QString::fromStdString(day::clockText(minutes / 60, minutes % 60)); }
 
 QString translated(std::string_view window, std::string_view english) {
     const std::string context(window), source(english);
@@ -114,7 +114,7 @@ QString carMessageCaption(const day::CarMessage& m) {
 }
 
 QString ovenMessageCaption(const day::OvenMessage& m) {
-    const QString out = clock(m.outAtMinute);
+    const QString out = clockCaption(m.outAtMinute);
     if (m.pizzas == 1) return MainWindowText::tr("1 Pizza\nOut At %1").arg(out);
     return MainWindowText::tr("%1 Pizzas\nOut At %2").arg(m.pizzas).arg(out);
 }
@@ -122,7 +122,7 @@ QString ovenMessageCaption(const day::OvenMessage& m) {
 QString resultsLabelCaption(std::string_view label, const std::string& english, const day::ResultCounts& c) {
     // Counts keep the rules' own form: a space before a number that is not negative.
     const auto count = [](int n) { return QString::fromStdString(day::signedText(n)); };
-    if (label == "lblEnd") return ResultsWindowText::tr("End - %1").arg(clock(c.endHour * 60 + c.endMinute));
+    if (label == "lblEnd") return ResultsWindowText::tr("End - %1").arg(clockCaption(c.endHour * 60 + c.endMinute));
     if (label == "lblOnTime") return ResultsWindowText::tr("%1 On-Time Deliveries").arg(count(c.onTimePizzas));
     if (label == "lblLate") return ResultsWindowText::tr("%1 Late Deliveries").arg(count(c.latePizzas));
     if (label == "lblBaked") return ResultsWindowText::tr("%1 Pizzas Baked").arg(count(c.pizzasBaked));

@@ -35,6 +35,9 @@ struct SpeechText {
 // number, a time or an amount of money, comes back as it is.
 QString translated(std::string_view window, std::string_view english);
 
+// A time of day in the game's own form ("6:05"), from minutes since midnight.
+QString clockCaption(int minutes);
+
 // The car's and the oven's messages, a line each for the rules' lines.
 QString carMessageCaption(const day::CarMessage& message);
 QString ovenMessageCaption(const day::OvenMessage& message);

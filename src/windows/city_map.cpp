@@ -73,7 +73,7 @@ void CityMap::pressBlock(day::Block b) {
 }
 
 QString CityMap::describe(day::Block b) const {
-    if (!day_) return SpeechText::tr("block %1, %2").arg(b.x).arg(b.y);
+    if (!day_) return blockName(b);
     return describeBlock(*day_, b);
 }
 

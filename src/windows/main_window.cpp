@@ -140,9 +140,9 @@ QString MainWindow::lastAnnouncement() const { return announcer_->lastMessage();
 
 void MainWindow::syncAccessibleValues(const day::Day& day) {
     for (const auto& [label, caption] : valueNames) {
-        QWidget* w = element(*this, day::elementName(label));
-        const auto& text = day.elements()[label].caption;
-        QString value = text ? shownCaption(day, label, *text).simplified() : QString();
+        auto* w = element<QLabel>(*this, day::elementName(label));
+        // sync() has just shown the caption in the player's language.
+        QString value = day.elements()[label].caption ? w->text().simplified() : QString();
         QString name = *caption ? MainWindowText::tr(caption).arg(value) : value;
         if (name.isEmpty()) name = MainWindowText::tr("Car message");
         if (w->accessibleName() != name) w->setAccessibleName(name);

@@ -4,16 +4,11 @@
 #include <algorithm>
 
 #include "captions.h"
-#include "day/text.h"
 
 namespace windows {
 namespace {
 
-QString blockName(day::Block b) { return SpeechText::tr("block %1, %2").arg(b.x).arg(b.y); }
-
 QString pizzas(int n) { return n == 1 ? SpeechText::tr("1 pizza") : SpeechText::tr("%1 pizzas").arg(n); }
-
-QString clock(int minutes) { return QString::fromStdString(day::clockText(minutes / 60, minutes % 60)); }
 
 bool holds(const std::vector<day::Order>& orders, const day::Order& o) {
     return std::ranges::find(orders, o) != orders.end();
@@ -21,10 +16,12 @@ bool holds(const std::vector<day::Order>& orders, const day::Order& o) {
 
 }  // namespace
 
+QString blockName(day::Block b) { return SpeechText::tr("block %1, %2").arg(b.x).arg(b.y); }
+
 QString describeBlock(const day::Day& day, day::Block b) {
     QStringList parts;
     if (const day::Order* order = day.state().findOrder(b))
-        parts << SpeechText::tr("order for %1, phoned at %2").arg(pizzas(order->pizzas), clock(order->minute));
+        parts << SpeechText::tr("order for %1, phoned at %2").arg(pizzas(order->pizzas), clockCaption(order->minute));
     const day::MapMarks& marks = day.marks();
     if (day::markerRect(b).left == marks.homeLeft && day::markerRect(b).top == marks.homeTop)
         parts << SpeechText::tr("your shop");
@@ -35,7 +32,7 @@ QString describeBlock(const day::Day& day, day::Block b) {
 }
 
 QString spokenOrder(const day::Order& order) {
-    return SpeechText::tr("%1, %2, %3").arg(clock(order.minute), blockName(order.block), pizzas(order.pizzas));
+    return SpeechText::tr("%1, %2, %3").arg(clockCaption(order.minute), blockName(order.block), pizzas(order.pizzas));
 }
 
 DayDigest digest(const day::Day& day) {

@@ -12,6 +12,8 @@
 
 namespace windows {
 
+// "block 6, 5"
+QString blockName(day::Block b);
 // "block 6, 5: order for 5 pizzas, phoned at 6:09", "block 9, 10: your shop", "block 1, 1: empty".
 QString describeBlock(const day::Day& day, day::Block b);
 // An order board entry as it is read: "6:05, block 12, 3, 2 pizzas".
