@@ -41,10 +41,13 @@ mkdir -p "$work/pulse"
 
 # A sink in the clips' own format, so what the game plays reaches the monitor unchanged, and
 # suspended after a second without streams, as a desktop's sound card would be. -n: no
-# configuration but ours. CI runs as root, which PulseAudio warns about and allows.
+# configuration but ours. CI runs as root, which PulseAudio warns about and allows. At level
+# info the server logs every stream it creates with all its properties: a ring lasts under
+# two seconds, which a busy machine can let slip between two looks at the server's streams,
+# but never out of its log.
 start_server() {
     pulseaudio --daemonize=no -n --exit-idle-time=-1 --use-pid-file=no --disallow-module-loading \
-        --log-target=stderr \
+        --log-target=stderr --log-level=info \
         -L "module-null-sink sink_name=speakers rate=22050 channels=1 format=s16le norewinds=1" \
         -L "module-native-protocol-unix auth-anonymous=1" \
         -L "module-suspend-on-idle timeout=1" >>"$work/server.log" 2>&1 &
@@ -61,8 +64,17 @@ stop_recording() {
     kill "$recorder"; wait "$recorder" 2>/dev/null || true
     recorder=""
 }
-stream() { pactl list sink-inputs; }
-stream_named() { stream | grep -q "media.name = \"$1\""; }
+# The server log's length now, and what it has logged since such a mark.
+mark() { wc -l <"$work/server.log"; }
+logged_since() { tail -n "+$(($1 + 1))" "$work/server.log"; }
+created_since() { logged_since "$1" | grep -q "Created input [0-9]* \"$2"; }  # $2 "": any
+# The properties of the first stream named $2 that the server created after mark $1.
+properties_since() {
+    logged_since "$1" | awk -v name="\"$2\"" '
+        found && /sink-input\.c:     / { print; next }
+        found && /sink-input\.c: / { exit }
+        /Created input/ && index($0, name) { found = 1 }'
+}
 no_stream() { [ -z "$(pactl list short sink-inputs)" ]; }
 suspended() { pactl list short sinks | grep -q SUSPENDED; }
 
@@ -80,6 +92,7 @@ within 100 xwininfo -name Crustopolis || fail "no Crustopolis window"
 # Looking for a device opens one for a moment; it must be gone before anything plays.
 within 100 no_stream || fail "the game holds a stream before any sound"
 
+started=$(mark)
 record "$work/first.raw"
 within 100 sh -c 'xdotool getwindowfocus getwindowname | grep -q ^Crustopolis' || fail "the About window has no focus"
 xdotool key Return  # the About window's OK, which has the focus
@@ -87,8 +100,8 @@ xdotool key Return  # the About window's OK, which has the focus
 within 100 sh -c 'xwininfo -root -tree | grep -q "\"Crustopolis\".* 641x415"' || fail "no main window after OK"
 within 100 sh -c 'xdotool getwindowfocus getwindowname | grep -q ^Crustopolis' || fail "the main window has no focus"
 xdotool key alt+s  # Start: the first call comes within five seconds and rings
-within 100 stream_named Telephone || fail "no telephone stream within 10 s of Start"
-stream >"$work/stream.txt"
+within 300 created_since "$started" 'Telephone"' || fail "no telephone stream within 30 s of Start"
+properties_since "$started" Telephone >"$work/stream.txt"
 xdotool key alt+p  # Pause, taken once the ring has ended
 
 icon=$(sed -n 's/^Icon=//p' "$desktop")
@@ -101,26 +114,29 @@ within 60 no_stream || fail "paused, the game still holds a stream"
 stop_recording
 "$heard" "$work/first.raw" "$clips/phone.wav" || fail "the telephone was not heard as the clip holds it"
 within 50 suspended || { pactl list sinks; fail "paused, the sink did not suspend"; }
+paused=$(mark)
 sleep 1
-no_stream && suspended || fail "paused, the game opened a stream again"
+! created_since "$paused" "" && suspended || fail "paused, the game opened a stream again"
 
 # The server dies and comes back (an update, a crash): the next ring is heard without help.
 kill -9 "$server"; wait "$server" 2>/dev/null || true
+restarted=$(mark)
 start_server
 record "$work/after-restart.raw"
 xdotool key alt+r  # Restart after the pause: calls come again, within 22.5 s
-within 400 stream_named Telephone || fail "no telephone after the server came back"
+within 400 created_since "$restarted" 'Telephone"' || fail "no telephone after the server came back"
 within 60 no_stream || fail "after the ring the game still holds a stream"
 stop_recording
 "$heard" "$work/after-restart.raw" "$clips/phone.wav" || fail "after the restart the telephone was not heard whole"
 
 # Muted, Stop's fanfare opens no stream and nothing is heard.
 record "$work/muted.raw"
+muted=$(mark)
 xdotool key ctrl+m
 xdotool key alt+s  # Stop: the fanfare, and the results window
 within 100 xwininfo -name "Sales Results" || fail "no results window after Stop"
 sleep 2.5  # the fanfare's length and more
-no_stream || { stream; fail "muted, the fanfare opened a stream"; }
+! created_since "$muted" "" || { logged_since "$muted"; fail "muted, the fanfare opened a stream"; }
 stop_recording
 "$heard" "$work/muted.raw" --silent || fail "muted, something was heard"
 
