@@ -26,10 +26,9 @@ pulseaudio --daemonize=no -n --exit-idle-time=-1 --use-pid-file=no \
     >"$work/server.log" 2>&1 &
 server=$!; pids=$server
 within 100 pactl info
-Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids="$pids $!"
-within 100 test -s "$work/display"
-DISPLAY=":$(cat "$work/display")"; export DISPLAY
+. "$(dirname "$0")/../../tests/lib/private_xvfb.sh"
+start_private_xvfb
+pids="$pids $xvfb"
 "$game" >/dev/null 2>&1 &
 pid=$!; pids="$pids $pid"
 within 100 sh -c 'xdotool getwindowfocus getwindowname | grep -q ^Crustopolis'

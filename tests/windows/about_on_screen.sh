@@ -21,18 +21,10 @@ env -i PATH="$PATH" HOME="$work" "$game" >"$work/out" 2>&1 || status=$?
 [ "$(wc -l <"$work/out")" -eq 1 ] || fail "with no display it printed: $(cat "$work/out")"
 grep -q '^crustopolis: no display found' "$work/out" || fail "unexpected message: $(cat "$work/out")"
 
-# A virtual display of our own: the server picks a free display number and reports it, so tests
-# running side by side cannot collide; -noreset keeps it up between programs.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-tries=0
-until [ -s "$work/display" ]; do
-    tries=$((tries + 1))
-    [ $tries -lt 100 ] && kill -0 $xvfb 2>/dev/null || { cat "$work/xvfb.log"; fail "no Xvfb"; }
-    sleep 0.1
-done
-DISPLAY=":$(cat "$work/display")" HOME=$work XDG_RUNTIME_DIR=$work
-export DISPLAY HOME XDG_RUNTIME_DIR
+. "$(dirname "$0")/../lib/private_xvfb.sh"
+start_private_xvfb
+HOME=$work XDG_RUNTIME_DIR=$work
+export HOME XDG_RUNTIME_DIR
 
 "$game" &
 pid=$!

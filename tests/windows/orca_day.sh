@@ -8,12 +8,12 @@ game=$1
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 log=${2:-$work/orca-debug.log}
-Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
+xvfb=""
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-until [ -s "$work/display" ]; do sleep 0.1; done
-DISPLAY=":$(cat "$work/display")" HOME=$work XDG_RUNTIME_DIR=$work QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-export DISPLAY HOME XDG_RUNTIME_DIR QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+. "$here/../lib/private_xvfb.sh"
+start_private_xvfb
+HOME=$work XDG_RUNTIME_DIR=$work QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+export HOME XDG_RUNTIME_DIR QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 dbus-run-session -- sh -c '
     orca --debug-file="$1" -u "$2/orca" >/dev/null 2>&1 &
     orca=$!

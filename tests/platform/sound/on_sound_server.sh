@@ -80,11 +80,8 @@ suspended() { pactl list short sinks | grep -q SUSPENDED; }
 
 start_server
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-within 100 test -s "$work/display" || fail "no Xvfb"
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY
+. "$(dirname "$0")/../../lib/private_xvfb.sh"
+start_private_xvfb
 
 "$game" >"$work/game.log" 2>&1 &
 pid=$!
