@@ -5,32 +5,21 @@
 set -eu
 
 game=$1 idle=${2:-30}
-work=$(mktemp -d)
-pids=""
-cleanup() {
-    for p in $pids; do kill "$p" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP PIPE  # through the EXIT trap, so nothing is left running
+. "$(dirname "$0")/../../tests/lib/harness.sh"
+begin_work
 HOME=$work XDG_RUNTIME_DIR=$work
 export HOME XDG_RUNTIME_DIR
 unset PULSE_SERVER PIPEWIRE_REMOTE SDL_AUDIODRIVER
-within() { tries=$1; shift; while ! "$@" >/dev/null 2>&1; do tries=$((tries - 1)); [ $tries -gt 0 ] || { echo "timed out: $*"; exit 1; }; sleep 0.1; done; }
+within() { wait_until $(($1 / 10)) "$*" "$@"; }
 cpu() { awk '{ sub(/.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }  # utime + stime, in ticks
 
-pulseaudio --daemonize=no -n --exit-idle-time=-1 --use-pid-file=no \
+start_pulseaudio "$work/server.log" \
     -L "module-null-sink sink_name=speakers rate=22050 channels=1 format=s16le" \
-    -L "module-native-protocol-unix auth-anonymous=1" -L "module-suspend-on-idle timeout=1" \
-    >"$work/server.log" 2>&1 &
-server=$!; pids=$server
-within 100 pactl info
-. "$(dirname "$0")/../../tests/lib/private_xvfb.sh"
-start_private_xvfb
-pids="$pids $xvfb"
+    -L "module-native-protocol-unix auth-anonymous=1" -L "module-suspend-on-idle timeout=1"
+server=$pulse
+start_xvfb
 "$game" >/dev/null 2>&1 &
-pid=$!; pids="$pids $pid"
+pid=$!
 within 100 sh -c 'xdotool getwindowfocus getwindowname | grep -q ^Crustopolis'
 xdotool key Return
 within 100 sh -c 'xwininfo -root -tree | grep -q "\"Crustopolis\".* 641x415"'

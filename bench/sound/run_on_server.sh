@@ -6,40 +6,27 @@
 set -eu
 
 bench=$1 kind=${2:-pulseaudio} rings=${3:-20} idle=${4:-30}
-work=$(mktemp -d)
-pids="" loads=""
-cleanup() {
-    for p in $loads $pids; do kill "$p" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP PIPE  # through the EXIT trap, so nothing is left running
+. "$(dirname "$0")/../../tests/lib/harness.sh"
+begin_work
 HOME=$work XDG_RUNTIME_DIR=$work
 export HOME XDG_RUNTIME_DIR
 unset PULSE_SERVER PIPEWIRE_REMOTE SDL_AUDIODRIVER
-ready() { tries=100; until pactl info >/dev/null 2>&1; do tries=$((tries - 1)); [ $tries -gt 0 ] || exit 1; sleep 0.1; done; }
+ready() { wait_until 10 "the sound server" pactl info; }
 
 case $kind in
 pulseaudio)
-    pulseaudio --daemonize=no -n --exit-idle-time=-1 --use-pid-file=no \
+    start_pulseaudio "$work/server.log" \
         -L "module-null-sink sink_name=speakers rate=22050 channels=1 format=s16le norewinds=1" \
-        -L "module-native-protocol-unix auth-anonymous=1" -L "module-suspend-on-idle timeout=1" \
-        >"$work/server.log" 2>&1 &
-    pids=$!
-    ready
-    servers=$pids
+        -L "module-native-protocol-unix auth-anonymous=1" -L "module-suspend-on-idle timeout=1"
+    servers=$pulse
     ;;
 pipewire)
     # PipeWire, its PulseAudio service and WirePlumber, which needs a session bus.
-    dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$work/bus" 4>"$work/bus.pid"
-    DBUS_SESSION_BUS_ADDRESS=$(cat "$work/bus")
-    export DBUS_SESSION_BUS_ADDRESS
-    pids=$(cat "$work/bus.pid")
-    pipewire >"$work/pw.log" 2>&1 & pids="$pids $!"; servers=$!
+    start_session_bus
+    pipewire >"$work/pw.log" 2>&1 & servers=$!
     sleep 0.5
-    wireplumber >"$work/wp.log" 2>&1 & pids="$pids $!"; servers="$servers $!"
-    pipewire-pulse >"$work/pp.log" 2>&1 & pids="$pids $!"; servers="$servers $!"
+    wireplumber >"$work/wp.log" 2>&1 & servers="$servers $!"
+    pipewire-pulse >"$work/pp.log" 2>&1 & servers="$servers $!"
     ready
     pactl load-module module-null-sink sink_name=speakers rate=22050 channels=1 >/dev/null
     sleep 1
@@ -55,8 +42,7 @@ printf 'sink after the idle time: '; pactl list short sinks | grep speakers | aw
 echo "== $kind, with two busy loops on the two cores"
 for i in 1 2; do sh -c 'while :; do :; done' & loads="$loads $!"; done
 SERVER_PIDS=$servers "$bench" "$rings" 1
-for p in $loads; do kill "$p"; done
-loads=""
+stop $loads
 
 echo "== no sound system at all"
 env -u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR="$work/none" PULSE_SERVER="unix:$work/none" \

@@ -28,7 +28,7 @@ public:
                 getrusage(RUSAGE_SELF, &usage);
                 std::printf("peak_rss_kb %ld\n", usage.ru_maxrss);
                 std::fflush(stdout);
-                QCoreApplication::quit();
+                QCoreApplication::exit(0);
             });
         }
         return QObject::eventFilter(watched, event);

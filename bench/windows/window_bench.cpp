@@ -123,11 +123,13 @@ int play(int seconds) {
     const double cpu0 = cpuSeconds();
     QElapsedTimer wall;
     wall.start();
+    // exit, not quit: quit first asks each window to close, and the main window takes a close
+    // request as Stop and stays.
     QTimer::singleShot(seconds * 1000, [&] {
         const double cpu = cpuSeconds() - cpu0;
         std::printf("cpu_percent %.3f\nunits_driven %d\n", 100.0 * cpu / (wall.elapsed() / 1000.0),
                     real.game.day().state().unitsDriven);
-        QCoreApplication::quit();
+        QCoreApplication::exit(0);
     });
     return QApplication::exec();
 }
@@ -150,7 +152,7 @@ int shots(const QString& dir) {
         {25, [&] { shoot("2-main-driving"); click((*game.mainWindow()), "cmdInfo"); }},
         {27, [&] { shoot("3-about-modal"); click(game.aboutWindow(), "cmdRun"); click((*game.mainWindow()), "cmdexit"); }},
         {28, [&] { shoot("4-results"); click(*game.resultsWindow(), "cmdReturn"); }},
-        {29, [&] { shoot("5-main-idle"); QCoreApplication::quit(); }},
+        {29, [&] { shoot("5-main-idle"); QCoreApplication::exit(0); }},
     };
     for (const Step& s : steps) QTimer::singleShot(1000 + s.at * 1000, s.act);
     return QApplication::exec();

@@ -8,6 +8,7 @@
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QShortcut>
+#include <QTimer>
 
 #include "close_requests.h"
 #include "language.h"
@@ -139,7 +140,9 @@ void Game::applyWindowStates() {
     if (w.resultsWindow == WindowState::modal && !results_) loadResultsWindow(*day_.results());
     if (w.resultsWindow == WindowState::notLoaded && results_) {
         results_->hide();
-        results_.reset();  // deleted later: we may be inside its own click
+        // We may be inside its own click: it is deleted once the event loop is back.
+        closedResults_ = std::move(results_);
+        QTimer::singleShot(0, this, [this] { closedResults_.reset(); });
     }
     if (w.mainWindow != shown_.mainWindow) {
         if (w.mainWindow == WindowState::shown) {
@@ -228,8 +231,11 @@ void Game::showCriticalMessage(const std::string& title, const std::string& text
     QStringList paragraphs = QString::fromStdString(text).split(QStringLiteral("\r\n\r\n"));
     for (QString& paragraph : paragraphs) paragraph = windows::translated(messageContext, paragraph.toStdString());
     const QString message = paragraphs.join(QStringLiteral("\n\n")).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(QMessageBox::Critical, windows::translated(messageContext, title), message, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    // Over the window the player is in, among those that live as long as the game: the box must
+    // not go with a window deleted while it is open.
+    QWidget* over = main_ && main_->isVisible() && !about_->isVisible() ? static_cast<QWidget*>(main_.get())
+                                                                          : static_cast<QWidget*>(about_.get());
+    QMessageBox box(QMessageBox::Critical, windows::translated(messageContext, title), message, QMessageBox::Ok, over);
     box.exec();
 }
 

@@ -83,17 +83,16 @@ private:
     void syncWindows();
     void applyWindowStates();
 
-    struct LaterDeleter {
-        void operator()(QObject* object) const { object->deleteLater(); }
-    };
-
     SoundOutput& sound_;
     platform::ClipBank clips_;
     platform::TimerEngine engine_;
     day::Day day_;
     std::unique_ptr<windows::AboutWindow> about_;
     std::unique_ptr<windows::MainWindow> main_;
-    std::unique_ptr<windows::ResultsWindow, LaterDeleter> results_;
+    std::unique_ptr<windows::ResultsWindow> results_;
+    // The results window unloaded by its own Return click, kept until that click has returned.
+    // Owned here, so it goes with the game at the latest.
+    std::unique_ptr<windows::ResultsWindow> closedResults_;
     std::unique_ptr<windows::HelpViewer> help_;
     TimerDriver driver_;
     day::Windows shown_{day::WindowState::notLoaded, day::WindowState::notLoaded,

@@ -8,19 +8,14 @@
 set -eu
 
 game=$1
-work=$(mktemp -d)
-xvfb=""
-cleanup() {
-    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/../lib/harness.sh"
+begin_work
 failures=0
+# Every case is checked, and the failures counted.
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 # A virtual display of our own, its number picked by the server.
-. "$(dirname "$0")/../lib/private_xvfb.sh"
-start_private_xvfb
+start_xvfb
 mkdir -m 700 "$work/runtime"
 
 # check "ENVIRONMENT" "ARGUMENTS" LANGUAGE "HELP TITLE" "QT'S CANCEL" "COMPLAINT (or empty)"
@@ -28,7 +23,7 @@ mkdir -m 700 "$work/runtime"
 check() {
     what="$1 | $2"
     # shellcheck disable=SC2086  # the environment and arguments are word lists
-    env -i PATH="$PATH" HOME="$work" XDG_RUNTIME_DIR="$work/runtime" DISPLAY=":$(cat "$work/display")" \
+    env -i PATH="$PATH" HOME="$work" XDG_RUNTIME_DIR="$work/runtime" DISPLAY="$DISPLAY" CRUSTOPOLIS_RUN="$work" CRUSTOPOLIS_SUITE="${CRUSTOPOLIS_SUITE:-}" \
         QT_QPA_PLATFORM=xcb $1 "$game" $2 >"$work/out" 2>"$work/err" || { fail "$what: exit status $?"; return; }
     case $3 in
     en) words="yes|Visit Brightwick's Web Site|Pizza Oven, &Start|Sales Results, Return to Crustopolis" ;;

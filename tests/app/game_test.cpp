@@ -314,6 +314,32 @@ TEST_F(GameOnVirtualTime, TheOnLineErrorSpeaksThePlayersLanguageAndKeepsTheAddre
     EXPECT_TRUE(message.endsWith(":\n\nhttps://www.brightwick.example/logic.htm")) << message.toStdString();
 }
 
+// The results window goes with its game, whether it is open or was just closed by Return: a
+// window left behind and deleted later took with it the next message box parented to it.
+TEST(GameEnds, TakesItsResultsWindowWithIt) {
+    test::qtApp();
+    const auto resultsWindows = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) n += qobject_cast<windows::ResultsWindow*>(w) != nullptr;
+        return n;
+    };
+    for (const bool returned : {false, true}) {
+        {
+            platform::VirtualClock clock;
+            TestRandom random;
+            RecordingSound sound;
+            app::Game game{clock, random, sound};
+            game.start();
+            game.aboutWindow().findChild<QAbstractButton*>("cmdRun")->click();
+            game.mainWindow()->findChild<QAbstractButton*>("cmdNew")->click();
+            game.mainWindow()->findChild<QAbstractButton*>("cmdexit")->click();
+            ASSERT_TRUE(game.resultsWindow());
+            if (returned) game.resultsWindow()->findChild<QAbstractButton*>("cmdReturn")->click();
+        }
+        EXPECT_EQ(resultsWindows(), 0) << (returned ? "after Return" : "while open");
+    }
+}
+
 class KeyboardDayTest : public GameOnVirtualTime {
 protected:
     void key(Qt::Key k, Qt::KeyboardModifiers mods = {}) {

@@ -6,8 +6,8 @@
 set -eu
 build=$1 progdir=$2 version=$3 libraries=$4
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../lib/harness.sh"
+begin_work
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 

@@ -7,22 +7,14 @@
 set -eu
 build=$1 prefix=$2 bindir=$3 progdir=$4 datadir=$5 app_id=$6
 
-work=$(mktemp -d)
-xvfb=""
-pid=""
-cleanup() {
-    [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
-    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/../lib/harness.sh"
+begin_work
 DESTDIR="$work/root" cmake --install "$build" >"$work/log" 2>&1 || { cat "$work/log"; exit 1; }
 root="$work/root$prefix"
 exec_line=$(sed -n 's/^Exec=//p' "$root/$datadir/applications/$app_id.desktop")
 
 # A virtual display of our own.
-. "$(dirname "$0")/../lib/private_xvfb.sh"
-start_private_xvfb
+start_xvfb
 HOME=$work XDG_RUNTIME_DIR=$work
 export HOME XDG_RUNTIME_DIR
 

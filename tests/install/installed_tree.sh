@@ -8,8 +8,8 @@
 set -eu
 build=$1 source=$2 prefix=$3 bindir=$4 progdir=$5 datadir=$6 app_id=$7 version=$8
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../lib/harness.sh"
+begin_work
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 

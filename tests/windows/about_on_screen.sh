@@ -5,15 +5,8 @@
 set -eu
 
 game=$1
-work=$(mktemp -d)
-xvfb="" pid=""
-cleanup() {
-    [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
-    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/../lib/harness.sh"
+begin_work
 
 status=0
 env -i PATH="$PATH" HOME="$work" "$game" >"$work/out" 2>&1 || status=$?
@@ -21,20 +14,15 @@ env -i PATH="$PATH" HOME="$work" "$game" >"$work/out" 2>&1 || status=$?
 [ "$(wc -l <"$work/out")" -eq 1 ] || fail "with no display it printed: $(cat "$work/out")"
 grep -q '^crustopolis: no display found' "$work/out" || fail "unexpected message: $(cat "$work/out")"
 
-. "$(dirname "$0")/../lib/private_xvfb.sh"
-start_private_xvfb
+start_xvfb
 HOME=$work XDG_RUNTIME_DIR=$work
 export HOME XDG_RUNTIME_DIR
 
 "$game" &
 pid=$!
-tries=0
 # The window is named when it is created, before it is placed and shown: wait until it is viewable.
-until xwininfo -name Crustopolis >"$work/info" 2>/dev/null && grep -q 'Map State: IsViewable' "$work/info"; do
-    tries=$((tries + 1))
-    [ $tries -lt 100 ] || fail "no Crustopolis window within 10 s"
-    sleep 0.1
-done
+wait_until 10 "a viewable Crustopolis window" \
+    sh -c "xwininfo -name Crustopolis >'$work/info' && grep -q 'Map State: IsViewable' '$work/info'"
 sleep 1  # let the first paint land
 import -window root "$work/shot.png"
 

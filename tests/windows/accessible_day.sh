@@ -6,18 +6,13 @@
 set -eu
 
 game=$1 driver=$2
-work=$(mktemp -d)
-xvfb=""
-cleanup() {
-    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-. "$(dirname "$0")/../lib/private_xvfb.sh"
-start_private_xvfb
+. "$(dirname "$0")/../lib/harness.sh"
+begin_work
+start_xvfb
 HOME=$work XDG_RUNTIME_DIR=$work
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0 QT_ACCESSIBILITY=1
 export HOME XDG_RUNTIME_DIR QT_LINUX_ACCESSIBILITY_ALWAYS_ON NO_AT_BRIDGE QT_ACCESSIBILITY
+# The session bus starts the accessibility bus on demand.
+start_session_bus
 # Debian's pyatspi lives in the system Python, whatever python3 is first on the PATH.
-dbus-run-session -- /usr/bin/python3 "$driver" "$game"
+/usr/bin/python3 "$driver" "$game"

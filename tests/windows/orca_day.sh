@@ -6,26 +6,19 @@ set -u
 
 game=$1
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
+. "$here/../lib/harness.sh"
+begin_work
 log=${2:-$work/orca-debug.log}
-xvfb=""
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-. "$here/../lib/private_xvfb.sh"
-start_private_xvfb
+start_xvfb
 HOME=$work XDG_RUNTIME_DIR=$work QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export HOME XDG_RUNTIME_DIR QT_LINUX_ACCESSIBILITY_ALWAYS_ON
-dbus-run-session -- sh -c '
-    orca --debug-file="$1" -u "$2/orca" >/dev/null 2>&1 &
-    orca=$!
-    sleep 8  # Orca starts, registers its listeners and says "Screen reader on"
-    /usr/bin/python3 "$3/accessible_day.py" "$4" >"$2/driver.log" 2>&1
-    status=$?
-    sleep 2
-    kill $orca
-    grep -E "^(ok|FAIL|PASS)" "$2/driver.log"
-    exit $status
-' sh "$log" "$work" "$here" "$game"
+start_session_bus
+orca --debug-file="$log" -u "$work/orca" >/dev/null 2>&1 &
+sleep 8  # Orca starts, registers its listeners and says "Screen reader on"
+/usr/bin/python3 "$here/accessible_day.py" "$game" >"$work/driver.log" 2>&1
 status=$?
+sleep 2
+grep -E "^(ok|FAIL|PASS)" "$work/driver.log"
 # Orca's lines read: SPEECH OUTPUT: 'what it said'{'established': False}; key echoes left out.
 sed -n "s/.*SPEECH OUTPUT: '\(.*\)' *{'established.*/\1/p" "$log" | grep -vE "^(tab|space|return|left alt|n|[0-9]) *$"
 exit $status

@@ -6,6 +6,8 @@
 namespace test {
 
 inline QApplication& qtApp() {
+    // Offscreen, so the widget tests need no display, unless the run asks for a platform.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "window_tests";
     static char* argv[] = {name, nullptr};

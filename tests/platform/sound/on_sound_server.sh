@@ -8,29 +8,14 @@ set -eu
 
 game=$1 heard=$2 desktop=$3
 clips=$(dirname "$game")
-work=$(mktemp -d)
-server="" xvfb="" pid="" recorder=""
-cleanup() {
-    for p in $recorder $pid $server $xvfb; do kill "$p" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP PIPE  # through the EXIT trap, so nothing is left running
+. "$(dirname "$0")/../../lib/harness.sh"
+begin_work
+recorder=""
 fail() {
     echo "FAIL: $*"
     echo "--- sound server log"; tail -n 20 "$work/server.log" 2>/dev/null || true
     echo "--- game output"; cat "$work/game.log" 2>/dev/null || true
     exit 1
-}
-# Waits up to $1 tenths of a second for the command after it to succeed.
-within() {
-    tries=$1; shift
-    while ! "$@" >/dev/null 2>&1; do
-        tries=$((tries - 1))
-        [ $tries -gt 0 ] || return 1
-        sleep 0.1
-    done
 }
 
 # Everything of ours lives in $work: the server's socket, its state, the display's number.
@@ -46,13 +31,11 @@ mkdir -p "$work/pulse"
 # two seconds, which a busy machine can let slip between two looks at the server's streams,
 # but never out of its log.
 start_server() {
-    pulseaudio --daemonize=no -n --exit-idle-time=-1 --use-pid-file=no --disallow-module-loading \
-        --log-target=stderr --log-level=info \
+    start_pulseaudio "$work/server.log" --disallow-module-loading --log-level=info \
         -L "module-null-sink sink_name=speakers rate=22050 channels=1 format=s16le norewinds=1" \
         -L "module-native-protocol-unix auth-anonymous=1" \
-        -L "module-suspend-on-idle timeout=1" >>"$work/server.log" 2>&1 &
-    server=$!
-    within 100 pactl info || fail "the sound server did not start"
+        -L "module-suspend-on-idle timeout=1"
+    server=$pulse
 }
 record() {  # into file $1
     parec -d speakers.monitor --raw --format=s16le --rate=22050 --channels=1 --latency-msec=20 >"$1" &
@@ -61,7 +44,7 @@ record() {  # into file $1
     within 100 sh -c "[ \$(stat -c %s '$1') -ge 44100 ]" || fail "parec records nothing"
 }
 stop_recording() {
-    kill "$recorder"; wait "$recorder" 2>/dev/null || true
+    stop "$recorder"
     recorder=""
 }
 # The server log's length now, and what it has logged since such a mark.
@@ -80,8 +63,7 @@ suspended() { pactl list short sinks | grep -q SUSPENDED; }
 
 start_server
 
-. "$(dirname "$0")/../../lib/private_xvfb.sh"
-start_private_xvfb
+start_xvfb
 
 "$game" >"$work/game.log" 2>&1 &
 pid=$!

@@ -1,51 +1,20 @@
 # Helpers for the desktop tests, sourced by them: a private Xvfb with a window manager of
-# Debian's, waiting on conditions, and reading what the window manager says about our windows.
-# Each test runs its own server (the server picks a free display), so tests can run side by side.
+# Debian's, and reading what the window manager says about our windows. Each test runs its own
+# server (the server picks a free display), so tests can run side by side.
 
-work=$(mktemp -d)
-pids=""
-cleanup() {
-    for p in $pids; do kill "$p" 2>/dev/null || true; done
-    [ -n "${KEEP_SCREENSHOTS:-}" ] && cp "$work"/*.png "$KEEP_SCREENSHOTS"/ 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL${wm_name:+ ($wm_name)}: $*"; exit 1; }
+. "$(dirname "$0")/../../lib/harness.sh"
+begin_work
 
-# wait_for DESCRIPTION COMMAND...: runs COMMAND until it succeeds, for up to 30 s (a loaded
-# machine under the sanitizers is slow).
-wait_for() {
-    what=$1
-    shift
-    tries=0
-    until "$@" >/dev/null 2>&1; do
-        tries=$((tries + 1))
-        [ $tries -lt 300 ] || fail "waited 30 s for: $what"
-        sleep 0.1
-    done
-}
+# wait_for DESCRIPTION COMMAND...: up to 30 s (a loaded machine under the sanitizers is slow).
+wait_for() { wait_until 30 "$@"; }
 
-# start_desktop WM: Xvfb at 1024 x 768 with the window manager WM.
+# start_desktop WM: Xvfb at 1024 x 768 with the window manager WM, on a session bus of our own.
 start_desktop() {
-    wm_name=$1
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    pids="$! $pids"
-    wait_for "Xvfb to start" test -s "$work/display"
-    DISPLAY=":$(cat "$work/display")" HOME=$work XDG_RUNTIME_DIR=$work XDG_CONFIG_HOME=$work/config
-    export DISPLAY HOME XDG_RUNTIME_DIR XDG_CONFIG_HOME
-    mkdir -p "$XDG_CONFIG_HOME"
-    # A session bus of our own: some window managers keep their settings behind it.
-    eval "$(dbus-launch --sh-syntax)"
-    pids="$DBUS_SESSION_BUS_PID $pids"
-    case $wm_name in
-        openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
-        metacity) metacity --sm-disable >"$work/wm.log" 2>&1 & ;;
-        xfwm4) xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 & ;;
-        icewm) icewm >"$work/wm.log" 2>&1 & ;;
-        *) fail "unknown window manager $wm_name" ;;
-    esac
-    pids="$! $pids"
-    wait_for "the window manager to take the screen" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+    fail_context=$1 wm_name=$1
+    XDG_RUNTIME_DIR=$work
+    export XDG_RUNTIME_DIR
+    start_xvfb
+    start_window_manager "$wm_name"
 }
 
 # await_window TITLE: waits for a mapped top-level window with that title and sets $win to its id

@@ -13,7 +13,6 @@ game=$1
 start_desktop "$2"
 "$game" >"$work/game.log" 2>&1 &
 game_pid=$!
-pids="$game_pid $pids"
 running() { kill -0 "$game_pid" 2>/dev/null || fail "the game has ended: $(cat "$work/game.log")"; }
 
 await_window Crustopolis

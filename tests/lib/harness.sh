@@ -1,0 +1,168 @@
+# What every test and bench script that starts processes shares; sourced (POSIX sh).
+#
+#   begin_work             $work, a private folder, removed at exit once everything started in it
+#                          has ended; a failure, an interrupt or a normal end all go through that
+#   fail MESSAGE           prints FAIL, with $fail_context if set, and ends the script
+#   wait_until SECONDS WHAT COMMAND...
+#                          runs COMMAND until it succeeds; after SECONDS fails with "waited ..."
+#   within TENTHS COMMAND...   the same as a test: 0 once it succeeds, 1 when the time is up
+#   start_xvfb [WxH]       a private X display (the server picks its number); exports DISPLAY
+#   start_session_bus      a private D-Bus session bus; exports DBUS_SESSION_BUS_ADDRESS
+#   start_window_manager NAME   openbox, metacity, xfwm4 or icewm on the display
+#   start_weston           a headless weston; exports WAYLAND_DISPLAY
+#   start_pulseaudio LOG MODULE_ARGS...   a PulseAudio server with just those modules; sets $pulse
+#   stop PID...            ends those processes and waits until they are gone
+#
+# Every process the script starts, and everything those start in turn (a D-Bus session starts
+# settings daemons and the accessibility bus on demand, and they outlive the bus), carries one
+# mark in its environment: CRUSTOPOLIS_RUN, set to $work. At exit every process with the mark is
+# ended and waited for before the folder goes, so nothing writes into it while it is removed and
+# nothing outlives the test. The suite's own mark (scripts/test.sh) finds whatever escaped that.
+# The functions keep their own variables local (dash and bash both have `local`), so a script's
+# $pid or $log is never overwritten by them.
+
+# The processes carrying mark $1, except this shell (whose mark is not in its own environ).
+marked_processes() {
+    local proc pid
+    for proc in /proc/[0-9]*; do
+        pid=${proc#/proc/}
+        [ "$pid" = $$ ] && continue
+        # A zombie has ended; only its parent's wait is missing.
+        [ "$(sed -n 's/^State:[[:space:]]*\(.\).*/\1/p' "$proc/status" 2>/dev/null)" = Z ] && continue
+        if grep -qsxzF "CRUSTOPOLIS_RUN=$1" "$proc/environ"; then echo "$pid"; fi
+    done
+}
+
+# end_marked MARK: TERM to every marked process, KILL after 5 s to any still there, and waits
+# until none is left. Prints what had to be killed.
+end_marked() {
+    local mark=$1 round=0 left pid
+    # The mark is taken out of this shell first, so the commands below do not carry it.
+    unset CRUSTOPOLIS_RUN
+    while :; do
+        left=$(marked_processes "$mark")
+        [ -z "$left" ] && break
+        if [ $round -eq 0 ]; then
+            # shellcheck disable=SC2086
+            kill -TERM $left 2>/dev/null || true
+        elif [ $round -eq 50 ]; then
+            for pid in $left; do echo "killing $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)(pid $pid): it ignored TERM for 5 s" >&2; done
+            # shellcheck disable=SC2086
+            kill -KILL $left 2>/dev/null || true
+        elif [ $round -ge 100 ]; then
+            echo "still running after KILL: $left" >&2
+            break
+        fi
+        round=$((round + 1))
+        sleep 0.1
+    done
+    wait 2>/dev/null || true  # reaps this shell's own children
+}
+
+finish_work() {
+    local status=$?
+    trap - EXIT
+    end_marked "$work"
+    if [ -n "${KEEP_SCREENSHOTS:-}" ]; then cp "$work"/*.png "$KEEP_SCREENSHOTS"/ 2>/dev/null || true; fi
+    rm -rf "$work"
+    exit $status
+}
+
+begin_work() {
+    work=$(mktemp -d)
+    chmod 700 "$work"
+    CRUSTOPOLIS_RUN=$work
+    export CRUSTOPOLIS_RUN
+    trap finish_work EXIT
+    trap 'exit 1' INT TERM HUP PIPE  # through the EXIT trap, so nothing is left running
+}
+
+fail() {
+    echo "FAIL${fail_context:+ ($fail_context)}: $*"
+    exit 1
+}
+
+within() {
+    local tries=$1
+    shift
+    until "$@" >/dev/null 2>&1; do
+        tries=$((tries - 1))
+        [ $tries -gt 0 ] || return 1
+        sleep 0.1
+    done
+}
+
+wait_until() {
+    local seconds=$1 what=$2
+    shift 2
+    within $((seconds * 10)) "$@" || fail "waited $seconds s for: $what"
+}
+
+# stop PID...: TERM, then waits until each is gone (KILL after 5 s).
+stop() {
+    local pid
+    for pid in "$@"; do kill -TERM "$pid" 2>/dev/null || true; done
+    for pid in "$@"; do
+        within 50 sh -c "! kill -0 $pid || grep -q '^State:.*Z' /proc/$pid/status" || kill -KILL "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+}
+
+# -noreset: otherwise the server resets when the last program leaves, and the next start can
+# find no display.
+start_xvfb() {
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -noreset -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb=$!
+    # A machine slowed by the sanitizers can take a while.
+    within 300 test -s "$work/display" || { cat "$work/xvfb.log"; fail "no Xvfb"; }
+    DISPLAY=":$(cat "$work/display")"
+    export DISPLAY
+}
+
+start_session_bus() {
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" >/dev/null 2>&1 &
+    bus=$!
+    wait_until 30 "the session bus" test -s "$work/bus"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
+# Window managers keep their settings in HOME and XDG_CONFIG_HOME, and some behind the bus.
+start_window_manager() {
+    HOME=$work XDG_CONFIG_HOME=$work/config
+    export HOME XDG_CONFIG_HOME
+    mkdir -p "$XDG_CONFIG_HOME"
+    [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || start_session_bus
+    case $1 in
+        openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
+        metacity) metacity --sm-disable >"$work/wm.log" 2>&1 & ;;
+        xfwm4) xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 & ;;
+        icewm) icewm >"$work/wm.log" 2>&1 & ;;
+        *) fail "unknown window manager $1" ;;
+    esac
+    wm=$!
+    wait_until 30 "the window manager to take the screen" \
+        sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+}
+
+start_weston() {
+    XDG_RUNTIME_DIR=$work
+    export XDG_RUNTIME_DIR
+    weston --backend=headless-backend.so --socket=wayland-test --idle-time=0 --width=1024 --height=768 \
+        --no-config >"$work/weston.log" 2>&1 &
+    weston=$!
+    wait_until 30 "weston to start" test -S "$work/wayland-test"
+    WAYLAND_DISPLAY=wayland-test
+    export WAYLAND_DISPLAY
+}
+
+# start_pulseaudio LOG -L "module args" ...: no configuration but the modules given (-n), in
+# the foreground, never exiting when idle. CI runs as root, which PulseAudio warns about and
+# allows. Its socket is in $XDG_RUNTIME_DIR.
+start_pulseaudio() {
+    local log=$1
+    shift
+    pulseaudio --daemonize=no -n --exit-idle-time=-1 --use-pid-file=no --log-target=stderr "$@" >>"$log" 2>&1 &
+    pulse=$!
+    within 100 pactl info || { tail -n 20 "$log"; fail "the sound server did not start"; }
+}
