@@ -3,6 +3,8 @@
 // the coarse timer type; the engine's rules need neither.
 #pragma once
 
+#include <optional>
+
 #include <QObject>
 #include <QTimer>
 
@@ -23,6 +25,10 @@ public:
     void stop() { wake_.stop(); stopped_ = true; }
     // Runs the ticks due now, then re-arms.
     void runDue();
+    // How long until the wake-up it is armed for, as set (none while asleep).
+    std::optional<platform::Millis> armedDelay() const {
+        return wake_.isActive() ? std::optional<platform::Millis>(wake_.interval()) : std::nullopt;
+    }
 
 private:
     platform::TimerEngine& engine_;

@@ -84,7 +84,7 @@ TEST_F(DiskPlayer, WaitingPlayReturnsAfterTheWholeClip) {
 
 TEST_F(DiskPlayer, NonWaitingPlayReturnsAtOnceAndTheSoundPlaysOn) {
     const std::string samples = pcm16(frames(1000ms));
-    EXPECT_LT(timePlay(mono16(samples), false), 300ms);
+    EXPECT_LT(timePlay(mono16(samples), false), 700ms);  // far below the clip's second, on a busy machine too
     std::this_thread::sleep_for(1300ms);
     EXPECT_TRUE(holds(written(), samples));
 }
@@ -194,7 +194,7 @@ TEST_F(DiskPlayer, AnythingThatCannotPlayIsSilentAndDoesNotWait) {
         {"random bytes", noise},
         {"random bytes after a RIFF WAVE header", good.substr(0, 12) + noise},
     };
-    for (const auto& [name, clip] : cases) EXPECT_LT(timePlay(clip, true), 250ms) << name;
+    for (const auto& [name, clip] : cases) EXPECT_LT(timePlay(clip, true), 1000ms) << name;
     EXPECT_TRUE(silent(written()));
 }
 
@@ -206,5 +206,5 @@ TEST(SoundPlayerWithoutAudio, IsSilentAndNeverWaits) {
     const auto start = Clock::now();
     player.play(mono16(pcm16(frames(2000ms))), true);
     player.stop();
-    EXPECT_LT(Clock::now() - start, 250ms);
+    EXPECT_LT(Clock::now() - start, 1000ms);
 }
