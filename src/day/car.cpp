@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "day.h"
-#include "text.h"
 
 namespace day {
 
@@ -10,10 +9,13 @@ namespace {
 int sign(int v) { return (v > 0) - (v < 0); }
 }
 
-// The car message keeps its value for the windows and its English text as the caption.
-void Day::tellCar(CarMessage message) {
+// The car sets off from where it stands: the map shows it there, facing its first leg.
+void Day::startDriving(CarMessage message) {
+    s_.car = CarPhase::driving;
     s_.carMessage = message;
-    el_.setCaption(El::carMessage, carMessageText(message));
+    s_.carDrawnAt = s_.carAt;
+    s_.carHeading = s_.stepsX != 0 ? CarPicture::eastWest : CarPicture::northSouth;
+    timers_.setEnabled(TimerId::car, true);
 }
 
 void Day::loadCarClick() {
@@ -22,18 +24,6 @@ void Day::loadCarClick() {
     s_.carPizzas += load;
     s_.pizzasReady -= load;
     s_.car = CarPhase::loadedAtShop;
-    el_.setCaption(El::readyCount, countText(s_.pizzasReady));
-    el_.setCaption(El::carCount, countText(s_.carPizzas));
-    el_.show(El::loadCarButton, false);
-    el_.show(El::goButton);
-    el_.enable(El::goButton);
-    el_.show(El::returnButton);
-    el_.enable(El::returnButton, false);  // the car is at home
-    for (El e : {El::targetXSpinner, El::targetYSpinner}) {
-        el_.show(e);
-        el_.enable(e);
-    }
-    el_.show(El::targetText);
 }
 
 // Dispatch: send the car to the target block.
@@ -41,26 +31,14 @@ void Day::goClick() {
     s_.stepsX = s_.target.x - s_.carAt.x;
     s_.stepsY = s_.target.y - s_.carAt.y;
     if (s_.stepsX == 0 && s_.stepsY == 0) return;
-    s_.car = CarPhase::driving;
-    for (El e : {El::goButton, El::returnButton, El::targetXSpinner, El::targetYSpinner}) el_.enable(e, false);
-    marks_.carVisible = true;
-    tellCar({CarMessage::Kind::goingTo, s_.target});
-    placeCarPicture(s_.carAt);
-    marks_.carPicture = s_.stepsX != 0 ? CarPicture::eastWest : CarPicture::northSouth;
-    timers_.setEnabled(TimerId::car, true);
+    startDriving({CarMessage::Kind::goingTo, s_.target});
 }
 
 void Day::returnHomeClick() {
-    s_.car = CarPhase::driving;
-    for (El e : {El::goButton, El::returnButton, El::targetXSpinner, El::targetYSpinner}) el_.enable(e, false);
-    marks_.carVisible = true;
-    tellCar({CarMessage::Kind::returning, s_.home});
-    placeCarPicture(s_.carAt);
     s_.target = s_.home;
     s_.stepsX = s_.home.x - s_.carAt.x;
     s_.stepsY = s_.home.y - s_.carAt.y;
-    marks_.carPicture = s_.home.x == s_.carAt.x ? CarPicture::northSouth : CarPicture::eastWest;
-    timers_.setEnabled(TimerId::car, true);
+    startDriving({CarMessage::Kind::returning, s_.home});
 }
 
 void Day::shopMarkerClick() {
@@ -71,7 +49,7 @@ void Day::shopMarkerClick() {
 void Day::targetSpin(int& coordinate, bool up) {
     if (up ? coordinate >= GridSize : coordinate <= 1) return;
     coordinate += up ? 1 : -1;
-    el_.setCaption(El::targetText, coordText(s_.target));
+    s_.targetShown = s_.target;
     fx_.redisplay();
 }
 
@@ -81,13 +59,13 @@ void Day::carTick() {
         ++s_.unitsDriven;
         s_.carAt.x += sign(s_.stepsX);
         s_.stepsX = s_.target.x - s_.carAt.x;
-        if (s_.stepsX == 0 && s_.stepsY != 0) marks_.carPicture = CarPicture::northSouth;
+        if (s_.stepsX == 0 && s_.stepsY != 0) s_.carHeading = CarPicture::northSouth;
     } else if (s_.stepsY != 0) {
         ++s_.unitsDriven;
         s_.carAt.y += sign(s_.stepsY);
         s_.stepsY = s_.target.y - s_.carAt.y;
     }
-    placeCarPicture(s_.carAt);
+    s_.carDrawnAt = s_.carAt;
     // The block just left keeps its order cell: the map draws a cell for every open order.
     if (s_.carAt != s_.target) return;
 
@@ -95,13 +73,9 @@ void Day::carTick() {
     timers_.setEnabled(TimerId::car, false);
     if (s_.carAt == s_.home) {
         s_.car = CarPhase::waitingAtShop;
-        tellCar({CarMessage::Kind::backAtShop, s_.home});
-        marks_.carVisible = false;
-        el_.setCaption(El::targetText, coordText(s_.target));
+        s_.carMessage = {CarMessage::Kind::backAtShop, s_.home};
+        s_.targetShown = s_.target;
         s_.carPizzas = 0;  // what comes home is lost, not put back into the stock
-        el_.setCaption(El::carCount, countText(s_.carPizzas));
-        for (El e : {El::targetXSpinner, El::targetYSpinner, El::targetText, El::goButton, El::returnButton}) el_.show(e, false);
-        el_.show(El::loadCarButton);
         return;
     }
     arriveAtCustomer();
@@ -123,15 +97,12 @@ void Day::arriveAtCustomer() {
         message.pizzas = n;
         s_.sales += n * (late ? LatePrice : OnTimePrice);
         (late ? s_.latePizzas : s_.onTimePizzas) += n;
-        el_.setCaption(El::sales, moneyText(s_.sales));
         s_.carPizzas -= n;
-        el_.setCaption(El::carCount, countText(s_.carPizzas));
         // The order leaves the board and the map with its own entry, even when another order
         // was phoned in the same minute.
         s_.orders.erase(order);
     }
-    tellCar(message);
-    for (El e : {El::goButton, El::returnButton, El::targetXSpinner, El::targetYSpinner}) el_.enable(e);
+    s_.carMessage = message;
 }
 
 }  // namespace day

@@ -22,15 +22,10 @@ bool Day::aboutWindowActive() const {
            win_.resultsWindow == WindowState::notLoaded;
 }
 
-// The car goes out only from a running day, loaded at the shop or standing at a customer.
-bool Day::carMayBeSentOut() const {
-    return s_.phase == DayPhase::running &&
-           (s_.car == CarPhase::loadedAtShop || s_.car == CarPhase::atCustomer);
-}
+// The car goes out when Go could be pressed, and comes home when Return could.
+bool Day::carMayBeSentOut() const { return usable(s_, El::goButton); }
 
-bool Day::carMayBeCalledHome() const {
-    return s_.phase == DayPhase::running && s_.car == CarPhase::atCustomer;
-}
+bool Day::carMayBeCalledHome() const { return usable(s_, El::returnButton); }
 
 bool Day::reachable(Button b) const {
     switch (b) {
@@ -40,12 +35,11 @@ bool Day::reachable(Button b) const {
     default: break;
     }
     if (!mainWindowActive()) return false;
-    const bool running = s_.phase == DayPhase::running;
     switch (b) {
-    case Button::loadCar: return running && s_.car == CarPhase::waitingAtShop;
-    case Button::go: return carMayBeSentOut();
-    case Button::returnHome: return carMayBeCalledHome();
-    case Button::bake: return running && !s_.baking;
+    case Button::loadCar: return usable(s_, El::loadCarButton);
+    case Button::go: return usable(s_, El::goButton);
+    case Button::returnHome: return usable(s_, El::returnButton);
+    case Button::bake: return usable(s_, El::bakeButton);
     default: return true;  // Start, Stop, Info, Help and the shop marker are always there
     }
 }
@@ -53,9 +47,9 @@ bool Day::reachable(Button b) const {
 bool Day::reachable(Spinner sp) const {
     if (!mainWindowActive()) return false;
     switch (sp) {
-    case Spinner::ovenCount: return s_.phase == DayPhase::running && !s_.baking;
-    case Spinner::targetX:
-    case Spinner::targetY: return carMayBeSentOut();
+    case Spinner::ovenCount: return usable(s_, El::ovenCountSpinner);
+    case Spinner::targetX: return usable(s_, El::targetXSpinner);
+    case Spinner::targetY: return usable(s_, El::targetYSpinner);
     }
     return false;
 }

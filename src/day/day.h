@@ -1,4 +1,5 @@
-// The delivery day: the game state, the main window's element model and every handler.
+// The delivery day: the game state and every handler; what the windows show of it is made by
+// present() (presentation.h).
 // Input reaches the rules through click(), spin() and press(), which let through only what a
 // person could do at that moment; timer ticks come through tick().
 #pragma once
@@ -9,6 +10,7 @@
 
 #include "day_state.h"
 #include "elements.h"
+#include "presentation.h"
 #include "geometry.h"
 #include "ports.h"
 #include "results.h"
@@ -54,11 +56,12 @@ public:
     bool blankCovers(Block b) const;
 
     const DayState& state() const { return s_; }
-    const Elements& elements() const { return el_; }
+    Presentation presentation() const { return present(s_); }
+    Elements elements() const { return present(s_).elements; }
+    MapMarks marks() const { return mapMarks(s_); }
     const std::vector<Order>& orders() const { return s_.orders; }
     // The order board's entries as shown, first to last.
     std::vector<std::string> board() const;
-    const MapMarks& marks() const { return marks_; }
     const Windows& windows() const { return win_; }
     const std::optional<Results>& results() const { return results_; }
     bool ended() const { return ended_; }
@@ -107,11 +110,7 @@ private:
     void arriveAtCustomer();
     void mapPress(int px, int py);
 
-    // Map operations.
-    void placeCarPicture(Block b);
-    void blankOutCell(Block b);
-    void placeHome(Block b);
-    void tellCar(CarMessage message);
+    void startDriving(CarMessage message);
 
     void playSound(Clip clip, bool wait) { fx_.playSound(clip, wait); }
 
@@ -120,8 +119,6 @@ private:
     Random& random_;
     WebSettings web_;
     DayState s_;
-    Elements el_;
-    MapMarks marks_;
     Windows win_;
     std::optional<Results> results_;
     bool ended_ = false;

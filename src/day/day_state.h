@@ -2,6 +2,7 @@
 // made from. Nothing here is ever read back from a text.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "geometry.h"
@@ -24,8 +25,11 @@ enum class DayPhase { idle, running, paused };
 // road, or standing at a customer's block.
 enum class CarPhase { waitingAtShop, loadedAtShop, driving, atCustomer };
 
-// What Pause saved to restore at Resume: the timers that were running and the car controls'
-// enabled flags, as they were.
+// Which way the car faces on the map: east-west or north-south (none before its first trip).
+enum class CarPicture { none, eastWest, northSouth };
+
+// What Pause saved to restore at Resume: the timers that were running, and whether the car's
+// controls were enabled (kept for the record: Resume gives them back from the car's phase).
 struct PauseMemory {
     bool carTimerWasOn = false;
     bool bakeTimerWasOn = false;
@@ -55,7 +59,16 @@ struct DayState {
     int pizzasReady = 0;
     PauseMemory pause;
     CarMessage carMessage;    // what the car message says
-    OvenMessage ovenMessage;  // what the oven says while a batch bakes
+    OvenMessage ovenMessage;  // what the oven says while a batch bakes (none at a day's start)
+    bool phoneClosed = false;  // no more calls today
+    // The target as the target arrows last showed it: they show a new day's shop, each step,
+    // and the shop again when the car is back, but not a block chosen on the map.
+    Block targetShown{GridSize, GridSize};
+    // Where the map last drew the car and the blank cover: they stay there, the car hidden,
+    // until moved again, also from one day to the next.
+    std::optional<Block> carDrawnAt;
+    CarPicture carHeading = CarPicture::none;
+    std::optional<Block> lastLostOrder;
 
     bool dayInProgress() const { return phase != DayPhase::idle; }
     int gameMinutes() const { return clockHour * 60 + clockMinute; }

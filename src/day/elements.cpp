@@ -1,4 +1,4 @@
-// Element names and the main window's element states at load.
+// The elements' and the window states' public names.
 #include "elements.h"
 
 namespace day {
@@ -21,31 +21,6 @@ std::string_view windowStateName(WindowState s) {
     case WindowState::modal: return "modal";
     }
     return "";
-}
-
-Elements::Elements() {
-    auto set = [this](El e, bool visible, bool enabled, std::optional<std::string> caption) {
-        (*this)[e] = Element{visible, enabled, std::move(caption)};
-    };
-    set(El::startPauseButton, true, true, "&Start");
-    set(El::exitStopButton, true, true, "E&xit");
-    set(El::loadCarButton, false, true, "Load Car");
-    set(El::goButton, false, true, "Go");
-    set(El::returnButton, false, true, "Return");
-    set(El::targetXSpinner, false, true, std::nullopt);
-    set(El::targetYSpinner, false, true, std::nullopt);
-    set(El::targetText, false, true, "(20,20)");
-    set(El::ovenFrame, true, false, std::nullopt);
-    set(El::ovenCountSpinner, true, true, std::nullopt);
-    set(El::ovenCountText, true, true, "0");
-    set(El::bakeButton, true, true, "Bake");
-    set(El::ovenMessage, false, true, "0");
-    set(El::readyCount, true, true, "0");
-    set(El::carCount, true, true, "0");
-    set(El::clock, true, true, "6:00");
-    set(El::sales, true, true, "$0");
-    set(El::carMessage, true, true, "");
-    set(El::phonePicture, true, true, std::nullopt);
 }
 
 }  // namespace day

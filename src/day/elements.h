@@ -1,5 +1,5 @@
-// The main window's elements as the rules read and write them, the map's marks and the
-// windows' states. The Qt windows mirror this model after every handler.
+// The main window's elements and the map's marks as every front end shows them, and the
+// windows' states. Made from the day's state by present() (presentation.h); nothing writes them.
 #pragma once
 
 #include <array>
@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "day_state.h"
 #include "geometry.h"
 
 namespace day {
@@ -28,36 +29,32 @@ struct Element {
     std::optional<std::string> caption;  // none for spin buttons, frames and pictures
 };
 
+// Every element of the main window, as made from the state (presentation.h).
 class Elements {
 public:
-    Elements();  // the state at window load
     Element& operator[](El e) { return items_[static_cast<int>(e)]; }
     const Element& operator[](El e) const { return items_[static_cast<int>(e)]; }
-    // Visible and enabled: the flags the rules read as permissions (e.g. cmdGo: the car may be sent out).
-    bool usable(El e) const { return (*this)[e].visible && (*this)[e].enabled; }
     const std::string& caption(El e) const { return *(*this)[e].caption; }
-    void setCaption(El e, std::string text) { (*this)[e].caption = std::move(text); }
-    void show(El e, bool on = true) { (*this)[e].visible = on; }
-    void enable(El e, bool on = true) { (*this)[e].enabled = on; }
+    // Visible and enabled (not counting a frame around it).
+    bool usable(El e) const { return (*this)[e].visible && (*this)[e].enabled; }
 
 private:
     std::array<Element, ElementCount> items_;
 };
 
-// Which of the two car pictures the car shows: driving east-west or north-south.
-enum class CarPicture { none, eastWest, northSouth };
-
-// Pixel places (left, top) of the overlays on the map, origin at the map's top-left corner.
+// The overlays on the map: the blocks they stand on and their pixel places (left, top), origin
+// at the map's top-left corner. Until a day has placed them they stand where the window was
+// designed to show them, and the car and the blank cover there are between blocks.
 struct MapMarks {
-    int homeLeft = 152, homeTop = 32;
-    int carLeft = 200, carTop = 160;
+    Block home{9, 19};
+    std::optional<Block> car;    // the car picture's block, once it has been placed
     bool carVisible = false;
     CarPicture carPicture = CarPicture::none;
-    int blankLeft = 240, blankTop = 128;
+    std::optional<Block> blank;  // the blank cover's block, once an order has been lost
 
-    Rect homeRect() const { return {homeLeft, homeTop, MarkerSize, MarkerSize}; }
-    Rect carRect() const { return {carLeft, carTop, CarSize, CarSize}; }
-    Rect blankRect() const { return {blankLeft, blankTop, MarkerSize, MarkerSize}; }
+    Rect homeRect() const { return markerRect(home); }
+    Rect carRect() const { return car ? day::carRect(*car) : Rect{200, 160, CarSize, CarSize}; }
+    Rect blankRect() const { return blank ? markerRect(*blank) : Rect{240, 128, MarkerSize, MarkerSize}; }
 };
 
 enum class WindowState { notLoaded, hidden, shown, modal };

@@ -3,31 +3,14 @@
 
 namespace day {
 
-void Day::placeCarPicture(Block b) {
-    const Rect r = carRect(b);
-    marks_.carLeft = r.left;
-    marks_.carTop = r.top;
-}
-
-void Day::blankOutCell(Block b) {
-    const Rect r = markerRect(b);
-    marks_.blankLeft = r.left;
-    marks_.blankTop = r.top;
-}
-
-void Day::placeHome(Block b) {
-    const Rect r = markerRect(b);
-    marks_.homeLeft = r.left;
-    marks_.homeTop = r.top;
-}
-
 bool Day::blankCovers(Block b) const { return s_.orderAt(b) <= 0; }
 
 MapLayer Day::layerAt(int px, int py) const {
     if (rowNumbersArea().contains(px, py)) return MapLayer::rowNumber;
-    if (marks_.carVisible && marks_.carRect().contains(px, py)) return MapLayer::car;
-    if (marks_.homeRect().contains(px, py)) return MapLayer::home;
-    if (marks_.blankRect().contains(px, py)) {
+    const MapMarks marks = mapMarks(s_);
+    if (marks.carVisible && marks.carRect().contains(px, py)) return MapLayer::car;
+    if (marks.homeRect().contains(px, py)) return MapLayer::home;
+    if (marks.blankRect().contains(px, py)) {
         // The cover never hides an open order: over such a block the press goes through.
         const auto b = pressToBlock(px, py);
         if (!b || blankCovers(*b)) return MapLayer::blank;

@@ -1,13 +1,11 @@
 // The pizza oven: choose a batch of up to eight, bake it for eleven game minutes.
 #include "day.h"
-#include "text.h"
 
 namespace day {
 
 void Day::ovenCountSpin(bool up) {
     if (up ? s_.ovenCount >= OvenCapacity : s_.ovenCount <= 0) return;
     s_.ovenCount += up ? 1 : -1;
-    el_.setCaption(El::ovenCountText, countText(s_.ovenCount));
     fx_.redisplay();
 }
 
@@ -16,10 +14,7 @@ void Day::bakeClick() {
     s_.baking = true;
     s_.bakeTicksLeft = BakeTicks - 1;  // the batch comes out on the tick that finds none left
     timers_.setInterval(TimerId::oven, GameMinuteMs);
-    for (El e : {El::ovenCountSpinner, El::ovenCountText, El::bakeButton}) el_.show(e, false);
     s_.ovenMessage = {s_.ovenCount, s_.gameMinutes() + BakeTicks};
-    el_.setCaption(El::ovenMessage, ovenMessageText(s_.ovenMessage));
-    el_.show(El::ovenMessage);
     timers_.setEnabled(TimerId::oven, true);
 }
 
@@ -33,12 +28,8 @@ void Day::ovenTick() {
     s_.pizzasReady += s_.ovenCount;
     s_.pizzasBaked += s_.ovenCount;
     if (s_.pizzasReady > ShelfCapacity) s_.pizzasReady = ShelfCapacity;  // the surplus is lost but counts as baked
-    el_.setCaption(El::readyCount, countText(s_.pizzasReady));
     playSound(Clip::ovenBell, true);
-    el_.show(El::ovenMessage, false);
     s_.ovenCount = 0;
-    el_.setCaption(El::ovenCountText, countText(s_.ovenCount));
-    for (El e : {El::ovenCountText, El::ovenCountSpinner, El::bakeButton}) el_.show(e);
 }
 
 }  // namespace day

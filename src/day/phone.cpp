@@ -20,7 +20,7 @@ int draw(Random& r, int n) { return static_cast<int>(std::floor(n * r.next())); 
 void Day::phoneTick() {
     if (s_.gameMinutes() > LastCallMinute) {
         timers_.setEnabled(TimerId::phone, false);
-        el_.show(El::phonePicture, false);
+        s_.phoneClosed = true;
         return;
     }
     if (s_.phonePeriodsLeft > 0) {
@@ -56,7 +56,7 @@ void Day::expireOldestOrder() {
     if (s_.orders.empty()) return;
     const Order oldest = s_.orders.front();
     if (s_.gameMinutes() - oldest.minute <= ExpiryMinutes) return;
-    blankOutCell(oldest.block);
+    s_.lastLostOrder = oldest.block;
     s_.missedPizzas += oldest.pizzas;
     s_.orders.erase(s_.orders.begin());
 }

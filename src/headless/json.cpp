@@ -128,10 +128,11 @@ std::string snapshotJson(const HeadlessGame& game) {
     for (const auto& entry : d.board()) board += (board.empty() ? "" : ",") + jsonString(entry);
     o.add("lstPizza", "[" + board + "]");
 
+    const day::Presentation shown = d.presentation();
     Object elements;
     for (int i = 0; i < day::ElementCount; ++i) {
         const auto e = static_cast<El>(i);
-        const day::Element& el = d.elements()[e];
+        const day::Element& el = shown.elements[e];
         Object item;
         item.add("caption", el.caption ? jsonString(*el.caption) : "null")
             .add("visible", boolText(el.visible)).add("enabled", boolText(el.enabled));
@@ -148,14 +149,15 @@ std::string snapshotJson(const HeadlessGame& game) {
     }
     o.add("timers", timers.str());
 
-    const day::MapMarks& m = d.marks();
+    const day::MapMarks& m = shown.marks;
+    const day::Rect home = m.homeRect(), carPlace = m.carRect(), blank = m.blankRect();
     Object car;
-    car.add("left", m.carLeft).add("top", m.carTop).add("visible", boolText(m.carVisible))
+    car.add("left", carPlace.left).add("top", carPlace.top).add("visible", boolText(m.carVisible))
         .add("picture", pictureName(m.carPicture));
     Object map;
-    map.add("home", "[" + std::to_string(m.homeLeft) + "," + std::to_string(m.homeTop) + "]")
+    map.add("home", "[" + std::to_string(home.left) + "," + std::to_string(home.top) + "]")
         .add("car", car.str())
-        .add("blank", "[" + std::to_string(m.blankLeft) + "," + std::to_string(m.blankTop) + "]");
+        .add("blank", "[" + std::to_string(blank.left) + "," + std::to_string(blank.top) + "]");
     o.add("map", map.str());
 
     Object windows;

@@ -59,10 +59,9 @@ void CityMap::sync(const day::Day& day) {
         cells_.push_back({order.block, order.pizzas, day.blankCovers(order.block)});
     marks_ = day.marks();
     day_ = &day;
-    const day::Block home = blockUnder(marks_.homeRect());
-    if (home != home_) {
-        home_ = home;
-        moveCursor(home);
+    if (marks_.home != home_) {
+        home_ = marks_.home;
+        moveCursor(home_);
     }
     update();
 }

@@ -120,7 +120,7 @@ MainWindow::~MainWindow() {
 QAbstractButton* MainWindow::startPauseButton() const { return element<QAbstractButton>(*this, "cmdNew"); }
 
 void MainWindow::sync(const day::Day& day) {
-    const day::Elements& model = day.elements();
+    const day::Elements model = day.elements();
     for (int i = 0; i < day::ElementCount; ++i) {
         const auto e = static_cast<day::El>(i);
         QWidget* w = element(*this, day::elementName(e));
@@ -132,17 +132,17 @@ void MainWindow::sync(const day::Day& day) {
     }
     syncBoard(day);
     map_->sync(day);
-    syncAccessibleValues(day);
+    syncAccessibleValues(day, model);
     announce(day);
 }
 
 QString MainWindow::lastAnnouncement() const { return announcer_->lastMessage(); }
 
-void MainWindow::syncAccessibleValues(const day::Day& day) {
+void MainWindow::syncAccessibleValues(const day::Day& day, const day::Elements& model) {
     for (const auto& [label, caption] : valueNames) {
         auto* w = element<QLabel>(*this, day::elementName(label));
         // sync() has just shown the caption in the player's language.
-        QString value = day.elements()[label].caption ? w->text().simplified() : QString();
+        QString value = model[label].caption ? w->text().simplified() : QString();
         QString name = *caption ? MainWindowText::tr(caption).arg(value) : value;
         if (name.isEmpty()) name = MainWindowText::tr("Car message");
         if (w->accessibleName() != name) w->setAccessibleName(name);
@@ -152,7 +152,7 @@ void MainWindow::syncAccessibleValues(const day::Day& day) {
     element<SpinButton>(*this, "spnX")->setValue(s.target.x, 1, day::GridSize);
     element<SpinButton>(*this, "spnY")->setValue(s.target.y, 1, day::GridSize);
     target_ = s.target;
-    home_ = blockUnder(day.marks().homeRect());
+    home_ = day.marks().home;
     showFocusedTarget();
 }
 

@@ -45,7 +45,7 @@ protected:
 
 private:
     void syncBoard(const day::Day& day);
-    void syncAccessibleValues(const day::Day& day);
+    void syncAccessibleValues(const day::Day& day, const day::Elements& model);
     void announce(const day::Day& day);
     void showFocusedTarget();
 

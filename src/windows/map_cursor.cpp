@@ -22,8 +22,4 @@ MapPoint blockCentre(day::Block b) {
     return {day::gridX(b.x - 1) + day::BlockSize / 2, day::gridY(b.y) + day::BlockSize / 2};
 }
 
-day::Block blockUnder(const day::Rect& marker) {
-    return {(marker.left - day::gridX(0)) / day::BlockSize + 1, (day::gridY(0) - marker.top) / day::BlockSize};
-}
-
 }  // namespace windows

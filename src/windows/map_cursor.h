@@ -29,7 +29,4 @@ struct MapPoint {
 };
 MapPoint blockCentre(day::Block b);
 
-// The block an overlay placed with markerRect() stands on (the shop marker, the blank cover).
-day::Block blockUnder(const day::Rect& marker);
-
 }  // namespace windows

@@ -22,11 +22,9 @@ QString describeBlock(const day::Day& day, day::Block b) {
     QStringList parts;
     if (const day::Order* order = day.state().findOrder(b))
         parts << SpeechText::tr("order for %1, phoned at %2").arg(pizzas(order->pizzas), clockCaption(order->minute));
-    const day::MapMarks& marks = day.marks();
-    if (day::markerRect(b).left == marks.homeLeft && day::markerRect(b).top == marks.homeTop)
-        parts << SpeechText::tr("your shop");
-    if (marks.carVisible && day::carRect(b).left == marks.carLeft && day::carRect(b).top == marks.carTop)
-        parts << SpeechText::tr("the car");
+    const day::MapMarks marks = day.marks();
+    if (marks.home == b) parts << SpeechText::tr("your shop");
+    if (marks.carVisible && marks.car == b) parts << SpeechText::tr("the car");
     if (parts.empty()) parts << SpeechText::tr("empty");
     return SpeechText::tr("%1: %2").arg(blockName(b), parts.join(QStringLiteral(", ")));
 }

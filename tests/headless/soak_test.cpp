@@ -74,21 +74,22 @@ private:
         ASSERT_EQ(game_.day().board().size(), s.orders.size()) << where();
     }
 
-    // The buttons a player sees agree with what the rules allow: the car's controls are usable
-    // exactly when the car may go out or come home, the oven's while it stands free.
+    // The buttons a player sees agree with the phases: the car goes out loaded or from a
+    // customer, comes home from a customer, is loaded at the shop; the oven takes a batch while
+    // it stands free; and nothing of the car or the oven while the day is not running.
     void checkControlsFollowThePhases() {
         const day::Day& d = game_.day();
-        const day::Elements& el = d.elements();
+        const day::DayState& s = d.state();
+        const day::Elements el = d.elements();
         if (d.windows().resultsWindow != day::WindowState::notLoaded) return;  // Stop is half done
-        ASSERT_EQ(el.usable(day::El::goButton), d.carMayBeSentOut()) << where();
-        ASSERT_EQ(el.usable(day::El::returnButton), d.carMayBeCalledHome()) << where();
-        ASSERT_EQ(el.usable(day::El::targetXSpinner), d.carMayBeSentOut()) << where();
-        ASSERT_EQ(el.usable(day::El::loadCarButton),
-                  d.state().phase == day::DayPhase::running && d.state().car == day::CarPhase::waitingAtShop)
-            << where();
-        ASSERT_EQ(el.usable(day::El::bakeButton) && el[day::El::ovenFrame].enabled,
-                  d.state().phase == day::DayPhase::running && !d.state().baking)
-            << where();
+        using day::CarPhase;
+        const bool running = s.phase == day::DayPhase::running;
+        const bool mayGo = running && (s.car == CarPhase::loadedAtShop || s.car == CarPhase::atCustomer);
+        ASSERT_EQ(el.usable(day::El::goButton), mayGo) << where();
+        ASSERT_EQ(el.usable(day::El::targetXSpinner), mayGo) << where();
+        ASSERT_EQ(el.usable(day::El::returnButton), running && s.car == CarPhase::atCustomer) << where();
+        ASSERT_EQ(el.usable(day::El::loadCarButton), running && s.car == CarPhase::waitingAtShop) << where();
+        ASSERT_EQ(el.usable(day::El::bakeButton) && el[day::El::ovenFrame].enabled, running && !s.baking) << where();
     }
 
     const headless::HeadlessGame& game_;

@@ -54,7 +54,6 @@ TEST(MapCursor, EveryBlocksCentreIsPressedAsThatBlock) {
         for (int y = 1; y <= 20; ++y) {
             const windows::MapPoint p = windows::blockCentre({x, y});
             EXPECT_EQ(day::pressToBlock(p.x, p.y), (Block{x, y}));
-            EXPECT_EQ(windows::blockUnder(day::markerRect({x, y})), (Block{x, y}));
         }
 }
 

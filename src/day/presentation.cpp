@@ -1,0 +1,118 @@
+// Each element's caption and flags, and the map's marks, from the day's state.
+#include "presentation.h"
+
+#include "text.h"
+
+namespace day {
+namespace {
+
+bool carOut(const DayState& s) { return s.car != CarPhase::waitingAtShop; }
+
+// Go and the target arrows (forGo), or Return: on only while the day runs and the car may act;
+// in the idle time between days all stand enabled, hidden.
+bool carControlEnabled(const DayState& s, bool forGo) {
+    switch (s.phase) {
+    case DayPhase::idle: return true;
+    case DayPhase::paused: return false;
+    case DayPhase::running: break;
+    }
+    switch (s.car) {
+    // A new day finds them on; once the car has driven home they stay off, as the trip left them.
+    case CarPhase::waitingAtShop: return s.unitsDriven == 0;
+    case CarPhase::loadedAtShop: return forGo;  // the car is at the shop: nothing to return from
+    case CarPhase::driving: return false;
+    case CarPhase::atCustomer: return true;
+    }
+    return false;
+}
+
+bool insideOvenFrame(El e) {
+    return e == El::ovenCountSpinner || e == El::ovenCountText || e == El::bakeButton || e == El::ovenMessage;
+}
+
+std::optional<std::string> caption(const DayState& s, El e) {
+    switch (e) {
+    case El::startPauseButton:
+        switch (s.phase) {
+        case DayPhase::idle: return "&Start";
+        case DayPhase::running: return "&Pause";
+        case DayPhase::paused: return "&Restart";
+        }
+        break;
+    case El::exitStopButton: return s.dayInProgress() ? "&Stop" : s.shopPlaced() ? "&Exit" : "E&xit";
+    case El::loadCarButton: return "Load Car";
+    case El::goButton: return "Go";
+    case El::returnButton: return "Return";
+    case El::targetText: return coordText(s.targetShown);
+    case El::ovenCountText: return countText(s.ovenCount);
+    case El::bakeButton: return "Bake";
+    case El::ovenMessage: return s.ovenMessage.pizzas > 0 ? ovenMessageText(s.ovenMessage) : "0";
+    case El::readyCount: return countText(s.pizzasReady);
+    case El::carCount: return countText(s.carPizzas);
+    case El::clock: return s.shopPlaced() ? clockText(s.clockHour, s.clockMinute) : clockText(DayStartHour, 0);
+    case El::sales: return moneyText(s.sales);
+    case El::carMessage: return carMessageText(s.carMessage);
+    case El::targetXSpinner:
+    case El::targetYSpinner:
+    case El::ovenFrame:
+    case El::ovenCountSpinner:
+    case El::phonePicture: break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Element elementFlags(const DayState& s, El e) {
+    const bool notPaused = s.phase != DayPhase::paused;
+    switch (e) {
+    case El::loadCarButton: return {s.dayInProgress() && !carOut(s), notPaused, {}};
+    case El::goButton:
+    case El::targetXSpinner:
+    case El::targetYSpinner: return {s.dayInProgress() && carOut(s), carControlEnabled(s, true), {}};
+    case El::returnButton: return {s.dayInProgress() && carOut(s), carControlEnabled(s, false), {}};
+    case El::targetText: return {s.dayInProgress() && carOut(s), true, {}};
+    case El::ovenFrame: return {true, s.dayInProgress(), {}};
+    case El::ovenCountSpinner:
+    case El::bakeButton: return {!s.baking, notPaused, {}};
+    case El::ovenCountText: return {!s.baking, true, {}};
+    case El::ovenMessage: return {s.baking, true, {}};
+    case El::phonePicture: return {!s.phoneClosed, true, {}};
+    case El::startPauseButton:
+    case El::exitStopButton:
+    case El::readyCount:
+    case El::carCount:
+    case El::clock:
+    case El::sales:
+    case El::carMessage: break;
+    }
+    return {true, true, {}};
+}
+
+bool usable(const DayState& s, El e) {
+    const Element flags = elementFlags(s, e);
+    return flags.visible && flags.enabled && (!insideOvenFrame(e) || elementFlags(s, El::ovenFrame).enabled);
+}
+
+Presentation present(const DayState& s) {
+    Presentation p;
+    for (int i = 0; i < ElementCount; ++i) {
+        const auto e = static_cast<El>(i);
+        p.elements[e] = elementFlags(s, e);
+        p.elements[e].caption = caption(s, e);
+    }
+    p.marks = mapMarks(s);
+    return p;
+}
+
+MapMarks mapMarks(const DayState& s) {
+    MapMarks m;
+    if (s.shopPlaced()) m.home = s.home;
+    m.car = s.carDrawnAt;
+    m.carVisible = s.car == CarPhase::driving || s.car == CarPhase::atCustomer;
+    m.carPicture = s.carHeading;
+    m.blank = s.lastLostOrder;
+    return m;
+}
+
+}  // namespace day
