@@ -52,7 +52,7 @@ protected:
         ASSERT_TRUE(game.mainWindow());
         ASSERT_TRUE(game.mainWindow()->isVisible());
         ASSERT_FALSE(game.aboutWindow().isVisible());
-        draws.shopAt(Home).callAt(Order, 3).callAt({14, 13}, 2, 19'825);
+        draws.shopAt(Home).callAt(Order, 3).callAt({14, 13}, 2, test::LongWaitMs);
         click(mainWin(), "cmdNew");
         wait(0);
         ASSERT_EQ(game.day().board().size(), 1u);

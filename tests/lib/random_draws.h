@@ -10,6 +10,10 @@
 
 namespace test {
 
+// A wait of nearly eight game minutes between two calls: the phone stays quiet while a test
+// looks at the calls it has.
+inline constexpr int LongWaitMs = 19'825;
+
 // Hands out the numbers for the outcomes asked for, in the order the rules draw them (see
 // day::Random), then an even spread, so a whole day of calls still finds free blocks. Asking for
 // an outcome the rules cannot make (the shop on the map's edge, six pizzas) throws.

@@ -76,9 +76,9 @@ protected:
         });
         game.click(day::Button::aboutOk);
         game.startDay(Home, First, 3);
-        game.draws.callAt(Second, 2, 19'825);
+        game.draws.callAt(Second, 2, test::LongWaitMs);
         game.wait(2500);
-        game.draws.callAt({20, 20}, 1, 19'825);  // a later call
+        game.draws.callAt({20, 20}, 1, test::LongWaitMs);  // a later call
         map.sync(game.day());
         map.show();
         map.activateWindow();

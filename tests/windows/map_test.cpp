@@ -43,7 +43,7 @@ protected:
     void SetUp() override {
         game.click(day::Button::aboutOk);
         game.startDay(Home, Order, 3);
-        game.draws.callAt(UnderCover, 2, 19'825);
+        game.draws.callAt(UnderCover, 2, test::LongWaitMs);
         game.wait(2500);
         ASSERT_EQ(game.day().board().size(), 2u);
         map.sync(game.day());
@@ -102,7 +102,7 @@ TEST_F(MapTest, ExpiredOrderIsCoveredWhileOpenOrdersShow) {
     // 61 minutes after the first call its order expires: the cover moves onto (3,5). The
     // order on (14,13) came a minute later and is still open, so it shows again from under
     // the cover's old place.
-    for (int x = 1; x <= 10; ++x) game.draws.callAt({x, 20}, 1, 19'825);  // later calls: (1,20), (2,20), ...
+    for (int x = 1; x <= 10; ++x) game.draws.callAt({x, 20}, 1, test::LongWaitMs);  // later calls
     game.wait(60 * 2500);
     ASSERT_EQ(game.day().elements().caption(day::El::clock), "7:01");
     map.sync(game.day());

@@ -107,7 +107,7 @@ std::map<QString, QString> accessibleNames(const QWidget& window) {
 TEST_F(MainWindowTest, AClockTickRenamesOnlyTheClockAndANewOrderIsAnnounced) {
     startDay();
     const auto before = accessibleNames(window);
-    game.draws.callAt({14, 13}, 2, 19'825);
+    game.draws.callAt({14, 13}, 2, test::LongWaitMs);
     game.wait(2500);  // one clock tick, 6:01, and the second call
     window.sync(game.day());
     std::map<QString, QString> changed;
@@ -183,7 +183,7 @@ TEST_F(MainWindowTest, OrderBoardShowsTheEntriesAndKeepsTheSelectionWhenOneIsAdd
     EXPECT_EQ(list->item(0)->text().toStdString(), game.day().board()[0]);
     list->setCurrentRow(0);
 
-    game.draws.callAt({14, 13}, 2, 19'825);
+    game.draws.callAt({14, 13}, 2, test::LongWaitMs);
     game.wait(2500);
     window.sync(game.day());
     ASSERT_EQ(game.day().board().size(), 2u);
