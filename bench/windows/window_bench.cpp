@@ -25,7 +25,7 @@
 #include "app/steady_clock.h"
 #include "day/geometry.h"
 #include "first_paint.h"
-#include "headless/headless_game.h"
+#include "lib/headless_day.h"
 #include "platform/random.h"
 #include "windows/about_window.h"
 #include "windows/city_map.h"
@@ -67,12 +67,10 @@ int startup() {
 
 int mapRepaint(int runs) {
     // A day with a call at every clock tick, each on a block of its own: 40 open orders.
-    headless::HeadlessGame day;
-    auto& r = day.random();
+    test::HeadlessDay day;
     day.click(day::Button::aboutOk);
-    for (double v : {0.0, 0.0, 0.0}) r.push(v);  // shop on (2,2), first call at once
-    for (int i = 0; i < 40; ++i)
-        for (double v : {(i % 20 + 0.5) / 20, (i / 20 + 10.5) / 20, 0.99, 0.0}) r.push(v);
+    day.draws.shopAt({2, 2});
+    for (int i = 0; i < 40; ++i) day.draws.callAt({i % 20 + 1, i / 20 + 11}, 5);  // rows 11 and 12
     day.click(day::Button::startPause);
     day.wait(39 * 2500);
     if (day.day().board().size() != 40) {

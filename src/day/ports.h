@@ -24,6 +24,17 @@ public:
 };
 
 // Uniform random numbers in [0, 1).
+//
+// The order of draws is part of the rules' contract: a scenario or a test scripts a day by
+// handing over the numbers in this order (tests/lib/random_draws.h turns wanted outcomes into
+// them), so a change here changes every scripted day. Rounding is half to even.
+//   Start:     the shop's x, then its y, each 2 + floor(18 r), so 2..19 and never on the edge;
+//              then the first call's delay, round(5000 r) ms.
+//   Each call: the block's x, then its y, each 1 + floor(20 r); the pair is drawn again while
+//              the block holds the shop or an open order. Then the size from k = floor(100 r):
+//              k 0-29 one pizza, 30-49 two, 50-69 three, 70-84 four, 85-99 five. Then the wait
+//              until the next call, round(2500 (1 + 7 r)) ms.
+// Nothing else draws: the clock, the oven, the car and the windows never do.
 class Random {
 public:
     virtual ~Random() = default;

@@ -11,13 +11,12 @@
 #include <QTimer>
 #include <QTranslator>
 
-#include <cmath>
-#include <deque>
 #include <functional>
 
 #include "app/game.h"
 #include "day/geometry.h"
-#include "qt_app.h"
+#include "lib/qt_app.h"
+#include "lib/virtual_time_game.h"
 #include "windows/about_window.h"
 #include "windows/city_map.h"
 #include "windows/help_viewer.h"
@@ -29,39 +28,6 @@ namespace {
 using day::Block;
 using day::WindowState;
 
-// Scripted numbers first, then an even spread, so a whole day of calls finds free blocks.
-class TestRandom : public day::Random {
-public:
-    void seed() override {}
-    double next() override {
-        if (!script.empty()) {
-            const double r = script.front();
-            script.pop_front();
-            return r;
-        }
-        spread_ = std::fmod(spread_ + 0.6180339887, 1.0);
-        return spread_;
-    }
-    std::deque<double> script;
-
-private:
-    double spread_ = 0.5;
-};
-
-class RecordingSound : public app::SoundOutput {
-public:
-    void prepare() override {}
-    void play(day::Clip, const std::string& clip, bool wait) override {
-        if (onPlay) onPlay(clip, wait);
-    }
-    void setMuted(bool on) override { muted_ = on; }
-    bool muted() const override { return muted_; }
-    std::function<void(const std::string&, bool)> onPlay;
-
-private:
-    bool muted_ = false;
-};
-
 QString text(const QWidget& window, const char* name) {
     const QWidget* w = window.findChild<QWidget*>(name);
     return w ? w->property("text").toString() : QStringLiteral("<no %1>").arg(name);
@@ -69,17 +35,8 @@ QString text(const QWidget& window, const char* name) {
 
 QPoint centre(const day::Rect& r) { return {r.left + r.width / 2, r.top + r.height / 2}; }
 
-// The game on virtual time, with scripted random numbers and a sound output that records.
-class GameOnVirtualTime : public ::testing::Test {
-protected:
-    void wait(platform::Millis ms) { game.runUntil(clock, clock.now() + ms); }
-
-    QApplication& qt = test::qtApp();
-    platform::VirtualClock clock;
-    TestRandom random;
-    RecordingSound sound;
-    app::Game game{clock, random, sound};
-};
+// The game on virtual time, with scripted draws and a sound output that records.
+class GameOnVirtualTime : public ::testing::Test, protected test::VirtualTimeGame {};
 
 // A day with the shop on (9,10) and a first call at once for 3 pizzas on (3,5), then a call for
 // 2 pizzas on (14,13) at 6:01.
@@ -95,7 +52,7 @@ protected:
         ASSERT_TRUE(game.mainWindow());
         ASSERT_TRUE(game.mainWindow()->isVisible());
         ASSERT_FALSE(game.aboutWindow().isVisible());
-        random.script = {0.39, 0.45, 0.0, 0.125, 0.225, 0.6, 0.0, 0.675, 0.625, 0.3, 0.99};
+        draws.shopAt(Home).callAt(Order, 3).callAt({14, 13}, 2, test::LongWaitMs);
         click(mainWin(), "cmdNew");
         wait(0);
         ASSERT_EQ(game.day().board().size(), 1u);
@@ -227,14 +184,12 @@ TEST_F(GameTest, CloseRequestsNeverLoseTheDay) {
     EXPECT_FALSE(mainWin().close());  // idle: Exit
     EXPECT_EQ(finished.count(), 1);
 
-    platform::VirtualClock c;
-    TestRandom r;
-    app::Game atStart(c, r, sound);
-    QSignalSpy ended(&atStart, &app::Game::finished);
-    atStart.start();
-    atStart.aboutWindow().close();
+    test::VirtualTimeGame atStart;
+    QSignalSpy ended(&atStart.game, &app::Game::finished);
+    atStart.game.start();
+    atStart.game.aboutWindow().close();
     EXPECT_EQ(ended.count(), 1);
-    EXPECT_FALSE(atStart.aboutWindow().isVisible());
+    EXPECT_FALSE(atStart.game.aboutWindow().isVisible());
 }
 
 TEST_F(GameTest, F1OpensTheHelpFileInEveryWindow) {
@@ -325,10 +280,8 @@ TEST(GameEnds, TakesItsResultsWindowWithIt) {
     };
     for (const bool returned : {false, true}) {
         {
-            platform::VirtualClock clock;
-            TestRandom random;
-            RecordingSound sound;
-            app::Game game{clock, random, sound};
+            test::VirtualTimeGame played;
+            app::Game& game = played.game;
             game.start();
             game.aboutWindow().findChild<QAbstractButton*>("cmdRun")->click();
             game.mainWindow()->findChild<QAbstractButton*>("cmdNew")->click();
@@ -368,8 +321,7 @@ TEST_F(KeyboardDayTest, StartBakeLoadDeliverAndStopWithKeysOnly) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return game.mainWindow() && game.mainWindow()->isActiveWindow(); }));
     EXPECT_EQ(focusName(), "picPizza") << "the map is the first stop";
 
-    // The shop on (9,10), a call at once for 3 pizzas on (3,5).
-    random.script = {0.39, 0.45, 0.0, 0.125, 0.225, 0.6, 0.0};
+    draws.shopAt({9, 10}).callAt({3, 5}, 3);
     altKey(Qt::Key_S, [&] { return game.day().state().phase == day::DayPhase::running; });
     wait(0);
     ASSERT_EQ(game.day().state().orderAt({3, 5}), 3);

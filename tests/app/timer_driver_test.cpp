@@ -7,7 +7,7 @@
 
 #include "app/steady_clock.h"
 #include "app/timer_driver.h"
-#include "qt_app.h"
+#include "lib/qt_app.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "day/day.h"
-#include "platform/random.h"
+#include "lib/random_draws.h"
 #include "platform/timer_engine.h"
 
 namespace {
@@ -11,10 +11,10 @@ TEST(Delivery, RemovesTheEntryWhoseTimeAndPlaceMatch) {
     day::Effects fx;  // every effect does nothing
     platform::VirtualClock clock;
     platform::TimerEngine timers(clock);
-    platform::ScriptedRandom random;
-    day::Day d(fx, timers, random);
+    test::Draws draws;
+    day::Day d(fx, timers, draws);
     // The shop at (11,11); two one-pizza calls in the same minute, at (3,3) and then (5,5).
-    for (double r : {0.5, 0.5, 0.5, /*call*/ 0.1, 0.1, 0.0, 0.0, /*call*/ 0.2, 0.2, 0.0, 0.0}) random.push(r);
+    draws.shopAt({11, 11}).callAt({3, 3}, 1).callAt({5, 5}, 1);
     d.click(day::Button::aboutOk);
     d.click(day::Button::startPause);
     d.tick(day::TimerId::phone);  // the first call

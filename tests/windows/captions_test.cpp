@@ -20,7 +20,7 @@
 #include "day/results.h"
 #include "day/rules.h"
 #include "day/text.h"
-#include "qt_app.h"
+#include "lib/qt_app.h"
 #include "windows/about_window.h"
 #include "windows/captions.h"
 #include "windows/group_frame.h"

@@ -9,7 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "qt_app.h"
+#include "lib/qt_app.h"
 #include "windows/car_pictures.h"
 #include "windows/centring.h"
 #include "windows/group_frame.h"

@@ -10,7 +10,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 
-#include "qt_app.h"
+#include "lib/qt_app.h"
 #include "windows/help_accessibility.h"
 #include "windows/help_viewer.h"
 

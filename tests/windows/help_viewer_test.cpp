@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
-#include "qt_app.h"
+#include "lib/qt_app.h"
 #include "windows/help_viewer.h"
 
 namespace {

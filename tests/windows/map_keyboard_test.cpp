@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "day/geometry.h"
-#include "headless/headless_game.h"
-#include "qt_app.h"
+#include "lib/headless_day.h"
+#include "lib/qt_app.h"
 #include "windows/city_map.h"
 #include "windows/map_cursor.h"
 #include "windows/speech.h"
@@ -73,13 +73,11 @@ protected:
             for (const QString& s : windows::announcements(last, now)) said.push_back(s.toStdString());
             last = std::move(now);
         });
-        auto& r = game.random();
         game.click(day::Button::aboutOk);
-        for (double v : {0.39, 0.45, 0.0, 0.125, 0.225, 0.6, 0.0}) r.push(v);
-        game.click(day::Button::startPause);
-        for (double v : {0.675, 0.625, 0.3, 0.99}) r.push(v);
+        game.startDay(Home, First, 3);
+        game.draws.callAt(Second, 2, test::LongWaitMs);
         game.wait(2500);
-        for (double v : {0.99, 0.99, 0.0, 0.99}) r.push(v);  // a later call: (20,20) for 1
+        game.draws.callAt({20, 20}, 1, test::LongWaitMs);  // a later call
         map.sync(game.day());
         map.show();
         map.activateWindow();
@@ -102,7 +100,7 @@ protected:
     Block target() const { return game.day().state().target; }
 
     QApplication& app = test::qtApp();
-    headless::HeadlessGame game;
+    test::HeadlessDay game;
     windows::CityMap map;
     windows::DayDigest last;
     std::vector<std::string> said;

@@ -7,8 +7,8 @@
 #include <QTest>
 
 #include "day/geometry.h"
-#include "headless/headless_game.h"
-#include "qt_app.h"
+#include "lib/headless_day.h"
+#include "lib/qt_app.h"
 #include "windows/city_map.h"
 
 namespace {
@@ -41,12 +41,9 @@ protected:
     static constexpr Block Home{9, 10}, Order{3, 5}, UnderCover{14, 13};
 
     void SetUp() override {
-        auto& r = game.random();
         game.click(day::Button::aboutOk);
-        for (double v : {0.39, 0.45, 0.0}) r.push(v);       // shop (9,10), first call at once
-        for (double v : {0.125, 0.225, 0.6, 0.0}) r.push(v);  // (3,5), 3 pizzas, next call in 2500 ms
-        game.click(day::Button::startPause);
-        for (double v : {0.675, 0.625, 0.3, 0.99}) r.push(v);  // (14,13), 2 pizzas
+        game.startDay(Home, Order, 3);
+        game.draws.callAt(UnderCover, 2, test::LongWaitMs);
         game.wait(2500);
         ASSERT_EQ(game.day().board().size(), 2u);
         map.sync(game.day());
@@ -61,7 +58,7 @@ protected:
     }
 
     QApplication& app = test::qtApp();
-    headless::HeadlessGame game;
+    test::HeadlessDay game;
     windows::CityMap map;
 };
 
@@ -105,9 +102,7 @@ TEST_F(MapTest, ExpiredOrderIsCoveredWhileOpenOrdersShow) {
     // 61 minutes after the first call its order expires: the cover moves onto (3,5). The
     // order on (14,13) came a minute later and is still open, so it shows again from under
     // the cover's old place.
-    auto& r = game.random();
-    for (int i = 0; i < 10; ++i)  // later calls: (1,20), (2,20), ... one pizza each
-        for (double v : {(i + 0.5) / 20, 0.975, 0.0, 0.99}) r.push(v);
+    for (int x = 1; x <= 10; ++x) game.draws.callAt({x, 20}, 1, test::LongWaitMs);  // later calls
     game.wait(60 * 2500);
     ASSERT_EQ(game.day().elements().caption(day::El::clock), "7:01");
     map.sync(game.day());

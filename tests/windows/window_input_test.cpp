@@ -11,8 +11,8 @@
 #include <map>
 #include <vector>
 
-#include "headless/headless_game.h"
-#include "qt_app.h"
+#include "lib/headless_day.h"
+#include "lib/qt_app.h"
 #include "windows/about_window.h"
 #include "windows/focus_ring.h"
 #include "windows/layout_builder.h"
@@ -46,8 +46,7 @@ protected:
 
     // Starts a day with the shop on (9,10) and a first call for 3 pizzas on (3,5).
     void startDay() {
-        for (double v : {0.39, 0.45, 0.0, 0.125, 0.225, 0.6, 0.0}) game.random().push(v);
-        game.click(Button::startPause);
+        game.startDay({9, 10}, {3, 5}, 3);
         window.sync(game.day());
     }
 
@@ -70,7 +69,7 @@ protected:
     }
 
     QApplication& app = test::qtApp();  // before any widget member
-    headless::HeadlessGame game;
+    test::HeadlessDay game;
     windows::MainWindow window;
     std::vector<Button> clicks;
 };
@@ -108,8 +107,8 @@ std::map<QString, QString> accessibleNames(const QWidget& window) {
 TEST_F(MainWindowTest, AClockTickRenamesOnlyTheClockAndANewOrderIsAnnounced) {
     startDay();
     const auto before = accessibleNames(window);
-    for (double v : {0.675, 0.625, 0.3, 0.99}) game.random().push(v);
-    game.wait(2500);  // one clock tick, 6:01, and the second call, on (14,13)
+    game.draws.callAt({14, 13}, 2, test::LongWaitMs);
+    game.wait(2500);  // one clock tick, 6:01, and the second call
     window.sync(game.day());
     std::map<QString, QString> changed;
     for (const auto& [name, text] : accessibleNames(window))
@@ -184,7 +183,7 @@ TEST_F(MainWindowTest, OrderBoardShowsTheEntriesAndKeepsTheSelectionWhenOneIsAdd
     EXPECT_EQ(list->item(0)->text().toStdString(), game.day().board()[0]);
     list->setCurrentRow(0);
 
-    for (double v : {0.675, 0.625, 0.3, 0.99}) game.random().push(v);  // a call on (14,13)
+    game.draws.callAt({14, 13}, 2, test::LongWaitMs);
     game.wait(2500);
     window.sync(game.day());
     ASSERT_EQ(game.day().board().size(), 2u);

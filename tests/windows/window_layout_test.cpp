@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "day/results.h"
-#include "qt_app.h"
+#include "lib/qt_app.h"
 #include "windows/about_window.h"
 #include "windows/fonts.h"
 #include "windows/layout.h"

@@ -9,23 +9,13 @@
 #include <QTest>
 #include <QWindow>
 
-#include <deque>
-
 #include "app/game.h"
+#include "lib/virtual_time_game.h"
 #include "windows/about_window.h"
 #include "windows/main_window.h"
 #include "windows/results_window.h"
 
 namespace {
-
-class EvenRandom : public day::Random {
-public:
-    void seed() override {}
-    double next() override { return r_ = r_ + 0.37 < 1 ? r_ + 0.37 : r_ - 0.63; }
-
-private:
-    double r_ = 0.1;
-};
 
 void click(QWidget& window, const char* name) {
     auto* button = window.findChild<QAbstractButton*>(name);
@@ -69,10 +59,8 @@ void expectFixedThroughStateRequests(QWidget& window) {
 
 TEST(WaylandGame, RunsADayAndKeepsItsWindowsThroughStateRequests) {
     ASSERT_TRUE(QGuiApplication::platformName().startsWith("wayland")) << "run it under a Wayland compositor";
-    platform::VirtualClock clock;
-    EvenRandom random;
-    app::Silence sound;
-    app::Game game(clock, random, sound);
+    test::VirtualTimeGame played;  // no draws asked for: an even spread of calls
+    app::Game& game = played.game;
     game.start();
     expectFixedThroughStateRequests(game.aboutWindow());
 
@@ -80,7 +68,7 @@ TEST(WaylandGame, RunsADayAndKeepsItsWindowsThroughStateRequests) {
     ASSERT_TRUE(game.mainWindow());
     windows::MainWindow& main = *game.mainWindow();
     click(main, "cmdNew");
-    game.runUntil(clock, clock.now() + 10 * 2500);
+    played.wait(10 * 2500);
     EXPECT_EQ(main.findChild<QWidget*>("lblClock")->property("text").toString(), "6:10");
     expectFixedThroughStateRequests(main);
 
@@ -93,7 +81,7 @@ TEST(WaylandGame, RunsADayAndKeepsItsWindowsThroughStateRequests) {
     expectFixedThroughStateRequests(*game.resultsWindow());
     click(*game.resultsWindow(), "cmdReturn");
     EXPECT_FALSE(game.resultsWindow());
-    game.runUntil(clock, clock.now() + 2500);
+    played.wait(2500);
     EXPECT_EQ(game.day().state().phase, day::DayPhase::idle);
 }
 

@@ -6,6 +6,8 @@
 namespace test {
 
 inline QApplication& qtApp() {
+    // A test program that made its own application (on a platform it chose) keeps it.
+    if (auto* own = qobject_cast<QApplication*>(QCoreApplication::instance())) return *own;
     // Offscreen, so the widget tests need no display, unless the run asks for a platform.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
