@@ -27,10 +27,10 @@
 #include "first_paint.h"
 #include "lib/headless_day.h"
 #include "platform/random.h"
-#include "windows/about_window.h"
-#include "windows/city_map.h"
-#include "windows/main_window.h"
-#include "windows/results_window.h"
+#include "windows/views/about_window.h"
+#include "windows/controls/city_map.h"
+#include "windows/views/main_window.h"
+#include "windows/views/results_window.h"
 
 namespace {
 

@@ -14,13 +14,13 @@
 #include "language.h"
 #include "platform/files.h"
 #include "platform/help_file.h"
-#include "windows/about_window.h"
-#include "windows/captions.h"
-#include "windows/centring.h"
-#include "windows/help_viewer.h"
-#include "windows/main_window.h"
-#include "windows/results_window.h"
-#include "windows/window_hints.h"
+#include "windows/views/about_window.h"
+#include "windows/text/captions.h"
+#include "windows/desktop/centring.h"
+#include "windows/views/help_viewer.h"
+#include "windows/views/main_window.h"
+#include "windows/views/results_window.h"
+#include "windows/desktop/window_hints.h"
 
 namespace app {
 namespace {

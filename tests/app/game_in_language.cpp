@@ -20,14 +20,14 @@
 #include "app/sound_output.h"
 #include "app/steady_clock.h"
 #include "platform/random.h"
-#include "windows/about_window.h"
-#include "windows/group_frame.h"
-#include "windows/help_viewer.h"
-#include "windows/layout.h"
-#include "windows/layout_builder.h"
-#include "windows/main_window.h"
-#include "windows/results_window.h"
-#include "windows/three_d_panel.h"
+#include "windows/views/about_window.h"
+#include "windows/controls/group_frame.h"
+#include "windows/views/help_viewer.h"
+#include "windows/views/layout.h"
+#include "windows/views/layout_builder.h"
+#include "windows/views/main_window.h"
+#include "windows/views/results_window.h"
+#include "windows/controls/three_d_panel.h"
 
 namespace {
 

@@ -17,11 +17,11 @@
 #include "day/geometry.h"
 #include "lib/qt_app.h"
 #include "lib/virtual_time_game.h"
-#include "windows/about_window.h"
-#include "windows/city_map.h"
-#include "windows/help_viewer.h"
-#include "windows/main_window.h"
-#include "windows/results_window.h"
+#include "windows/views/about_window.h"
+#include "windows/controls/city_map.h"
+#include "windows/views/help_viewer.h"
+#include "windows/views/main_window.h"
+#include "windows/views/results_window.h"
 
 namespace {
 

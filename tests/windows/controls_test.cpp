@@ -10,12 +10,12 @@
 #include <QTest>
 
 #include "lib/qt_app.h"
-#include "windows/car_pictures.h"
-#include "windows/centring.h"
-#include "windows/group_frame.h"
-#include "windows/push_button.h"
-#include "windows/spin_button.h"
-#include "windows/three_d_button.h"
+#include "windows/controls/car_pictures.h"
+#include "windows/desktop/centring.h"
+#include "windows/controls/group_frame.h"
+#include "windows/controls/push_button.h"
+#include "windows/controls/spin_button.h"
+#include "windows/controls/three_d_button.h"
 
 namespace {
 

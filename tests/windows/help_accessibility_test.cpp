@@ -11,8 +11,8 @@
 #include <QTextDocument>
 
 #include "lib/qt_app.h"
-#include "windows/help_accessibility.h"
-#include "windows/help_viewer.h"
+#include "windows/access/help_accessibility.h"
+#include "windows/views/help_viewer.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // little of the game's controls as it can, and always wholly on the screen.
 #include <gtest/gtest.h>
 
-#include "windows/help_placement.h"
+#include "windows/desktop/help_placement.h"
 
 #include <vector>
 

@@ -6,7 +6,7 @@
 #include <QTextBrowser>
 
 #include "lib/qt_app.h"
-#include "windows/help_viewer.h"
+#include "windows/views/help_viewer.h"
 
 namespace {
 

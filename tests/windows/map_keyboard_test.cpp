@@ -12,9 +12,9 @@
 #include "day/geometry.h"
 #include "lib/headless_day.h"
 #include "lib/qt_app.h"
-#include "windows/city_map.h"
-#include "windows/map_cursor.h"
-#include "windows/speech.h"
+#include "windows/controls/city_map.h"
+#include "windows/controls/map_cursor.h"
+#include "windows/access/speech.h"
 
 namespace {
 

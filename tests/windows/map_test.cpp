@@ -9,7 +9,7 @@
 #include "day/geometry.h"
 #include "lib/headless_day.h"
 #include "lib/qt_app.h"
-#include "windows/city_map.h"
+#include "windows/controls/city_map.h"
 
 namespace {
 

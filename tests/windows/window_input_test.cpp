@@ -13,11 +13,11 @@
 
 #include "lib/headless_day.h"
 #include "lib/qt_app.h"
-#include "windows/about_window.h"
-#include "windows/focus_ring.h"
-#include "windows/layout_builder.h"
-#include "windows/main_window.h"
-#include "windows/results_window.h"
+#include "windows/views/about_window.h"
+#include "windows/controls/focus_ring.h"
+#include "windows/views/layout_builder.h"
+#include "windows/views/main_window.h"
+#include "windows/views/results_window.h"
 
 namespace {
 

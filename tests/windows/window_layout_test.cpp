@@ -11,12 +11,12 @@
 
 #include "day/results.h"
 #include "lib/qt_app.h"
-#include "windows/about_window.h"
-#include "windows/fonts.h"
-#include "windows/layout.h"
-#include "windows/layout_builder.h"
-#include "windows/main_window.h"
-#include "windows/results_window.h"
+#include "windows/views/about_window.h"
+#include "windows/text/fonts.h"
+#include "windows/views/layout.h"
+#include "windows/views/layout_builder.h"
+#include "windows/views/main_window.h"
+#include "windows/views/results_window.h"
 
 namespace {
 

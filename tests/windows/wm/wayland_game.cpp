@@ -11,9 +11,9 @@
 
 #include "app/game.h"
 #include "lib/virtual_time_game.h"
-#include "windows/about_window.h"
-#include "windows/main_window.h"
-#include "windows/results_window.h"
+#include "windows/views/about_window.h"
+#include "windows/views/main_window.h"
+#include "windows/views/results_window.h"
 
 namespace {
 

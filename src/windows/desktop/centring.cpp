@@ -1,0 +1,131 @@
+// Centring uses the frame the window manager puts round the window. A frame seen round one of
+// our windows is the best guess for the next of its kind; before any has been seen, the window
+// manager is asked (on X11). Some window managers answer that request wrongly, so once the
+// window is framed on screen its real frame is checked and, where it differs, the window is
+// centred again at once. Without a window manager (offscreen, bare Xvfb) the frame is empty.
+#include "windows/desktop/centring.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QMargins>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <map>
+#include <optional>
+
+#include "windows/desktop/window_hints.h"
+#include "windows/desktop/x11_frame.h"
+
+namespace windows {
+
+namespace {
+
+int halfRoundedToEven(int difference) {
+    const int floorHalf = difference >= 0 ? difference / 2 : -((-difference + 1) / 2);
+    if (difference % 2 == 0) return floorHalf;
+    return floorHalf % 2 == 0 ? floorHalf : floorHalf + 1;
+}
+
+// The frames seen so far, by kind of window (window managers frame dialogs differently).
+std::map<Qt::WindowType, QMargins>& seenFrames() {
+    static std::map<Qt::WindowType, QMargins> frames;
+    return frames;
+}
+// The last frame seen, and whether the window manager's answer to the frame request has proved
+// wrong (metacity answers with no frame at all): then the last frame seen is the better guess.
+std::optional<QMargins> lastSeenFrame;
+bool answersWrongly = false;
+
+Qt::WindowType kindOf(const QWidget& window) { return window.windowType(); }
+
+void placeCentred(QWidget& window, QMargins frame) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect whole = screen->geometry();
+    const QSize outer = window.size().grownBy(frame);
+    const QPoint client = whole.topLeft() + centredPosition(whole.size(), outer) + QPoint(frame.left(), frame.top());
+    // QWidget::move goes by the frame Qt knows of, which is none before the first mapping; the
+    // window manager keeps the client where we put it and builds the frame round it.
+    window.move(client - (window.geometry().topLeft() - window.pos()));
+}
+
+// Waits, after the window is shown, until the window manager has framed it, then centres it
+// again if the frame is not the one it was centred for. Deletes itself when done.
+class FrameCheck : public QObject {
+public:
+    FrameCheck(QWidget& window, QMargins expected, bool answered)
+        : QObject(&window), window_(window), expected_(expected), answered_(answered) {
+        window.installEventFilter(this);
+        timer_.setInterval(10);
+        connect(&timer_, &QTimer::timeout, this, &FrameCheck::check);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show && !timer_.isActive()) {
+            waited_.start();
+            timer_.start();
+        }
+        return false;
+    }
+
+private:
+    void check() {
+        const auto frame = x11::framedExtents(window_.winId());
+        if (!frame && waited_.elapsed() < 3000) return;
+        timer_.stop();
+        if (frame) {
+            seenFrames()[kindOf(window_)] = *frame;
+            lastSeenFrame = *frame;
+            if (*frame != expected_) {
+                answersWrongly = answersWrongly || answered_;
+                placeCentred(window_, *frame);
+            }
+        }
+        deleteLater();
+    }
+
+    QWidget& window_;
+    QMargins expected_;
+    bool answered_;  // whether the expected frame was the window manager's answer
+    QTimer timer_;
+    QElapsedTimer waited_;
+};
+
+}  // namespace
+
+QPoint centredPosition(QSize screen, QSize outer) {
+    return {halfRoundedToEven(screen.width() - outer.width()),
+            halfRoundedToEven(screen.height() - outer.height())};
+}
+
+void setFixedWindowFrame(QWidget& window, int clientWidth, int clientHeight) {
+    window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::MSWindowsFixedSizeDialogHint);
+    window.setFixedSize(clientWidth, clientHeight);
+    keepTitleOnlyFrame(window);
+}
+
+void centreOnScreen(QWidget& window) {
+    // The frame depends on the hints, so they are stated before the frame is asked for.
+    keepTitleOnlyFrame(window);
+    const WId id = window.winId();
+    QMargins frame;
+    bool answered = false;
+    if (const auto seen = seenFrames().find(kindOf(window)); seen != seenFrames().end()) {
+        frame = seen->second;
+    } else if (answersWrongly && lastSeenFrame) {
+        frame = *lastSeenFrame;
+    } else if (const auto answer = x11::askFrameExtents(id)) {
+        frame = *answer;
+        answered = true;
+    }
+    placeCentred(window, frame);
+    if (x11::framesWindows()) new FrameCheck(window, frame, answered);
+}
+
+}  // namespace windows

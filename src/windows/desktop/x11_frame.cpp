@@ -1,0 +1,196 @@
+// Talks to the X11 window manager through Qt's own xcb connection. Everything here is a no-op
+// on other platforms, so the callers need no platform checks of their own.
+#include "windows/desktop/x11_frame.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QThread>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <array>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <set>
+
+namespace windows::x11 {
+
+namespace {
+
+xcb_connection_t* connection() {
+    if (!qGuiApp) return nullptr;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+template <class Reply>
+using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+    const Owned<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr), &std::free);
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+xcb_window_t rootOf(xcb_connection_t* c, xcb_window_t window) {
+    const Owned<xcb_get_geometry_reply_t> reply(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr),
+                                                &std::free);
+    return reply ? reply->root : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+Owned<xcb_get_property_reply_t> property(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name,
+                                         xcb_atom_t type, uint32_t longs) {
+    return {xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, type, 0, longs), nullptr), &std::free};
+}
+
+bool supportedByWindowManager(xcb_connection_t* c, xcb_window_t root, xcb_atom_t feature) {
+    const auto reply = property(c, root, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 4096);
+    if (!reply || reply->format != 32) return false;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / int(sizeof(xcb_atom_t));
+    return std::find(atoms, atoms + count, feature) != atoms + count;
+}
+
+std::optional<QMargins> frameExtents(xcb_connection_t* c, xcb_window_t window, xcb_atom_t extents) {
+    const auto reply = property(c, window, extents, XCB_ATOM_CARDINAL, 4);
+    if (!reply || reply->format != 32 || reply->value_len != 4) return std::nullopt;
+    const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    // left, right, top, bottom
+    return QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
+}
+
+// Takes the states a title-only window must not have off it as soon as a window manager puts
+// them on: full screen, maximised and rolled up are removed, a minimised window is mapped again.
+class StateGuard : public QAbstractNativeEventFilter {
+public:
+    static StateGuard& instance() {
+        static StateGuard guard;
+        return guard;
+    }
+    void watch(xcb_window_t window) { watched_.insert(window); }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+        const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
+        if (change->state == XCB_PROPERTY_NEW_VALUE && watched_.count(change->window)) {
+            if (xcb_connection_t* c = connection(); c && change->atom == atom(c, "_NET_WM_STATE"))
+                undoForbiddenStates(c, change->window);
+        }
+        return false;
+    }
+
+private:
+    StateGuard() { qGuiApp->installNativeEventFilter(this); }
+
+    void undoForbiddenStates(xcb_connection_t* c, xcb_window_t window) {
+        const xcb_atom_t wmState = atom(c, "_NET_WM_STATE");
+        const auto reply = property(c, window, wmState, XCB_ATOM_ATOM, 32);
+        if (!reply || reply->format != 32) return;
+        const auto* states = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+        const int count = xcb_get_property_value_length(reply.get()) / int(sizeof(xcb_atom_t));
+        const xcb_window_t root = rootOf(c, window);
+        for (const char* name : {"_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_MAXIMIZED_VERT",
+                                 "_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_SHADED"}) {
+            const xcb_atom_t state = atom(c, name);
+            if (std::find(states, states + count, state) == states + count) continue;
+            xcb_client_message_event_t remove{};
+            remove.response_type = XCB_CLIENT_MESSAGE;
+            remove.format = 32;
+            remove.window = window;
+            remove.type = wmState;
+            remove.data.data32[0] = 0;  // _NET_WM_STATE_REMOVE
+            remove.data.data32[1] = state;
+            remove.data.data32[3] = 1;  // from an application
+            xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                           reinterpret_cast<const char*>(&remove));
+        }
+        // ICCCM: an iconified window asks to be normal again by being mapped.
+        if (std::find(states, states + count, atom(c, "_NET_WM_STATE_HIDDEN")) != states + count)
+            xcb_map_window(c, window);
+        xcb_flush(c);
+    }
+
+    std::set<xcb_window_t> watched_;
+};
+
+}  // namespace
+
+bool active() { return connection() != nullptr; }
+
+QString windowManagerName() {
+    xcb_connection_t* c = connection();
+    if (!c) return {};
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const auto check = property(c, root, atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 1);
+    if (!check || check->format != 32 || check->value_len != 1) return {};
+    const auto wm = *static_cast<const xcb_window_t*>(xcb_get_property_value(check.get()));
+    const auto name = property(c, wm, atom(c, "_NET_WM_NAME"), atom(c, "UTF8_STRING"), 64);
+    if (!name || name->format != 8) return {};
+    return QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(name.get())),
+                             xcb_get_property_value_length(name.get()));
+}
+
+bool framesWindows() {
+    xcb_connection_t* c = connection();
+    if (!c) return false;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    return supportedByWindowManager(c, root, atom(c, "_NET_FRAME_EXTENTS"));
+}
+
+std::optional<QMargins> framedExtents(WId window) {
+    xcb_connection_t* c = connection();
+    if (!c || !window) return std::nullopt;
+    const Owned<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, xcb_window_t(window)), nullptr), &std::free);
+    if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE) return std::nullopt;
+    return frameExtents(c, xcb_window_t(window), atom(c, "_NET_FRAME_EXTENTS"));
+}
+
+void setTitleOnlyHints(WId window, bool titleBar) {
+    xcb_connection_t* c = connection();
+    if (!c || !window) return;
+    enum : uint32_t { functionsField = 1, decorationsField = 2, moveFunction = 4, border = 2, title = 8 };
+    const std::array<uint32_t, 5> hints{functionsField | decorationsField, moveFunction,
+                                        titleBar ? border | title : 0u, 0, 0};
+    const xcb_atom_t motif = atom(c, "_MOTIF_WM_HINTS");
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window), motif, motif, 32, hints.size(), hints.data());
+    xcb_flush(c);
+    StateGuard::instance().watch(xcb_window_t(window));
+}
+
+std::optional<QMargins> askFrameExtents(WId window) {
+    xcb_connection_t* c = connection();
+    if (!c || !window) return std::nullopt;
+    const auto xid = xcb_window_t(window);
+    const xcb_window_t root = rootOf(c, xid);
+    const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    if (!root || !supportedByWindowManager(c, root, request)) return std::nullopt;
+    const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
+    if (auto known = frameExtents(c, xid, extents)) return known;
+
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = xid;
+    message.type = request;
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(c);
+    // The answer is a property change on our window; Qt's event queue is not ours to drain, so
+    // read the property until it is there.
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 1000) {
+        if (auto answer = frameExtents(c, xid, extents)) return answer;
+        QThread::msleep(5);
+    }
+    return std::nullopt;
+}
+
+}  // namespace windows::x11

@@ -1,0 +1,104 @@
+// The help file is HTML; the viewer follows links inside it and leaves outside links alone.
+#include "windows/views/help_viewer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QScreen>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include "windows/access/help_accessibility.h"
+#include "windows/desktop/help_placement.h"
+#include "windows/desktop/window_hints.h"
+#include "windows/desktop/x11_frame.h"
+
+namespace windows {
+
+namespace {
+
+QString resolved(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isAbsolute()) return path;
+    return QDir(QCoreApplication::applicationDirPath()).filePath(path);
+}
+
+QString unreadableMessage(const QString& path) {
+    return HelpViewer::tr(
+               "<h2>Oops! The help pages are missing.</h2>"
+               "<p>Crustopolis could not open its help file <b>%1</b>.</p>"
+               "<p>It should be in the same folder as the game. The game goes on as before; "
+               "ask a grown-up to put the help file back.</p>"
+               "<p><small>Looked for: %2</small></p>")
+        .arg(QFileInfo(path).fileName().toHtmlEscaped(), QDir::toNativeSeparators(path).toHtmlEscaped());
+}
+
+// What the player works with in the game's window, on the screen: its visible parts.
+std::vector<QRect> controlsOf(const QWidget& game) {
+    std::vector<QRect> controls;
+    for (const QWidget* child : game.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisibleTo(&game))
+            controls.emplace_back(child->mapToGlobal(QPoint(0, 0)), child->size());
+    return controls;
+}
+
+}  // namespace
+
+HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)) {
+    setObjectName(QStringLiteral("helpViewer"));
+    setWindowTitle(tr("Crustopolis Help"));
+    resize(560, 520);
+    browser_->setObjectName(QStringLiteral("helpText"));
+    browser_->setOpenExternalLinks(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(browser_);
+    exposeHelpPage(*this, *browser_);
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
+    // The player's place for it holds for the rest of the session.
+    keepPlaceWhenHidden(*this);
+}
+
+void HelpViewer::placeBeside(const QWidget& game) {
+    const QScreen* screen = game.screen();
+    if (!screen) return;
+    // Our frame, asked of the window manager before the first showing, or as a guess the
+    // frame round the game's window.
+    const QRect gameFrame = game.frameGeometry();
+    const QMargins frame = x11::askFrameExtents(winId()).value_or(
+        QMargins(game.geometry().left() - gameFrame.left(), game.geometry().top() - gameFrame.top(),
+                 gameFrame.right() - game.geometry().right(), gameFrame.bottom() - game.geometry().bottom()));
+    const QRect outer = helpPlacement(screen->availableGeometry(), gameFrame, controlsOf(game),
+                                      size().grownBy(frame));
+    resize(outer.size().shrunkBy(frame));
+    // Before the first showing Qt knows no frame: the client goes inside the outer rectangle.
+    const QPoint client = outer.topLeft() + QPoint(frame.left(), frame.top());
+    move(client - (geometry().topLeft() - pos()));
+}
+
+void HelpViewer::openContents(const QString& path, QWidget* owner) {
+    const QString file = resolved(path);
+    QFile in(file);
+    if (in.open(QIODevice::ReadOnly)) {
+        browser_->setSearchPaths({QFileInfo(file).absolutePath()});
+        browser_->setHtml(QString::fromUtf8(in.readAll()));
+    } else {
+        browser_->setHtml(unreadableMessage(file));
+    }
+    // A window of its own, owned by none of ours, so that no modal window of the game blocks
+    // it: the game goes on while help is open, and help works over the results too.
+    if (!placed_ && owner && owner->isVisible()) {
+        placeBeside(*owner->window());
+        placed_ = true;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+}  // namespace windows

@@ -1,0 +1,145 @@
+// The layout tables of the About, main and results windows.
+#include "windows/views/layout.h"
+
+#include <array>
+
+// The table rows leave their trailing columns (tab stop, visibility, description) at the defaults.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+namespace windows {
+
+namespace {
+
+constexpr Colour yellow = rgb(0xFFFF00), white = rgb(0xFFFFFF), red = rgb(0xFF0000),
+                 darkBlue = rgb(0x0000C0), blue = rgb(0x0000FF), cyan = rgb(0x00FFFF),
+                 pink = rgb(0xFFC0C0), lightYellow = rgb(0xFFFF80), paleYellow = rgb(0xFFFFC0);
+constexpr Colour platform = platformColour, windowText = windowTextColour;
+
+constexpr FontSpec inherit{};
+constexpr FontSpec arial9b{"Arial", 9, true}, arial975b{"Arial", 9.75, true},
+                   arial1125b{"Arial", 11.25, true}, arial12b{"Arial", 12, true},
+                   arial18b{"Arial", 18, true}, arial975{"Arial", 9.75}, arial12{"Arial", 12},
+                   arial1425b{"Arial", 14.25, true};
+constexpr FontSpec times24b{"Times New Roman", 24, true}, times1425{"Times New Roman", 14.25};
+constexpr FontSpec courier975b{"Courier New", 9.75, true}, courier975{"Courier New", 9.75};
+constexpr FontSpec comic12{"Comic Sans MS", 12}, comic24b{"Comic Sans MS", 24, true},
+                   comic975i{"Comic Sans MS", 9.75, false, true};
+constexpr FontSpec sans825b{"MS Sans Serif", 8.25, true};
+
+constexpr auto L = Align::left, C = Align::centre, R = Align::right;
+using K = Kind;
+
+// Lines are stored as the rectangle their pen covers: a horizontal line from x1 to x2 at y with
+// pen width w covers x1..x2 and y - w/2 .. y - w/2 + w - 1.
+
+// frmPizza. Within each container the rows run back to front: labels, pictures, lines and
+// shapes first, then the frames, list, map, buttons and spin buttons that lie above them.
+constexpr std::array mainElements{
+    // name, kind, left, top, width, height, caption, font, text, back, align, sunken, parent, tab, tabStop, visible, description
+    Element{"Label2", K::label, 440, 72, 233, 17, " Time  Location  Pizzas", courier975b, yellow, darkBlue, L, false, "", 8},
+    Element{"imgPhone", K::picture, 384, 96, 57, 81, "", inherit, platform, platform, L, false, "", -1, false, true, "Telephone"},
+    Element{"Line4", K::line, 392, 191, 241, 2, "", inherit, cyan, platform, L, false, "", -1, false, true, "Line"},
+    Element{"Shape2", K::shape, 392, 200, 81, 73, "", inherit, windowText, cyan, L, false, "", -1, false, true, "Car panel"},
+    Element{"Image2", K::picture, 392, 208, 81, 57, "", inherit, platform, platform, L, false, "", -1, false, true, "Delivery car"},
+    Element{"lblCar", K::label, 480, 200, 153, 73, "", comic12, darkBlue, white, C, true, "", 4, false, true, "Car message"},
+    Element{"Label4", K::label, 392, 280, 81, 33, "Pizzas in Car:", arial975b, yellow, darkBlue, C, false, "", 15},
+    Element{"lblCarPizzas", K::label, 464, 280, 65, 33, "0", arial18b, platform, white, C, true, "", 16},
+    Element{"Line3", K::line, 392, 319, 241, 2, "", inherit, cyan, platform, L, false, "", -1, false, true, "Line"},
+    Element{"imgVert", K::picture, 16, 400, 17, 17, "", inherit, platform, platform, L, false, "", -1, false, false, "Car going north or south"},
+    Element{"imgHoriz", K::picture, 16, 432, 17, 17, "", inherit, platform, platform, L, false, "", -1, false, false, "Car going east or west"},
+    Element{"lblXY", K::label, 200, 440, 97, 9, "(20,20)", arial18b, blue, white, C, true, "", 19, false, false},
+
+    Element{"picPizza", K::map, 16, 8, 361, 361, "", arial9b, yellow, white, L, false, "", 5, false, true, "City map"},
+    Element{"Frame2", K::frame, 392, 8, 113, 57, "Sales", arial12b, yellow, red, L, false, "", 2},
+    Element{"lblSold", K::label, 8, 16, 97, 33, "$0", times24b, white, red, C, false, "Frame2", 3},
+    Element{"Frame1", K::frame, 512, 8, 121, 57, "Time", arial12b, yellow, red, L, false, "", 0},
+    Element{"lblClock", K::label, 8, 16, 105, 33, "6:00", times24b, white, red, C, false, "Frame1", 1},
+    Element{"lstPizza", K::list, 440, 88, 193, 100, "", courier975, platform, platform, L, false, "", 7, true, true, "Order board"},
+    Element{"cmdLoad", K::pushButton, 536, 280, 89, 33, "Load Car", arial1125b, platform, platform, L, false, "", 14, true, false},
+    Element{"fraBake", K::frame, 392, 328, 113, 73, "Pizza Oven", arial1125b, yellow, red, L, false, "", 9},
+    Element{"lblOven", K::label, 8, 24, 97, 41, "0", arial12b, white, red, C, false, "fraBake", 10, false, false},
+    Element{"lblBake", K::label, 8, 24, 33, 33, "0", arial18b, platform, white, C, true, "fraBake", 12},
+    Element{"spnBake", K::spinButton, 40, 24, 17, 33, "", inherit, blue, pink, L, false, "fraBake", 13, false, true, "Pizzas to bake"},
+    Element{"cmdBake", K::pushButton, 64, 24, 41, 33, "Bake", inherit, platform, platform, L, false, "fraBake", 11, true},
+    Element{"Frame3", K::frame, 512, 328, 121, 73, "Pizzas Ready", arial1125b, yellow, red, L, false, "", 23},
+    Element{"lblReady", K::label, 40, 24, 41, 33, "0", arial18b, platform, white, C, true, "Frame3", 24},
+    Element{"cmdNew", K::threeDButton, 40, 376, 73, 33, "&Start", comic12, platform, platform, L, false, "", 67},
+    Element{"cmdInfo", K::threeDButton, 120, 376, 73, 33, "&Info?", comic12, platform, platform, L, false, "", 68},
+    Element{"cmdHelp", K::threeDButton, 200, 376, 73, 33, "&Help", comic12, platform, platform, L, false, "", 65},
+    Element{"cmdexit", K::threeDButton, 280, 376, 73, 33, "E&xit", comic12, platform, platform, L, false, "", 66},
+    Element{"spnX", K::spinButton, 176, 440, 17, 9, "", inherit, blue, yellow, L, false, "", 17, false, false, "Target column"},
+    Element{"spnY", K::spinButton, 304, 440, 17, 17, "", inherit, blue, yellow, L, false, "", 18, false, false, "Target row"},
+    Element{"cmdGo", K::pushButton, 320, 440, 49, 15, "Go", inherit, platform, platform, L, false, "", 20, true, false},
+    Element{"cmdReturn", K::pushButton, 368, 440, 49, 15, "Return", inherit, platform, platform, L, false, "", 21, true, false},
+};
+
+constexpr std::array aboutElements{
+    Element{"Image1", K::picture, 8, 8, 180, 200, "", inherit, platform, platform, L, false, "", -1, false, true, "Brightwick logo"},
+    Element{"SSPanel1(1)", K::threeDPanel, 192, 8, 273, 145,
+            "Crustopolis is free from Brightwick. Enjoy it, and share it with your friends! "
+            "Visit Brightwick's web site for more children's software and for programming "
+            "tutorials. Try Moonbase Math, where sums land rockets, and Word Garden, where good "
+            "spelling grows flowers.",
+            comic975i, yellow, darkBlue, C, false, "", 1, false, true, "About Crustopolis"},
+    Element{"cmdRun", K::pushButton, 296, 160, 65, 33, "&OK", sans825b, platform, platform, L, false, "", 0, true},
+    Element{"Command2", K::pushButton, 8, 212, 181, 21, "&Visit Brightwick's Web Site", sans825b, platform, platform, L, false, "", 2, false},
+};
+
+constexpr std::array resultsElements{
+    Element{"Shape1", K::shape, -8, -8, 433, 105, "", inherit, windowText, cyan, L, false, "", -1, false, true, "Title band"},
+    Element{"Label1", K::label, 96, 0, 217, 41, "Crustopolis", comic24b, platform, cyan, C, false, "", 0},
+    Element{"Image1(1)", K::picture, 8, 8, 81, 81, "", inherit, platform, platform, L, false, "", -1, false, true, "Pizza"},
+    Element{"Image1(0)", K::picture, 320, 8, 81, 81, "", inherit, platform, platform, L, false, "", -1, false, true, "Pizza"},
+    Element{"Label5", K::label, 112, 48, 89, 25, "Start - 6:00", times1425, platform, cyan, L, false, "", 1},
+    Element{"lblEnd", K::label, 200, 48, 97, 17, "End - 11:00", times1425, platform, cyan, R, false, "", 2},
+    Element{"Label2", K::label, 48, 104, 113, 25, "Sales", arial1425b, platform, paleYellow, C, false, "", 3},
+    Element{"Label3", K::label, 256, 104, 113, 25, "Costs", arial1425b, platform, paleYellow, C, false, "", 4},
+    Element{"Line1", K::line, 207, 104, 3, 113, "", inherit, windowText, platform, L, false, "", -1, false, true, "Line"},
+    Element{"lblOnTime", K::label, 0, 136, 145, 17, "100 On-Time Deliveries", arial975, platform, paleYellow, R, false, "", 5},
+    Element{"lblOnTimeSales", K::label, 144, 136, 57, 17, "$1,000", arial975, platform, paleYellow, R, false, "", 6},
+    Element{"lblLate", K::label, 0, 152, 145, 17, "100 Late Deliveries", arial975, platform, paleYellow, R, false, "", 7},
+    Element{"lblLateSales", K::label, 144, 152, 57, 17, "$1,000", arial975, platform, paleYellow, R, false, "", 8},
+    Element{"Line2", K::line, 8, 176, 193, 1, "", inherit, windowText, platform, L, false, "", -1, false, true, "Line"},
+    Element{"Label8", K::label, 0, 184, 145, 17, "Total Sales", arial975, platform, paleYellow, R, false, "", 9},
+    Element{"lblSales", K::label, 144, 184, 57, 17, "$1,000", arial975, platform, paleYellow, R, false, "", 10},
+    Element{"lblBaked", K::label, 208, 136, 145, 17, "100 On-Time Deliveries", arial975, platform, paleYellow, R, false, "", 11},
+    Element{"lblBakedSales", K::label, 352, 136, 57, 17, "$1,000", arial975, platform, paleYellow, R, false, "", 12},
+    Element{"lblMiles", K::label, 208, 152, 145, 17, "100 Late Deliveries", arial975, platform, paleYellow, R, false, "", 13},
+    Element{"lblMileage", K::label, 352, 152, 57, 17, "$1,000", arial975, platform, paleYellow, R, false, "", 14},
+    Element{"lblMissed", K::label, 208, 168, 145, 17, "100 Late Deliveries", arial975, platform, paleYellow, R, false, "", 15},
+    Element{"lblMissedCost", K::label, 352, 168, 57, 17, "$1,000", arial975, platform, paleYellow, R, false, "", 16},
+    Element{"Line3", K::line, 216, 192, 193, 1, "", inherit, windowText, platform, L, false, "", -1, false, true, "Line"},
+    Element{"Label14", K::label, 208, 200, 145, 17, "Total Costs", arial975, platform, paleYellow, R, false, "", 20},
+    Element{"lblCosts", K::label, 352, 200, 57, 17, "$1,000", arial975, platform, paleYellow, R, false, "", 21},
+    Element{"Label4", K::label, 128, 232, 89, 25, "Total Profit", arial12, platform, paleYellow, L, false, "", 22},
+    Element{"lblProfit", K::label, 224, 232, 65, 25, "$1,000", arial12, platform, paleYellow, R, false, "", 23},
+    Element{"lblHP", K::label, 128, 256, 89, 25, "Hourly Profit", arial12, platform, paleYellow, L, false, "", 17, false, false},
+    Element{"lblHour", K::label, 224, 256, 65, 25, "$1,000", arial12, platform, paleYellow, R, false, "", 18, false, false},
+    Element{"cmdReturn", K::pushButton, 120, 288, 177, 25, "Return to Crustopolis", arial975, platform, platform, L, false, "", 19, true},
+};
+
+constexpr FontSpec systemFont = sans825b;
+
+const WindowLayout mainWindow{"frmPizza", "Crustopolis", 641, 415, darkBlue, arial9b, mainElements};
+const WindowLayout aboutWindow{"frmAbout", "Crustopolis", 469, 239, lightYellow, systemFont, aboutElements};
+const WindowLayout resultsWindow{"frmSales", "Sales Results", 417, 319, paleYellow, systemFont, resultsElements};
+
+}  // namespace
+
+const Element* WindowLayout::find(std::string_view elementName) const {
+    for (const Element& e : elements)
+        if (e.name == elementName) return &e;
+    return nullptr;
+}
+
+const WindowLayout& mainLayout() { return mainWindow; }
+const WindowLayout& aboutLayout() { return aboutWindow; }
+const WindowLayout& resultsLayout() { return resultsWindow; }
+
+FontSpec effectiveFont(const WindowLayout& window, const Element& element) {
+    for (const Element* e = &element; e; e = e->parent.empty() ? nullptr : window.find(e->parent))
+        if (!e->font.inherits()) return e->font;
+    return window.font;
+}
+
+}  // namespace windows

@@ -1,0 +1,37 @@
+// Builds a window's widgets from its layout table and finds them again by element name.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <string_view>
+
+#include "windows/views/layout.h"
+
+namespace windows {
+
+// Makes the widget of an element the builder does not know itself (the city map).
+using WidgetFactory = std::function<QWidget*(const Element&, QWidget* parent)>;
+
+// Sets the window's title, fixed client size, frame, colours and font, then creates one child
+// widget per element (objectName = element name) with its place, font, colours, caption,
+// visibility, focus policy and accessible name, and chains the tab stops by tab position. The
+// title, captions and accessible names are shown in the player's language.
+void buildWindow(QWidget& window, const WindowLayout& layout, const WidgetFactory& custom = {});
+
+// The widget of an element, or nullptr.
+template <class W = QWidget>
+W* element(const QWidget& window, std::string_view name) {
+    return window.findChild<W*>(QString::fromUtf8(name.data(), qsizetype(name.size())));
+}
+
+// Gives an element a new caption: its text and accessible name, with the model's carriage
+// returns as line breaks. The same caption again changes nothing and sends no event.
+void setCaption(QWidget& widget, const QString& caption);
+// From now on the widget's accessible name is set by its window, not by its caption.
+void keepAccessibleName(QWidget& widget);
+
+QColor resolve(const Colour& colour, const QColor& platformDefault);
+
+}  // namespace windows

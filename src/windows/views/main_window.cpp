@@ -1,0 +1,204 @@
+// Building the main window from its layout, mirroring the day's elements, and turning clicks,
+// spins and map presses into signals.
+#include "windows/views/main_window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QListWidget>
+
+#include "windows/access/accessibility.h"
+#include "windows/text/captions.h"
+#include "windows/controls/focus_ring.h"
+#include "windows/controls/map_cursor.h"
+
+#include "windows/controls/car_pictures.h"
+#include "day/names.h"
+#include "windows/controls/city_map.h"
+#include "windows/views/layout_builder.h"
+#include "windows/controls/picture.h"
+#include "windows/controls/pictures.h"
+#include "windows/controls/spin_button.h"
+
+namespace windows {
+
+namespace {
+
+QString fromStd(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+// The keyboard's stops in Tab order. The buttons' relative order is the layout's; the map comes
+// before the order board, the oven's count just before Bake, the target arrows just before Go.
+constexpr const char* tabChain[] = {"picPizza", "lstPizza", "spnBake", "cmdBake", "cmdLoad",
+                                    "spnX",     "spnY",     "cmdGo",   "cmdReturn"};
+
+// Labels read with their caption: "Time 6:13". An empty caption reads the label's own text.
+struct ValueName {
+    day::El label;
+    const char* caption;
+};
+constexpr ValueName valueNames[] = {
+    {day::El::clock, QT_TRANSLATE_NOOP("frmPizza", "Time %1")},
+    {day::El::sales, QT_TRANSLATE_NOOP("frmPizza", "Sales %1")},
+    {day::El::readyCount, QT_TRANSLATE_NOOP("frmPizza", "Pizzas ready %1")},
+    {day::El::carCount, QT_TRANSLATE_NOOP("frmPizza", "Pizzas in car %1")},
+    {day::El::ovenCountText, QT_TRANSLATE_NOOP("frmPizza", "Pizzas to bake %1")},
+    {day::El::targetText, QT_TRANSLATE_NOOP("frmPizza", "Car target %1")},
+    {day::El::ovenMessage, ""},
+    {day::El::carMessage, ""},
+};
+
+// The order a screen reader reads the window in: the figures at the top, the map and the board,
+// then the car, the oven and the buttons.
+const QStringList readingOrder = {
+    "Frame1", "Frame2", "picPizza", "Label2", "lstPizza", "lblCar", "lblCarPizzas", "cmdLoad", "fraBake",
+    "Frame3", "cmdNew", "cmdInfo", "cmdHelp", "cmdexit", "spnX", "spnY", "lblXY", "cmdGo", "cmdReturn"};
+
+// An element's caption in the player's language. The car's and the oven's messages are worded
+// from their values once they have one; every other caption is a fixed text or a figure.
+QString shownCaption(const day::Day& day, day::El e, const std::string& english) {
+    const day::DayState& s = day.state();
+    if (e == day::El::carMessage && s.carMessage.kind != day::CarMessage::Kind::none)
+        return carMessageCaption(s.carMessage);
+    if (e == day::El::ovenMessage && s.ovenMessage.pizzas > 0) return ovenMessageCaption(s.ovenMessage);
+    return translated(mainLayout().name, english);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
+    installAccessibility();
+    loadPictures();
+    setAccessibleRole(*this, QAccessible::Window);
+    setReadingOrder(*this, readingOrder);
+    buildWindow(*this, mainLayout(), [this](const Element&, QWidget* container) {
+        map_ = new CityMap(container);
+        return map_;
+    });
+    connect(map_, &CityMap::pressed, this, &MainWindow::mapPressed);
+
+    for (const char* name : tabChain) element(*this, name)->setFocusPolicy(Qt::StrongFocus);
+    for (std::size_t i = 1; i < std::size(tabChain); ++i)
+        setTabOrder(element(*this, tabChain[i - 1]), element(*this, tabChain[i]));
+
+    // The car's target controls lie below the visible area: their focus shows on the map.
+    focusRing_ = new FocusRing(*this);
+    for (const char* name : {"spnX", "spnY", "cmdGo", "cmdReturn"}) focusRing_->showFor(*element(*this, name), *map_);
+    connect(qApp, &QApplication::focusChanged, this, [this] { showFocusedTarget(); });
+    announcer_ = new Announcer(this);
+
+    for (const auto& [label, caption] : valueNames) keepAccessibleName(*element(*this, day::elementName(label)));
+    leaveOutOfReading(*element(*this, "Label4"));  // "Pizzas in Car:" is read with its figure
+    auto* heading = element(*this, "Label2");
+    setAccessibleRole(*heading, QAccessible::ColumnHeader);
+    heading->setAccessibleName(MainWindowText::tr("Order board columns: Time, Location, Pizzas"));
+    keepAccessibleName(*heading);
+
+    board_ = element<QListWidget>(*this, "lstPizza");
+    element<Picture>(*this, "imgPhone")->setDrawing(pictures::phone);
+    element<Picture>(*this, "Image2")->setDrawing(pictures::carSide);
+    element<Picture>(*this, "imgHoriz")->setImage(carPicture(day::CarPicture::eastWest));
+    element<Picture>(*this, "imgVert")->setImage(carPicture(day::CarPicture::northSouth));
+
+    // The buttons and spin buttons report themselves by the rules' own name table.
+    for (day::Button button : {day::Button::startPause, day::Button::exitStop, day::Button::info, day::Button::help,
+                               day::Button::loadCar, day::Button::go, day::Button::returnHome, day::Button::bake})
+        connect(element<QAbstractButton>(*this, day::buttonName(button)), &QAbstractButton::clicked,
+                this, [this, button] { emit clicked(button); });
+    for (day::Spinner spinner : {day::Spinner::ovenCount, day::Spinner::targetX, day::Spinner::targetY}) {
+        auto* spin = element<SpinButton>(*this, day::spinnerName(spinner));
+        connect(spin, &SpinButton::up, this, [this, spinner] { emit spun(spinner, true); });
+        connect(spin, &SpinButton::down, this, [this, spinner] { emit spun(spinner, false); });
+    }
+}
+
+MainWindow::~MainWindow() {
+    // The focus moves while the children go; this window is no MainWindow by then.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
+QAbstractButton* MainWindow::startPauseButton() const { return element<QAbstractButton>(*this, "cmdNew"); }
+
+void MainWindow::sync(const day::Day& day) {
+    const day::Elements model = day.elements();
+    for (int i = 0; i < day::ElementCount; ++i) {
+        const auto e = static_cast<day::El>(i);
+        QWidget* w = element(*this, day::elementName(e));
+        if (!w) continue;
+        const day::Element& state = model[e];
+        if (state.caption) setCaption(*w, shownCaption(day, e, *state.caption));
+        w->setEnabled(state.enabled);
+        w->setVisible(state.visible);
+    }
+    syncBoard(day);
+    map_->sync(day);
+    syncAccessibleValues(day, model);
+    announce(day);
+}
+
+QString MainWindow::lastAnnouncement() const { return announcer_->lastMessage(); }
+
+void MainWindow::syncAccessibleValues(const day::Day& day, const day::Elements& model) {
+    for (const auto& [label, caption] : valueNames) {
+        auto* w = element<QLabel>(*this, day::elementName(label));
+        // sync() has just shown the caption in the player's language.
+        QString value = model[label].caption ? w->text().simplified() : QString();
+        QString name = *caption ? MainWindowText::tr(caption).arg(value) : value;
+        if (name.isEmpty()) name = MainWindowText::tr("Car message");
+        if (w->accessibleName() != name) w->setAccessibleName(name);
+    }
+    const day::DayState& s = day.state();
+    element<SpinButton>(*this, "spnBake")->setValue(s.ovenCount, 0, 8);
+    element<SpinButton>(*this, "spnX")->setValue(s.target.x, 1, day::GridSize);
+    element<SpinButton>(*this, "spnY")->setValue(s.target.y, 1, day::GridSize);
+    target_ = s.target;
+    home_ = day.marks().home;
+    showFocusedTarget();
+}
+
+void MainWindow::announce(const day::Day& day) {
+    DayDigest now = digest(day);
+    for (const QString& sentence : announcements(announced_, now)) announcer_->say(sentence);
+    announced_ = std::move(now);
+}
+
+void MainWindow::showFocusedTarget() {
+    // Go and the target arrows act on the target block, Return on the shop's.
+    const QWidget* focus = focusWidget() && focusWidget()->hasFocus() ? focusWidget() : nullptr;
+    const QString name = focus ? focus->objectName() : QString();
+    if (name == QLatin1String("cmdReturn")) map_->showTarget(home_);
+    else if (name == QLatin1String("cmdGo") || name == QLatin1String("spnX") || name == QLatin1String("spnY"))
+        map_->showTarget(target_);
+    else map_->showTarget(std::nullopt);
+}
+
+void MainWindow::syncBoard(const day::Day& day) {
+    const std::vector<std::string> board = day.board();  // one entry per order, in order
+    if (board == shownBoard_) return;
+    // Entries are added at the end and removed anywhere: keep the rows that still stand in
+    // order, so the player's selection survives, then append the new ones.
+    std::size_t next = 0;
+    for (int row = 0; row < board_->count();) {
+        if (next < board.size() && shownBoard_[row] == board[next]) {
+            ++row;
+            ++next;
+        } else {
+            delete board_->takeItem(row);
+            shownBoard_.erase(shownBoard_.begin() + row);
+        }
+    }
+    for (; next < board.size(); ++next) {
+        auto* item = new QListWidgetItem(fromStd(board[next]));
+        item->setData(Qt::AccessibleTextRole, spokenOrder(day.orders()[next]));
+        board_->addItem(item);
+        shownBoard_.push_back(board[next]);
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // The Exit button is the way out; the app decides what a close request means.
+    event->ignore();
+    emit closeRequested();
+}
+
+}  // namespace windows

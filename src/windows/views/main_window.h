@@ -1,0 +1,61 @@
+// The main window frmPizza: the map, the order board, the shop's counters and the buttons. It
+// mirrors the day's elements and reports the player's input; the rules live in day::Day.
+#pragma once
+
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+#include "day/day.h"
+#include "windows/access/speech.h"
+
+class QAbstractButton;
+class QListWidget;
+
+namespace windows {
+
+class Announcer;
+class CityMap;
+class FocusRing;
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Makes every element match the day: visible, enabled and captions, the order board, the map.
+    void sync(const day::Day& day);
+
+    // The Start/Pause/Restart button, which takes the focus when a day stops.
+    QAbstractButton* startPauseButton() const;
+    CityMap* map() const { return map_; }
+    // The sentences a screen reader has been given, last one last.
+    QString lastAnnouncement() const;
+
+signals:
+    void clicked(day::Button button);
+    void spun(day::Spinner spinner, bool up);
+    void mapPressed(int px, int py);
+    void closeRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void syncBoard(const day::Day& day);
+    void syncAccessibleValues(const day::Day& day, const day::Elements& model);
+    void announce(const day::Day& day);
+    void showFocusedTarget();
+
+    CityMap* map_ = nullptr;
+    Announcer* announcer_ = nullptr;
+    FocusRing* focusRing_ = nullptr;
+    DayDigest announced_;  // the day as the last announcements left it
+    day::Block target_{0, 0}, home_{0, 0};
+    QListWidget* board_ = nullptr;
+    std::vector<std::string> shownBoard_;  // what the list holds, so it is touched only on change
+};
+
+}  // namespace windows
