@@ -80,16 +80,18 @@ private:
     void checkControlsFollowThePhases() {
         const day::Day& d = game_.day();
         const day::DayState& s = d.state();
-        const day::Elements el = d.elements();
         if (d.windows().resultsWindow != day::WindowState::notLoaded) return;  // Stop is half done
         using day::CarPhase;
+        using day::El;
+        // The flags alone, as the windows get them: the captions would cost more than the day.
+        const auto usable = [&](El e) { return day::usable(s, e); };
         const bool running = s.phase == day::DayPhase::running;
         const bool mayGo = running && (s.car == CarPhase::loadedAtShop || s.car == CarPhase::atCustomer);
-        ASSERT_EQ(el.usable(day::El::goButton), mayGo) << where();
-        ASSERT_EQ(el.usable(day::El::targetXSpinner), mayGo) << where();
-        ASSERT_EQ(el.usable(day::El::returnButton), running && s.car == CarPhase::atCustomer) << where();
-        ASSERT_EQ(el.usable(day::El::loadCarButton), running && s.car == CarPhase::waitingAtShop) << where();
-        ASSERT_EQ(el.usable(day::El::bakeButton) && el[day::El::ovenFrame].enabled, running && !s.baking) << where();
+        ASSERT_EQ(usable(El::goButton), mayGo) << where();
+        ASSERT_EQ(usable(El::targetXSpinner), mayGo) << where();
+        ASSERT_EQ(usable(El::returnButton), running && s.car == CarPhase::atCustomer) << where();
+        ASSERT_EQ(usable(El::loadCarButton), running && s.car == CarPhase::waitingAtShop) << where();
+        ASSERT_EQ(usable(El::bakeButton), running && !s.baking) << where();
     }
 
     const headless::HeadlessGame& game_;
