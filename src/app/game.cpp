@@ -53,6 +53,7 @@ Game::Game(const platform::Clock& clock, day::Random& random, SoundOutput& sound
           day_.tick(id);
           syncWindows();
       }) {
+    driver_.onFree([this] { runWaitingInput(); });
     wire();
 }
 
@@ -82,12 +83,29 @@ void Game::loadMainWindow() {
 }
 
 void Game::closeRequested(GameWindow window) {
+    whenFree([this, window] {
+        if (const auto button = wayOutOnClose(window, day_.windows())) day_.click(*button);
+        else exitProgram();
+    });
+}
+
+void Game::whenFree(std::function<void()> act) {
     if (finished_) return;
-    if (const auto button = wayOutOnClose(window, day_.windows())) {
-        day_.click(*button);
-        settle();
-    } else {
-        exitProgram();
+    if (engine_.held() || !waitingInput_.empty()) {
+        waitingInput_.push_back(std::move(act));
+        return;
+    }
+    act();
+    settle();
+}
+
+// The hold is over: the input that came meanwhile runs in order, until one holds the day again.
+void Game::runWaitingInput() {
+    while (!waitingInput_.empty() && !engine_.held() && !finished_) {
+        const std::function<void()> act = std::move(waitingInput_.front());
+        waitingInput_.pop_front();
+        act();
+        syncWindows();
     }
 }
 
@@ -172,11 +190,11 @@ void Game::loadSounds() {
     clips_.load(platform::appDir());
 }
 
+// A clip the rules wait for holds the day, not the thread: the windows show what it rings for
+// at once and keep answering, while the day's ticks and the player's input wait for its end.
 void Game::playSound(day::Clip clip, bool wait) {
-    // A clip played to its end holds the thread: show the player what it rings for first
-    // (the new order, the car at the door) rather than the state before the handler.
-    if (wait) redisplay();
-    sound_.play(clip, clips_.bytes(clip), wait);
+    const std::chrono::milliseconds length = sound_.play(clip, clips_.bytes(clip));
+    if (wait && length.count() > 0) engine_.hold(length.count());
 }
 
 // Makes every window match the day and paints it at once.
@@ -190,11 +208,7 @@ void Game::redisplay() {
 void Game::loadResultsWindow(const day::Results& results) {
     // Shown without a nested event loop: the day goes on with Stop when Return comes back.
     results_.reset(new windows::ResultsWindow(results));
-    connect(results_.get(), &windows::ResultsWindow::clicked, this, [this](day::Button b) {
-        if (finished_) return;
-        day_.click(b);
-        settle();
-    });
+    connect(results_.get(), &windows::ResultsWindow::clicked, this, input([this](day::Button b) { day_.click(b); }));
     addHelpKey(*results_);
     addMuteKey(*results_);
     if (main_) windows::setOwner(*results_, main_.get());

@@ -3,6 +3,8 @@
 // runs on virtual time in the tests.
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <memory>
 
 #include <QObject>
@@ -68,12 +70,12 @@ private:
     // Wraps an input handler: the rules act, then the windows and the timers settle.
     template <typename Act>
     auto input(Act act) {
-        return [this, act](auto... args) {
-            if (finished_) return;
-            act(args...);
-            settle();
-        };
+        return [this, act](auto... args) { whenFree([act, args...] { act(args...); }); };
     }
+    // The player's input reaches the rules at once, or, while a sound holds the day, waits
+    // with any other input in order and runs when the hold ends.
+    void whenFree(std::function<void()> act);
+    void runWaitingInput();
     // A close request from the desktop presses the window's own way out.
     void closeRequested(GameWindow window);
     void addHelpKey(QWidget& window);
@@ -97,6 +99,7 @@ private:
     TimerDriver driver_;
     day::Windows shown_{day::WindowState::notLoaded, day::WindowState::notLoaded,
                         day::WindowState::notLoaded};
+    std::deque<std::function<void()>> waitingInput_;
     bool mainCentred_ = false;
     bool finished_ = false;
 };

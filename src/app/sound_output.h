@@ -1,6 +1,7 @@
 // Where the game's sound clips go: the SDL2 player in the game, a recorder in the tests.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -14,10 +15,11 @@ public:
     // Gets ready for the first clip (finds the sound system), without delaying the caller. The
     // game calls it when the main window loads, where the clips are read.
     virtual void prepare() = 0;
-    // Plays a clip's bytes; with wait, returns when it has ended.
-    virtual void play(day::Clip clip, const std::string& bytes, bool wait) = 0;
-    // Muted, nothing is heard, yet a waiting play still takes the clip's length: a muted day
-    // runs exactly like a loud one. Lasts until the program ends.
+    // Starts a clip's bytes playing and returns at once with the clip's length, which the game
+    // holds its day for when the rules wait for the clip (zero: a clip that cannot play).
+    virtual std::chrono::milliseconds play(day::Clip clip, const std::string& bytes) = 0;
+    // Muted, nothing is heard (a clip playing stops at once), yet play() still gives the clip's
+    // length: a muted day runs exactly like a loud one. Lasts until the program ends.
     virtual void setMuted(bool muted) = 0;
     virtual bool muted() const = 0;
 };
@@ -26,7 +28,7 @@ public:
 class Silence : public SoundOutput {
 public:
     void prepare() override {}
-    void play(day::Clip, const std::string&, bool) override {}
+    std::chrono::milliseconds play(day::Clip, const std::string&) override { return {}; }
     void setMuted(bool muted) override { muted_ = muted; }
     bool muted() const override { return muted_; }
 

@@ -30,10 +30,10 @@ public:
         if (!player_)
             player_ = std::make_unique<platform::SoundPlayer>(platform::SoundIdentity{"Crustopolis", "crustopolis"});
     }
-    void play(day::Clip clip, const std::string& bytes, bool wait) override {
-        if (bytes.empty()) return;
+    std::chrono::milliseconds play(day::Clip clip, const std::string& bytes) override {
+        if (bytes.empty()) return {};
         prepare();
-        player_->play(bytes, wait, streamTitle(clip));
+        return player_->start(bytes, streamTitle(clip));
     }
     void setMuted(bool muted) override {
         prepare();

@@ -15,7 +15,7 @@ TimerDriver::TimerDriver(platform::TimerEngine& engine, const platform::Clock& c
 }
 
 void TimerDriver::rearm() {
-    const auto due = engine_.nextDue();
+    const auto due = engine_.nextWake();
     if (!due || stopped_) {
         wake_.stop();
         return;
@@ -31,6 +31,7 @@ void TimerDriver::runDue() {
     if (running_ || stopped_) return;
     running_ = true;
     engine_.runDue(handler_);
+    if (free_ && !engine_.held()) free_();
     running_ = false;
     rearm();
 }

@@ -1,8 +1,10 @@
-// Wakes the timer engine on real time: one precise single-shot QTimer set to the next due tick.
-// Plain interval QTimers keep their own schedule after the thread was held and land early with
-// the coarse timer type; the engine's rules need neither.
+// Wakes the timer engine on real time: one precise single-shot QTimer set to the next due tick,
+// or to the end of a hold (a sound that holds the day). Plain interval QTimers keep their own
+// schedule after the thread was held and land early with the coarse timer type; the engine's
+// rules need neither.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include <QObject>
@@ -18,9 +20,12 @@ public:
     TimerDriver(platform::TimerEngine& engine, const platform::Clock& clock,
                 platform::TimerEngine::Handler handler, QObject* parent = nullptr);
 
-    // Sets the wake-up to the engine's next due tick; call after anything that may have
-    // enabled a timer or changed an interval.
+    // Sets the wake-up to the engine's next due tick or the end of its hold; call after
+    // anything that may have enabled a timer, changed an interval or held the day.
     void rearm();
+    // Called after the due ticks whenever the day is not held (the game then runs the input
+    // that waited for a hold to end).
+    void onFree(std::function<void()> free) { free_ = std::move(free); }
     // No more wake-ups: the program is ending.
     void stop() { wake_.stop(); stopped_ = true; }
     // Runs the ticks due now, then re-arms.
@@ -34,6 +39,7 @@ private:
     platform::TimerEngine& engine_;
     const platform::Clock& clock_;
     platform::TimerEngine::Handler handler_;
+    std::function<void()> free_;
     QTimer wake_;
     bool running_ = false;
     bool stopped_ = false;

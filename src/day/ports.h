@@ -53,7 +53,8 @@ public:
     virtual ~Effects() = default;
     // The main window has loaded: read the four sound clips (a missing file leaves its clip silent).
     virtual void loadSounds() {}
-    // Plays a clip; with wait it returns when the sound has ended (holding the thread).
+    // Plays a clip; with wait the day is held until the sound has ended: no tick or input runs
+    // meanwhile, and the rest of the handler counts its time from the sound's end.
     virtual void playSound(Clip, bool /*wait*/) {}
     // Makes the windows show the current element states now (a handler asked to repaint at once).
     virtual void redisplay() {}

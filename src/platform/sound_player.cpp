@@ -348,22 +348,25 @@ SoundPlayer::~SoundPlayer() {
     }
 }
 
-void SoundPlayer::play(const std::string& clip, bool wait, const std::string& title) {
-    if (clip.empty()) return;
+std::chrono::milliseconds SoundPlayer::start(const std::string& clip, const std::string& title) {
+    return std::chrono::round<std::chrono::milliseconds>(begin(clip, title).first);
+}
+
+// Starts the clip: its length (zero if it cannot play), and its number among the clips played
+// (zero if it is not heard: muted).
+std::pair<std::chrono::microseconds, std::uint64_t> SoundPlayer::begin(const std::string& clip,
+                                                                       const std::string& title) {
+    if (clip.empty()) return {};
     const auto pcm = wave::parse(clip);
-    if (!pcm) return;
+    if (!pcm) return {};
     std::vector<std::uint8_t> next = wave::convert(*pcm, playFormat);
-    if (next.empty()) return;
+    if (next.empty()) return {};
     const auto length = std::chrono::microseconds(
         static_cast<std::int64_t>(next.size() / playFormat.frameBytes()) * 1'000'000 / playFormat.rate);
 
     Impl& d = *impl_;
-    std::unique_lock guard(d.lock);
-    if (d.muted) {
-        guard.unlock();
-        if (wait) std::this_thread::sleep_for(length);
-        return;
-    }
+    std::lock_guard guard(d.lock);
+    if (d.muted) return {length, 0};
     std::swap(d.sound, next);
     d.played = 0;
     d.playing = true;
@@ -371,10 +374,18 @@ void SoundPlayer::play(const std::string& clip, bool wait, const std::string& ti
     const std::uint64_t number = ++d.clipNumber;
     if (!d.open) d.openFor = number;
     d.changed.notify_all();
-    if (!wait) {
-        guard.unlock();
-        return;  // the old sound is freed outside the lock
+    return {length, number};  // the old sound, now in `next`, is freed outside the lock
+}
+
+void SoundPlayer::play(const std::string& clip, bool wait, const std::string& title) {
+    const auto [length, number] = begin(clip, title);
+    if (!wait || length == std::chrono::microseconds::zero()) return;
+    if (number == 0) {  // muted: silent, but as long as the clip
+        std::this_thread::sleep_for(length);
+        return;
     }
+    Impl& d = *impl_;
+    std::unique_lock guard(d.lock);
     // A device is opened within milliseconds, or found missing as fast; only a search through
     // every driver (no sound system known) takes longer, and nobody waits for that.
     // The sound has ended when the device asks for more after its last byte; but a server that

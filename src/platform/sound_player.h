@@ -5,8 +5,10 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -29,6 +31,9 @@ public:
     // `title` names the sound in the mixer ("Telephone"). An empty or unplayable clip plays
     // nothing and does not wait; nor does a clip for which no device could be opened.
     void play(const std::string& clip, bool wait, const std::string& title = {});
+    // Plays the clip as play() does without waiting, and returns its length (zero for a clip
+    // that cannot play), also when muted: the game holds its day that long, on any machine.
+    std::chrono::milliseconds start(const std::string& clip, const std::string& title = {});
     void stop();
 
     // Muted, clips are not heard, and the sound playing stops; a waiting play still holds the
@@ -52,6 +57,7 @@ public:
     static constexpr std::chrono::milliseconds closeAfter{300};
 
 private:
+    std::pair<std::chrono::microseconds, std::uint64_t> begin(const std::string& clip, const std::string& title);
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

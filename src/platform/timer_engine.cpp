@@ -11,13 +11,13 @@ void TimerEngine::setEnabled(day::TimerId id, bool on) {
     Slot& s = slots_[static_cast<int>(id)];
     if (s.enabled == on) return;
     s.enabled = on;
-    s.due = on ? clock_.now() + s.interval : never;
+    s.due = on ? now() + s.interval : never;
 }
 
 void TimerEngine::setInterval(day::TimerId id, int ms) {
     Slot& s = slots_[static_cast<int>(id)];
     s.interval = ms;
-    if (s.enabled) s.due = clock_.now() + ms;
+    if (s.enabled) s.due = now() + ms;
 }
 
 bool TimerEngine::enabled(day::TimerId id) const { return slots_[static_cast<int>(id)].enabled; }
@@ -28,6 +28,13 @@ std::optional<Millis> TimerEngine::nextDue() const {
     Millis next = never;
     for (const Slot& s : slots_) next = std::min(next, s.due);
     return next == never ? std::nullopt : std::optional<Millis>(next);
+}
+
+void TimerEngine::hold(Millis ms) { heldUntil_ = now() + ms; }
+
+std::optional<Millis> TimerEngine::nextWake() const {
+    if (held()) return heldUntil_;
+    return nextDue();
 }
 
 // Strictly earlier wins, so of two ticks due together the one listed first runs first.
@@ -44,22 +51,24 @@ int TimerEngine::firstDue(Millis limit) const {
 
 void TimerEngine::fire(int i, const Handler& handler) {
     Slot& s = slots_[i];
-    const Millis now = clock_.now();
-    const Millis tickTime = now - s.due <= lateness_ ? s.due : now;
+    const Millis at = now();
+    const Millis tickTime = at - s.due <= lateness_ ? s.due : at;
     // The next interval runs from this tick; an interval of 0 ticks once and then rests.
     s.due = s.interval > 0 ? tickTime + s.interval : never;
     handler(static_cast<day::TimerId>(i));
 }
 
 void TimerEngine::runDue(const Handler& handler) {
-    for (int i; (i = firstDue(clock_.now())) >= 0;) fire(i, handler);
+    for (int i; !held() && (i = firstDue(clock_.now())) >= 0;) fire(i, handler);
 }
 
 void TimerEngine::runUntil(VirtualClock& clock, Millis until, const Handler& handler) {
-    for (int i; (i = firstDue(std::max(until, clock.now()))) >= 0;) {
+    for (int i; (i = firstDue(std::max(until, now()))) >= 0;) {
+        if (held()) clock.set(heldUntil_);  // virtual time passes the sound at once
         if (slots_[i].due > clock.now()) clock.set(slots_[i].due);
         fire(i, handler);
     }
+    if (held()) clock.set(heldUntil_);
     if (clock.now() < until) clock.set(until);
 }
 

@@ -9,6 +9,7 @@
 // - An interval of 0 ticks at once, then waits until it is set again.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <climits>
@@ -52,12 +53,22 @@ public:
     // When the next tick falls due, if any timer is waiting.
     std::optional<Millis> nextDue() const;
 
+    // A sound played to its end holds the day, not the thread: for `ms` from the day's now, no
+    // tick runs, and the day's own time is already at the hold's end, so what a handler does
+    // after starting the sound counts from there, as if the thread had waited. The ticks that
+    // fall due meanwhile run late, once each, when the hold ends.
+    void hold(Millis ms);
+    bool held() const { return clock_.now() < heldUntil_; }
+    // When the driver should next wake: the end of a hold, or else the next tick.
+    std::optional<Millis> nextWake() const;
+
     using Handler = std::function<void(day::TimerId)>;
-    // Runs every tick due by the clock's now, once per timer, earliest first. A handler that holds
-    // the thread moves the clock on; ticks that fell due meanwhile run late, once each.
+    // Runs every tick due by the clock's now, once per timer, earliest first, and stops while
+    // the day is held. A handler that holds the thread moves the clock on; ticks that fell due
+    // meanwhile run late, once each.
     void runDue(const Handler& handler);
     // The virtual clock's wait: delivers every tick due up to `until` at its own moment, then
-    // leaves the clock at `until` (or later, if a sound held the thread past it).
+    // leaves the clock at `until` (or later, if a sound held the day or the thread past it).
     void runUntil(VirtualClock& clock, Millis until, const Handler& handler);
 
 private:
@@ -70,9 +81,12 @@ private:
     // The timer whose tick falls due first, no later than limit; -1 if none.
     int firstDue(Millis limit) const;
     void fire(int i, const Handler& handler);
+    // The day's now: the clock's, or the end of the hold while one lasts.
+    Millis now() const { return std::max(clock_.now(), heldUntil_); }
 
     const Clock& clock_;
     Millis lateness_;
+    Millis heldUntil_ = 0;
     std::array<Slot, day::TimerCount> slots_;
 };
 

@@ -83,13 +83,29 @@ TEST_F(GameTest, PressOnABlockSendsTheCarAndTheShopMarkerCallsItHome) {
     EXPECT_TRUE(mainWin().findChild<QWidget*>("cmdLoad")->isVisibleTo(&mainWin()));
 }
 
-TEST_F(GameTest, ClipPlayedToItsEndShowsWhatItRingsFor) {
-    int shownWhileRinging = -1;
-    sound.onPlay = [&](const std::string&, bool wait) {
-        if (wait) shownWhileRinging = mainWin().findChild<QListWidget*>("lstPizza")->count();
-    };
-    wait(2500);  // the second call
-    EXPECT_EQ(shownWhileRinging, 2);
+// A ring the rules wait for holds the day, not the window: the new order shows while the phone
+// rings, and the player's input waits, in order, until the ring has ended. The game runs on its
+// real-time driver here, with the clock moved by the test.
+TEST(GameHold, InputDuringARingWaitsForItsEnd) {
+    test::VirtualTimeGame played;
+    app::Game& game = played.game;
+    played.draws.shopAt({9, 10}, 0).callAt({3, 5}, 3, test::LongWaitMs);
+    played.sound.lengths[day::Clip::phone] = std::chrono::milliseconds(200);
+    game.start();
+    game.aboutWindow().findChild<QAbstractButton*>("cmdRun")->click();
+    windows::MainWindow& main = *game.mainWindow();
+    main.findChild<QAbstractButton*>("cmdNew")->click();  // Start: the first call at once
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game.day().orders().size() == 1; }));
+    EXPECT_EQ(main.findChild<QListWidget*>("lstPizza")->count(), 1) << "the order shows while it rings";
+
+    main.findChild<QAbstractButton*>("cmdNew")->click();  // Pause, during the ring
+    main.findChild<QAbstractButton*>("cmdInfo")->click();
+    EXPECT_EQ(game.day().state().phase, day::DayPhase::running) << "input waits for the ring";
+    EXPECT_EQ(game.day().windows().aboutWindow, WindowState::hidden);
+
+    played.clock.advance(200);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game.day().state().phase == day::DayPhase::paused; }));
+    EXPECT_EQ(game.day().windows().aboutWindow, WindowState::modal) << "and then runs in order";
 }
 
 TEST_F(GameTest, InfoKeepsTheDayRunningBehindTheModalAboutWindow) {
@@ -209,7 +225,7 @@ TEST_F(GameTest, F1OpensTheHelpFileInEveryWindow) {
 }
 
 // Ctrl+M mutes and unmutes from each of the game's windows; muted, the rules still play every
-// clip and wait for it as before, so the day keeps its pace.
+// clip (the output keeps its length, so the day keeps its pace).
 TEST_F(GameTest, CtrlMTogglesMuteInEveryWindow) {
     const auto pressCtrlM = [&](QWidget& window) {
         window.activateWindow();
@@ -218,10 +234,10 @@ TEST_F(GameTest, CtrlMTogglesMuteInEveryWindow) {
     };
     pressCtrlM(mainWin());
     EXPECT_TRUE(sound.muted()) << "main window";
-    int waitingPlays = 0;
-    sound.onPlay = [&](const std::string&, bool wait) { waitingPlays += wait; };
+    int rings = 0;
+    sound.onPlay = [&](day::Clip clip) { rings += clip == day::Clip::phone; };
     wait(2500);  // the second call rings while muted
-    EXPECT_EQ(waitingPlays, 1);
+    EXPECT_EQ(rings, 1);
 
     click(mainWin(), "cmdInfo");
     pressCtrlM(game.aboutWindow());

@@ -1,7 +1,9 @@
 // A sound output for tests: plays nothing, tells the test of each clip, and keeps the mute switch.
 #pragma once
 
+#include <chrono>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "app/sound_output.h"
@@ -10,13 +12,16 @@ namespace test {
 
 class RecordingSound : public app::SoundOutput {
 public:
-    // Called as each clip plays, while a waiting one still holds the game: the clip's bytes, and
-    // whether the game waits for its end.
-    std::function<void(const std::string& bytes, bool wait)> onPlay;
+    // Called as each clip starts.
+    std::function<void(day::Clip)> onPlay;
+    // How long each clip lasts (zero unless set): a clip the rules wait for holds the day so long.
+    std::map<day::Clip, std::chrono::milliseconds> lengths;
 
     void prepare() override {}
-    void play(day::Clip, const std::string& bytes, bool wait) override {
-        if (onPlay) onPlay(bytes, wait);
+    std::chrono::milliseconds play(day::Clip clip, const std::string&) override {
+        if (onPlay) onPlay(clip);
+        const auto length = lengths.find(clip);
+        return length == lengths.end() ? std::chrono::milliseconds{} : length->second;
     }
     void setMuted(bool muted) override { muted_ = muted; }
     bool muted() const override { return muted_; }

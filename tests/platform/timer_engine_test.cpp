@@ -155,3 +155,47 @@ TEST(RealClockTimers, SmallJitterKeepsTheScheduleButALongHoldRestartsIt) {
     EXPECT_EQ(at.size(), 2u);
     EXPECT_EQ(engine.nextDue(), 10500);
 }
+
+// A sound that holds the day rather than the thread gives the same ticks as one that holds the
+// thread: what the handler sets after starting it counts from the hold's end, ticks due
+// meanwhile run once, late, at that end; and while the hold lasts nothing runs.
+TEST_F(Timers, AHeldDayTicksAsAHeldThread) {
+    std::vector<std::vector<Tick>> runs;
+    for (const bool holdTheDay : {false, true}) {
+        VirtualClock c;
+        TimerEngine e{c};
+        std::vector<Tick> seen;
+        e.setInterval(TimerId::clock, 300);
+        e.setInterval(TimerId::phone, 500);
+        e.setEnabled(TimerId::clock, true);
+        e.setEnabled(TimerId::phone, true);
+        e.runUntil(c, 2000, [&](TimerId id) {
+            seen.push_back({id, c.now()});
+            if (id != TimerId::phone || seen.size() > 3) return;
+            if (holdTheDay) e.hold(1000);
+            else c.advance(1000);
+            e.setInterval(TimerId::phone, 400);  // from the sound's end
+        });
+        runs.push_back(seen);
+    }
+    EXPECT_EQ(runs[1], runs[0]);
+    EXPECT_EQ(runs[0], (std::vector<Tick>{{TimerId::clock, 300}, {TimerId::phone, 500}, {TimerId::clock, 1500},
+                                          {TimerId::clock, 1800}, {TimerId::phone, 1900}}));
+}
+
+TEST_F(Timers, NothingRunsWhileTheDayIsHeld) {
+    engine.setInterval(TimerId::clock, 100);
+    engine.setEnabled(TimerId::clock, true);
+    engine.hold(1000);
+    EXPECT_TRUE(engine.held());
+    EXPECT_EQ(engine.nextWake(), 1000);
+    clock.set(900);
+    int ran = 0;
+    engine.runDue([&](TimerId) { ++ran; });
+    EXPECT_EQ(ran, 0);
+    clock.set(1000);
+    EXPECT_FALSE(engine.held());
+    engine.runDue([&](TimerId) { ++ran; });
+    EXPECT_EQ(ran, 1) << "the ticks due meanwhile run once, late";
+    EXPECT_EQ(engine.nextWake(), 1100);
+}
