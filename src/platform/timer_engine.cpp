@@ -39,14 +39,10 @@ std::optional<Millis> TimerEngine::nextWake() const {
 
 // Strictly earlier wins, so of two ticks due together the one listed first runs first.
 int TimerEngine::firstDue(Millis limit) const {
-    int first = -1;
-    Millis earliest = limit + 1;
-    for (int i = 0; i < day::TimerCount; ++i)
-        if (slots_[i].due < earliest) {
-            first = i;
-            earliest = slots_[i].due;
-        }
-    return first;
+    int first = 0;
+    for (int i = 1; i < day::TimerCount; ++i)
+        if (slots_[i].due < slots_[first].due) first = i;
+    return slots_[first].due <= limit ? first : -1;
 }
 
 void TimerEngine::fire(int i, const Handler& handler) {
@@ -63,13 +59,12 @@ void TimerEngine::runDue(const Handler& handler) {
 }
 
 void TimerEngine::runUntil(VirtualClock& clock, Millis until, const Handler& handler) {
-    for (int i; (i = firstDue(std::max(until, now()))) >= 0;) {
-        if (held()) clock.set(heldUntil_);  // virtual time passes the sound at once
-        if (slots_[i].due > clock.now()) clock.set(slots_[i].due);
+    for (int i; (i = firstDue(std::max({until, clock.now(), heldUntil_}))) >= 0;) {
+        // Virtual time passes a sound that holds the day at once, then goes to the tick.
+        clock.set(std::max({clock.now(), heldUntil_, slots_[i].due}));
         fire(i, handler);
     }
-    if (held()) clock.set(heldUntil_);
-    if (clock.now() < until) clock.set(until);
+    clock.set(std::max({clock.now(), heldUntil_, until}));
 }
 
 }  // namespace platform

@@ -29,7 +29,7 @@ public:
 };
 
 // Time that moves only when told to: the runner's and the tests' clock.
-class VirtualClock : public Clock {
+class VirtualClock final : public Clock {
 public:
     Millis now() const override { return now_; }
     void advance(Millis ms) { now_ += ms; }
