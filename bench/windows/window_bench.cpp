@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
@@ -59,7 +58,6 @@ struct RealGame {
 
 int startup() {
     RealGame real;
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/pizza_icon.svg")));
     bench::reportFirstPaint(real.game.aboutWindow());
     real.game.start();
     return QApplication::exec();

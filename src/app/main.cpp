@@ -3,7 +3,6 @@
 #include <optional>
 
 #include <QApplication>
-#include <QIcon>
 
 #include "game.h"
 #include "language.h"
@@ -35,8 +34,6 @@ int main(int argumentCount, char** argv) {
     platform::SeededRandom random;
     const auto speakers = app::makeSpeakers();
     app::Game game(clock, random, *speakers);
-    // After the windows are built: they register the pictures the icon comes from.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/pizza_icon.svg")));
     QObject::connect(&game, &app::Game::finished, &*qt, &QCoreApplication::quit, Qt::QueuedConnection);
     game.start();
     return QApplication::exec();

@@ -2,8 +2,10 @@
 #include "windows/views/about_window.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QTimer>
 
 #include "day/names.h"
 #include "windows/access/accessibility.h"
@@ -27,7 +29,6 @@ AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent) {
     setAccessibleRole(*text, QAccessible::StaticText);
     text->setAccessibleName(text->text());
     new FocusRing(*this);
-    setWindowIcon(QIcon(pictures::pizzaIcon));
     element<Picture>(*this, "Image1")->setDrawing(pictures::logo);
     connect(element<QAbstractButton>(*this, day::buttonName(day::Button::aboutOk)), &QAbstractButton::clicked, this,
             [this] { emit clicked(day::Button::aboutOk); });
@@ -38,6 +39,10 @@ AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent) {
 void AboutWindow::sync(const day::Day&) {}
 
 bool AboutWindow::event(QEvent* event) {
+    // The program's icon (for every window) is drawn from its SVG, which takes longer than the
+    // whole About window: it is set once the first picture is on the screen.
+    if (event->type() == QEvent::Paint && QApplication::windowIcon().isNull())
+        QTimer::singleShot(0, [] { QApplication::setWindowIcon(QIcon(pictures::pizzaIcon)); });
     if (event->type() == QEvent::WindowActivate)
         element(*this, "cmdRun")->setFocus(Qt::ActiveWindowFocusReason);
     return QWidget::event(event);
