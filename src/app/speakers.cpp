@@ -1,52 +1,51 @@
-// The game's sound output: SDL2 playback when built with sound, otherwise silence.
+// The game's sound output: the SDL2 speakers module, loaded from the program's folder the first
+// time sound is needed (the main window loads the clips), or silence without it.
 #include "sound_output.h"
 
-#ifdef CRUSTOPOLIS_HAS_SOUND
-#include "platform/sound_player.h"
-#endif
+#include <cstdio>
+
+#include <QLibrary>
+#include <QString>
+
+#include "platform/files.h"
 
 namespace app {
 namespace {
 
-#ifdef CRUSTOPOLIS_HAS_SOUND
-// What the mixer shows for each sound while it plays.
-std::string streamTitle(day::Clip clip) {
-    switch (clip) {
-    case day::Clip::phone: return "Telephone";
-    case day::Clip::carHorn: return "Car horn";
-    case day::Clip::ovenBell: return "Oven bell";
-    case day::Clip::fanfare: return "Fanfare";
-    }
-    return {};
-}
-
-// The player looks for the sound system on a thread of its own once the main window loads,
-// not at start-up, so the About window comes up as fast and small as before; and it opens a
-// stream on the sound server only while a clip plays.
+// Until the module is loaded this keeps the mute switch itself, so Ctrl+M in the About window
+// starts no sound system.
 class Speakers : public SoundOutput {
 public:
     void prepare() override {
-        // The icon is the one the menu entry names (assets/desktop), so the mixer shows the same.
-        if (!player_)
-            player_ = std::make_unique<platform::SoundPlayer>(platform::SoundIdentity{"Crustopolis", "crustopolis"});
+        if (tried_) return;
+        tried_ = true;
+#ifdef CRUSTOPOLIS_HAS_SOUND
+        // Never unloaded: the player's thread and SDL live until the program ends.
+        QLibrary module(QString::fromStdString(platform::appDir() + "crustopolis_sound"));
+        using Make = SoundOutput* (*)();
+        if (const auto make = reinterpret_cast<Make>(module.resolve("crustopolisMakeSpeakers"))) {
+            speakers_.reset(make());
+            speakers_->setMuted(muted_);
+        } else {
+            std::fprintf(stderr, "crustopolis: no sound: %s\n", qPrintable(module.errorString()));
+        }
+#endif
     }
     std::chrono::milliseconds play(day::Clip clip, const std::string& bytes) override {
-        if (bytes.empty()) return {};
         prepare();
-        return player_->start(bytes, streamTitle(clip));
+        return speakers_ ? speakers_->play(clip, bytes) : std::chrono::milliseconds{};
     }
     void setMuted(bool muted) override {
-        prepare();
-        player_->setMuted(muted);
+        muted_ = muted;
+        if (speakers_) speakers_->setMuted(muted);
     }
-    bool muted() const override { return player_ && player_->muted(); }
+    bool muted() const override { return muted_; }
 
 private:
-    std::unique_ptr<platform::SoundPlayer> player_;
+    bool tried_ = false;
+    bool muted_ = false;
+    std::unique_ptr<SoundOutput> speakers_;
 };
-#else
-using Speakers = Silence;
-#endif
 
 }  // namespace
 

@@ -23,7 +23,7 @@ for needed in $libraries fonts-liberation fonts-comic-neue; do
 done
 
 dpkg-deb -c "$deb" | awk '{ print $6 ($7 == "->" ? " -> " $8 : "") }' >"$work/contents"
-for path in "./usr/$progdir/crustopolis" "./usr/$progdir/phone.wav" "./usr/$progdir/carbeep.wav" \
+for path in "./usr/$progdir/crustopolis" "./usr/$progdir/crustopolis_sound.so" "./usr/$progdir/phone.wav" "./usr/$progdir/carbeep.wav" \
         "./usr/$progdir/ding.wav" "./usr/$progdir/tada.wav" "./usr/$progdir/pizza.hlp" \
         "./usr/$progdir/pizza_de.hlp" "./usr/$progdir/pizza_fr.hlp" "./usr/$progdir/pizza_es.hlp" \
         ./usr/share/icons/hicolor/scalable/apps/crustopolis.svg \

@@ -22,6 +22,7 @@ check_tree() {  # root of the installed prefix, what it is called
     root=$1 what=$2
     prog="$root/$progdir/crustopolis"
     [ -f "$prog" ] && [ -x "$prog" ] || fail "$what: no program at $progdir/crustopolis"
+    [ -f "$root/$progdir/crustopolis_sound.so" ] || fail "$what: no speakers module beside the program"
     for file in phone.wav carbeep.wav ding.wav tada.wav; do
         cmp -s "$source/assets/sounds/$file" "$root/$progdir/$file" || fail "$what: $progdir/$file missing or not the sound committed"
     done
