@@ -10,7 +10,7 @@ begin_work
 HOME=$work XDG_RUNTIME_DIR=$work
 export HOME XDG_RUNTIME_DIR
 unset PULSE_SERVER PIPEWIRE_REMOTE SDL_AUDIODRIVER
-within() { wait_until $(($1 / 10)) "$*" "$@"; }
+need() { tenths=$1; shift; wait_until $((tenths / 10)) "$*" "$@"; }  # up to $1 tenths of a second
 cpu() { awk '{ sub(/.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }  # utime + stime, in ticks
 
 start_pulseaudio "$work/server.log" \
@@ -20,15 +20,15 @@ server=$pulse
 start_xvfb
 "$game" >/dev/null 2>&1 &
 pid=$!
-within 100 sh -c 'xdotool getwindowfocus getwindowname | grep -q ^Crustopolis'
+need 100 sh -c 'xdotool getwindowfocus getwindowname | grep -q ^Crustopolis'
 xdotool key Return
-within 100 sh -c 'xwininfo -root -tree | grep -q "\"Crustopolis\".* 641x415"'
-within 100 sh -c 'xdotool getwindowfocus getwindowname | grep -q ^Crustopolis'
+need 100 sh -c 'xwininfo -root -tree | grep -q "\"Crustopolis\".* 641x415"'
+need 100 sh -c 'xdotool getwindowfocus getwindowname | grep -q ^Crustopolis'
 xdotool key alt+s
-within 100 sh -c 'pactl list sink-inputs | grep -q "media.name = \"Telephone\""'
+need 100 sh -c 'pactl list sink-inputs | grep -q "media.name = \"Telephone\""'
 xdotool key alt+p
-within 100 sh -c '[ -z "$(pactl list short sink-inputs)" ]'
-within 100 sh -c 'pactl list short sinks | grep -q SUSPENDED'
+need 100 sh -c '[ -z "$(pactl list short sink-inputs)" ]'
+need 100 sh -c 'pactl list short sinks | grep -q SUSPENDED'
 g0=$(cpu $pid) s0=$(cpu $server)
 sleep "$idle"
 g1=$(cpu $pid) s1=$(cpu $server)
