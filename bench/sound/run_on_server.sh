@@ -40,6 +40,7 @@ SERVER_PIDS=$servers "$bench" "$rings" "$idle"
 printf 'sink after the idle time: '; pactl list short sinks | grep speakers | awk '{print $NF}'
 
 echo "== $kind, with two busy loops on the two cores"
+loads=""
 for i in 1 2; do sh -c 'while :; do :; done' & loads="$loads $!"; done
 SERVER_PIDS=$servers "$bench" "$rings" 1
 stop $loads
