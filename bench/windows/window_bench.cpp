@@ -30,6 +30,7 @@
 #include "windows/controls/city_map.h"
 #include "windows/views/main_window.h"
 #include "windows/views/results_window.h"
+#include "windows/views/widget_lookup.h"
 
 namespace {
 
@@ -39,9 +40,7 @@ double cpuSeconds() {
     return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-void click(QWidget& window, const char* name) {
-    if (auto* b = window.findChild<QAbstractButton*>(name)) b->click();
-}
+void click(QWidget& window, auto id) { windows::widget<QAbstractButton>(window, id).click(); }
 
 QPoint blockCentre(day::Block b) {
     const day::Rect r = day::blockRect(b);
@@ -96,7 +95,7 @@ void keepDriving(app::Game& game, QObject& owner) {
     auto leg = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, [&game, leg] {
         const day::Elements& el = game.day().elements();
-        if (el.usable(day::El::loadCarButton)) click((*game.mainWindow()), "cmdLoad");
+        if (el.usable(day::El::loadCarButton)) click(*game.mainWindow(), day::Button::loadCar);
         if (el.usable(day::El::goButton)) {
             const day::Block target = (*leg)++ % 2 ? day::Block{1, 1} : day::Block{20, 20};
             const QPoint p = blockCentre(target);
@@ -108,8 +107,8 @@ void keepDriving(app::Game& game, QObject& owner) {
 
 void startDay(app::Game& game) {
     game.start();
-    click(game.aboutWindow(), "cmdRun");
-    click((*game.mainWindow()), "cmdNew");
+    click(game.aboutWindow(), day::Button::aboutOk);
+    click(*game.mainWindow(), day::Button::startPause);
 }
 
 int play(int seconds) {
@@ -144,10 +143,14 @@ int shots(const QString& dir) {
     };
     const std::vector<Step> steps = {
         {0, [&] { shoot("1-about"); startDay(game); keepDriving(game, game); }},
-        {1, [&] { click((*game.mainWindow()), "cmdBake"); }},
-        {25, [&] { shoot("2-main-driving"); click((*game.mainWindow()), "cmdInfo"); }},
-        {27, [&] { shoot("3-about-modal"); click(game.aboutWindow(), "cmdRun"); click((*game.mainWindow()), "cmdexit"); }},
-        {28, [&] { shoot("4-results"); click(*game.resultsWindow(), "cmdReturn"); }},
+        {1, [&] { click(*game.mainWindow(), day::Button::bake); }},
+        {25, [&] { shoot("2-main-driving"); click(*game.mainWindow(), day::Button::info); }},
+        {27, [&] {
+             shoot("3-about-modal");
+             click(game.aboutWindow(), day::Button::aboutOk);
+             click(*game.mainWindow(), day::Button::exitStop);
+         }},
+        {28, [&] { shoot("4-results"); click(*game.resultsWindow(), windows::WidgetId::resultsReturnButton); }},
         {29, [&] { shoot("5-main-idle"); QCoreApplication::exit(0); }},
     };
     for (const Step& s : steps) QTimer::singleShot(1000 + s.at * 1000, s.act);

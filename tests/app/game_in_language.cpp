@@ -27,6 +27,7 @@
 #include "windows/views/layout_builder.h"
 #include "windows/views/main_window.h"
 #include "windows/views/results_window.h"
+#include "windows/views/widget_lookup.h"
 #include "windows/controls/three_d_panel.h"
 
 namespace {
@@ -41,10 +42,13 @@ QString shownCaption(const QWidget& w) {
 
 // Whether the window's title and every caption its table gives (but the figures the results
 // replace) are the table's English.
-bool inEnglish(const QWidget& window, const windows::WindowLayout& layout, bool resultsShown = false) {
+bool inEnglish(const QWidget& window, const windows::WindowLayout& layout, const day::Results* shown = nullptr) {
+    const auto replaced = [&](std::string_view name) {
+        return shown && (shown->find(name) || name == windows::layoutName(windows::WidgetId::hourlyProfit));
+    };
     bool english = window.windowTitle() == QString::fromUtf8(layout.title.data(), qsizetype(layout.title.size()));
     for (const windows::Element& e : layout.elements) {
-        if (e.caption.empty() || (resultsShown && e.name.starts_with("lbl") && e.name != "lblHP")) continue;
+        if (e.caption.empty() || replaced(e.name)) continue;
         const QString table = QString::fromUtf8(e.caption.data(), qsizetype(e.caption.size()));
         if (shownCaption(*windows::element(window, e.name)) != table) {
             std::fprintf(stderr, "not English: %s\n", std::string(e.name).c_str());
@@ -54,7 +58,7 @@ bool inEnglish(const QWidget& window, const windows::WindowLayout& layout, bool 
     return english;
 }
 
-QByteArray text(const QWidget& window, const char* name) { return shownCaption(*windows::element(window, name)).toUtf8(); }
+QByteArray text(const QWidget& window, auto id) { return shownCaption(windows::widget(window, id)).toUtf8(); }
 
 void settle() {
     for (int i = 0; i < 5; ++i) QTest::qWait(20);
@@ -75,23 +79,24 @@ int main(int argumentCount, char** argv) {
     settle();
     windows::AboutWindow& about = game.aboutWindow();
     bool english = inEnglish(about, windows::aboutLayout());
-    const QByteArray webSite = text(about, "Command2");
+    const QByteArray webSite = text(about, day::Button::aboutWebSite);
 
-    windows::element<QAbstractButton>(about, "cmdRun")->click();
+    windows::widget<QAbstractButton>(about, day::Button::aboutOk).click();
     settle();
     windows::MainWindow* main = game.mainWindow();
     if (!main) return 1;
     english = inEnglish(*main, windows::mainLayout()) && english;
-    const QByteArray oven = text(*main, "fraBake"), start = text(*main, "cmdNew");
+    const QByteArray oven = text(*main, day::El::ovenFrame), start = text(*main, day::Button::startPause);
 
     // A short day: Start, then Stop, which shows the results.
     main->startPauseButton()->click();
     settle();
-    windows::element<QAbstractButton>(*main, "cmdexit")->click();
+    windows::widget<QAbstractButton>(*main, day::Button::exitStop).click();
     settle();
     windows::ResultsWindow* results = game.resultsWindow();
     if (!results) return 1;
-    english = inEnglish(*results, windows::resultsLayout(), true) && english;
+    if (!game.day().results()) return 1;
+    english = inEnglish(*results, windows::resultsLayout(), &*game.day().results()) && english;
 
     QApplication::setActiveWindow(results);
     QTest::keyClick(results, Qt::Key_F1);
@@ -101,7 +106,7 @@ int main(int argumentCount, char** argv) {
     std::printf("english-captions %s\n", english ? "yes" : "no");
     std::printf("about %s\n", webSite.constData());
     std::printf("main %s, %s\n", oven.constData(), start.constData());
-    std::printf("results %s, %s\n", results->windowTitle().toUtf8().constData(), text(*results, "cmdReturn").constData());
+    std::printf("results %s, %s\n", results->windowTitle().toUtf8().constData(), text(*results, windows::WidgetId::resultsReturnButton).constData());
     const windows::HelpViewer* help = game.helpViewer();
     std::printf("help %s\n", help && help->isVisible() ? help->browser()->documentTitle().toUtf8().constData()
                                                        : "(not shown)");

@@ -20,18 +20,21 @@
 #include "windows/views/about_window.h"
 #include "windows/controls/city_map.h"
 #include "windows/views/help_viewer.h"
+#include "windows/views/layout_builder.h"
 #include "windows/views/main_window.h"
 #include "windows/views/results_window.h"
+#include "windows/views/widget_lookup.h"
 
 namespace {
 
 using day::Block;
+using day::Button;
+using day::El;
 using day::WindowState;
+using windows::WidgetId;
 
-QString text(const QWidget& window, const char* name) {
-    const QWidget* w = window.findChild<QWidget*>(name);
-    return w ? w->property("text").toString() : QStringLiteral("<no %1>").arg(name);
-}
+QString text(const QWidget& window, auto id) { return windows::widget(window, id).property("text").toString(); }
+void click(QWidget& window, auto id) { windows::widget<QAbstractButton>(window, id).click(); }
 
 QPoint centre(const day::Rect& r) { return {r.left + r.width / 2, r.top + r.height / 2}; }
 
@@ -48,39 +51,34 @@ protected:
         game.start();
         ASSERT_TRUE(game.aboutWindow().isVisible());
         EXPECT_FALSE(game.mainWindow()) << "the main window is built by the first OK";
-        click(game.aboutWindow(), "cmdRun");
+        click(game.aboutWindow(), Button::aboutOk);
         ASSERT_TRUE(game.mainWindow());
         ASSERT_TRUE(game.mainWindow()->isVisible());
         ASSERT_FALSE(game.aboutWindow().isVisible());
         draws.shopAt(Home).callAt(Order, 3).callAt({14, 13}, 2, test::LongWaitMs);
-        click(mainWin(), "cmdNew");
+        click(mainWin(), Button::startPause);
         wait(0);
         ASSERT_EQ(game.day().board().size(), 1u);
     }
 
-    void click(QWidget& window, const char* name) {
-        auto* button = window.findChild<QAbstractButton*>(name);
-        ASSERT_TRUE(button) << name;
-        button->click();
-    }
     void pressMap(QPoint p) { QTest::mouseClick(mainWin().map(), Qt::LeftButton, {}, p); }
     windows::MainWindow& mainWin() { return *game.mainWindow(); }
-    QString mainText(const char* name) { return text(mainWin(), name); }
+    QString mainText(El e) { return text(mainWin(), e); }
 };
 
 TEST_F(GameTest, PressOnABlockSendsTheCarAndTheShopMarkerCallsItHome) {
-    click(mainWin(), "cmdLoad");
+    click(mainWin(), Button::loadCar);
     pressMap(centre(day::blockRect(Order)));
     EXPECT_EQ(game.day().state().target, Order);
     wait(11 * 375);  // 6 blocks west, 5 south
-    EXPECT_EQ(mainText("lblSold"), "$30");
-    EXPECT_EQ(mainWin().findChild<QListWidget*>("lstPizza")->count(), 1) << "delivered order left the board";
+    EXPECT_EQ(mainText(El::sales), "$30");
+    EXPECT_EQ(windows::widget<QListWidget>(mainWin(), WidgetId::orderBoard).count(), 1) << "delivered order left the board";
 
     pressMap(centre(day::markerRect(Home)));
     EXPECT_EQ(game.day().state().target, Home);
     wait(11 * 375);
-    EXPECT_EQ(mainText("lblCar"), "Car at Crustopolis\n(9,10)");
-    EXPECT_TRUE(mainWin().findChild<QWidget*>("cmdLoad")->isVisibleTo(&mainWin()));
+    EXPECT_EQ(mainText(El::carMessage), "Car at Crustopolis\n(9,10)");
+    EXPECT_TRUE(windows::widget(mainWin(), Button::loadCar).isVisibleTo(&mainWin()));
 }
 
 // A ring the rules wait for holds the day, not the window: the new order shows while the phone
@@ -92,14 +90,14 @@ TEST(GameHold, InputDuringARingWaitsForItsEnd) {
     played.draws.shopAt({9, 10}, 0).callAt({3, 5}, 3, test::LongWaitMs);
     played.sound.lengths[day::Clip::phone] = std::chrono::milliseconds(200);
     game.start();
-    game.aboutWindow().findChild<QAbstractButton*>("cmdRun")->click();
+    click(game.aboutWindow(), Button::aboutOk);
     windows::MainWindow& main = *game.mainWindow();
-    main.findChild<QAbstractButton*>("cmdNew")->click();  // Start: the first call at once
+    click(main, Button::startPause);  // Start: the first call at once
     ASSERT_TRUE(QTest::qWaitFor([&] { return game.day().orders().size() == 1; }));
-    EXPECT_EQ(main.findChild<QListWidget*>("lstPizza")->count(), 1) << "the order shows while it rings";
+    EXPECT_EQ(windows::widget<QListWidget>(main, WidgetId::orderBoard).count(), 1) << "the order shows while it rings";
 
-    main.findChild<QAbstractButton*>("cmdNew")->click();  // Pause, during the ring
-    main.findChild<QAbstractButton*>("cmdInfo")->click();
+    click(main, Button::startPause);  // Pause, during the ring
+    click(main, Button::info);
     EXPECT_EQ(game.day().state().phase, day::DayPhase::running) << "input waits for the ring";
     EXPECT_EQ(game.day().windows().aboutWindow, WindowState::hidden);
 
@@ -109,26 +107,26 @@ TEST(GameHold, InputDuringARingWaitsForItsEnd) {
 }
 
 TEST_F(GameTest, InfoKeepsTheDayRunningBehindTheModalAboutWindow) {
-    click(mainWin(), "cmdInfo");
+    click(mainWin(), Button::info);
     ASSERT_TRUE(game.aboutWindow().isVisible());
     EXPECT_EQ(game.aboutWindow().windowModality(), Qt::WindowModal);
     EXPECT_EQ(game.aboutWindow().windowHandle()->transientParent(), mainWin().windowHandle());
     wait(3 * 2500);
-    EXPECT_EQ(mainText("lblClock"), "6:03");
+    EXPECT_EQ(mainText(El::clock), "6:03");
     EXPECT_EQ(game.day().board().size(), 2u) << "calls come in behind it";
 
-    click(mainWin(), "cmdNew");  // the main window takes no input meanwhile
+    click(mainWin(), Button::startPause);  // the main window takes no input meanwhile
     EXPECT_EQ(game.day().state().phase, day::DayPhase::running);
 
-    click(game.aboutWindow(), "cmdRun");
+    click(game.aboutWindow(), Button::aboutOk);
     EXPECT_FALSE(game.aboutWindow().isVisible());
-    click(mainWin(), "cmdNew");
+    click(mainWin(), Button::startPause);
     EXPECT_EQ(game.day().state().phase, day::DayPhase::paused);
 }
 
 TEST_F(GameTest, StopBefore7ShowsResultsWithoutHourlyProfitAndReturnGoesIdle) {
     wait(5 * 2500);
-    click(mainWin(), "cmdexit");
+    click(mainWin(), Button::exitStop);
     windows::ResultsWindow* results = game.resultsWindow();
     ASSERT_TRUE(results);
     EXPECT_TRUE(results->isVisible());
@@ -136,25 +134,28 @@ TEST_F(GameTest, StopBefore7ShowsResultsWithoutHourlyProfitAndReturnGoesIdle) {
     EXPECT_EQ(results->windowHandle()->transientParent(), mainWin().windowHandle());
     ASSERT_TRUE(game.day().results());
     ASSERT_FALSE(game.day().results()->labels.empty());
-    for (const auto& [name, caption] : game.day().results()->labels)
-        EXPECT_EQ(text(*results, name.c_str()).toStdString(), caption) << name;
-    EXPECT_FALSE(results->findChild<QWidget*>("lblHour")->isVisible());
-    EXPECT_FALSE(results->findChild<QWidget*>("lblHP")->isVisible());
+    for (const auto& [name, caption] : game.day().results()->labels) {
+        const QWidget* label = windows::element(*results, name);
+        ASSERT_TRUE(label) << name;
+        EXPECT_EQ(label->property("text").toString().toStdString(), caption) << name;
+    }
+    EXPECT_FALSE(windows::widget(*results, WidgetId::hourlyProfit).isVisible());
+    EXPECT_FALSE(windows::widget(*results, WidgetId::hourlyProfitCaption).isVisible());
 
     wait(10 * 2500);
-    EXPECT_EQ(mainText("lblClock"), "6:05") << "all timers are off behind the results";
+    EXPECT_EQ(mainText(El::clock), "6:05") << "all timers are off behind the results";
 
-    click(*results, "cmdReturn");
+    click(*results, WidgetId::resultsReturnButton);
     EXPECT_FALSE(game.resultsWindow());
-    EXPECT_EQ(mainText("cmdNew"), "&Start");
-    EXPECT_EQ(mainText("cmdexit"), "&Exit");
+    EXPECT_EQ(mainText(El::startPauseButton), "&Start");
+    EXPECT_EQ(mainText(El::exitStopButton), "&Exit");
     EXPECT_EQ(mainWin().focusWidget(), mainWin().startPauseButton());
 }
 
 TEST_F(GameTest, DayEndingWhileAboutIsModalLeavesAboutModalAfterReturn) {
-    click(mainWin(), "cmdInfo");
+    click(mainWin(), Button::info);
     wait(300 * 2500);
-    EXPECT_EQ(mainText("lblClock"), "11:00");
+    EXPECT_EQ(mainText(El::clock), "11:00");
     ASSERT_TRUE(game.resultsWindow());
     EXPECT_TRUE(game.resultsWindow()->isVisible());
     EXPECT_TRUE(game.aboutWindow().isVisible());
@@ -165,9 +166,9 @@ TEST_F(GameTest, DayEndingWhileAboutIsModalLeavesAboutModalAfterReturn) {
     EXPECT_TRUE(game.aboutWindow().isVisible());
     EXPECT_EQ(game.aboutWindow().windowModality(), Qt::WindowModal);
     EXPECT_EQ(game.day().windows().aboutWindow, WindowState::modal);
-    EXPECT_EQ(mainText("cmdNew"), "&Start");
+    EXPECT_EQ(mainText(El::startPauseButton), "&Start");
 
-    click(game.aboutWindow(), "cmdRun");
+    click(game.aboutWindow(), Button::aboutOk);
     EXPECT_FALSE(game.aboutWindow().isVisible());
     EXPECT_TRUE(mainWin().isVisible());
 }
@@ -176,17 +177,17 @@ TEST_F(GameTest, DayEndingWhileAboutIsModalLeavesAboutModalAfterReturn) {
 // the About window shown by Info, Stop on the main window during a day (running or paused),
 // Exit on it when idle; only the About window at start-up ends the program.
 TEST_F(GameTest, CloseRequestsNeverLoseTheDay) {
-    click(mainWin(), "cmdInfo");
+    click(mainWin(), Button::info);
     EXPECT_FALSE(game.aboutWindow().close());
     EXPECT_FALSE(game.aboutWindow().isVisible());
     wait(2500);
-    EXPECT_EQ(mainText("lblClock"), "6:01") << "the day goes on";
+    EXPECT_EQ(mainText(El::clock), "6:01") << "the day goes on";
 
     for (bool paused : {false, true}) {
         SCOPED_TRACE(paused ? "paused" : "running");
         if (paused) {
-            click(mainWin(), "cmdNew");  // Restart after the first day, then Pause
-            click(mainWin(), "cmdNew");
+            click(mainWin(), Button::startPause);  // Restart after the first day, then Pause
+            click(mainWin(), Button::startPause);
             ASSERT_EQ(game.day().state().phase, day::DayPhase::paused);
         }
         EXPECT_FALSE(mainWin().close());
@@ -216,7 +217,7 @@ TEST_F(GameTest, F1OpensTheHelpFileInEveryWindow) {
     ASSERT_TRUE(game.helpViewer()->isVisible());
     game.helpViewer()->hide();
 
-    click(mainWin(), "cmdexit");
+    click(mainWin(), Button::exitStop);
     ASSERT_TRUE(game.resultsWindow());
     QApplication::setActiveWindow(game.resultsWindow());
     QTest::keyClick(game.resultsWindow(), Qt::Key_F1);
@@ -239,10 +240,10 @@ TEST_F(GameTest, CtrlMTogglesMuteInEveryWindow) {
     wait(2500);  // the second call rings while muted
     EXPECT_EQ(rings, 1);
 
-    click(mainWin(), "cmdInfo");
+    click(mainWin(), Button::info);
     pressCtrlM(game.aboutWindow());
     EXPECT_FALSE(sound.muted()) << "About window";
-    click(game.aboutWindow(), "cmdRun");
+    click(game.aboutWindow(), Button::aboutOk);
 
     QApplication::setActiveWindow(&mainWin());
     QTest::keyClick(&mainWin(), Qt::Key_F1);
@@ -251,7 +252,7 @@ TEST_F(GameTest, CtrlMTogglesMuteInEveryWindow) {
     EXPECT_TRUE(sound.muted()) << "help viewer";
     game.helpViewer()->hide();
 
-    click(mainWin(), "cmdexit");
+    click(mainWin(), Button::exitStop);
     ASSERT_TRUE(game.resultsWindow());
     pressCtrlM(*game.resultsWindow());
     EXPECT_FALSE(sound.muted()) << "results window";
@@ -278,7 +279,7 @@ TEST_F(GameOnVirtualTime, TheOnLineErrorSpeaksThePlayersLanguageAndKeepsTheAddre
         message = box->text();
         box->accept();
     });
-    game.aboutWindow().findChild<QAbstractButton*>("Command2")->click();
+    click(game.aboutWindow(), Button::aboutWebSite);
     QCoreApplication::removeTranslator(&german);
     EXPECT_EQ(title, "Fehler beim Verbinden");
     EXPECT_TRUE(message.startsWith("Die Verbindung mit dem Internet hat nicht geklappt.")) << message.toStdString();
@@ -299,11 +300,11 @@ TEST(GameEnds, TakesItsResultsWindowWithIt) {
             test::VirtualTimeGame played;
             app::Game& game = played.game;
             game.start();
-            game.aboutWindow().findChild<QAbstractButton*>("cmdRun")->click();
-            game.mainWindow()->findChild<QAbstractButton*>("cmdNew")->click();
-            game.mainWindow()->findChild<QAbstractButton*>("cmdexit")->click();
+            click(game.aboutWindow(), Button::aboutOk);
+            click(*game.mainWindow(), Button::startPause);
+            click(*game.mainWindow(), Button::exitStop);
             ASSERT_TRUE(game.resultsWindow());
-            if (returned) game.resultsWindow()->findChild<QAbstractButton*>("cmdReturn")->click();
+            if (returned) click(*game.resultsWindow(), WidgetId::resultsReturnButton);
         }
         EXPECT_EQ(resultsWindows(), 0) << (returned ? "after Return" : "while open");
     }
@@ -321,12 +322,10 @@ protected:
         QTest::keyClick(QApplication::activeWindow(), k, Qt::AltModifier);
         ASSERT_TRUE(QTest::qWaitFor(done));
     }
-    void tabTo(const char* name) {
-        for (int i = 0; i < 12 && focusName() != name; ++i) key(Qt::Key_Tab);
-        ASSERT_EQ(focusName(), name);
-    }
-    static QString focusName() {
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    void tabTo(auto id) {
+        const QWidget& stop = windows::widget(*game.mainWindow(), id);
+        for (int i = 0; i < 12 && !stop.hasFocus(); ++i) key(Qt::Key_Tab);
+        ASSERT_TRUE(stop.hasFocus()) << stop.objectName().toStdString();
     }
 };
 
@@ -335,27 +334,27 @@ TEST_F(KeyboardDayTest, StartBakeLoadDeliverAndStopWithKeysOnly) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&game.aboutWindow()));
     key(Qt::Key_Return);  // OK
     ASSERT_TRUE(QTest::qWaitFor([&] { return game.mainWindow() && game.mainWindow()->isActiveWindow(); }));
-    EXPECT_EQ(focusName(), "picPizza") << "the map is the first stop";
+    EXPECT_TRUE(game.mainWindow()->map()->hasFocus()) << "the map is the first stop";
 
     draws.shopAt({9, 10}).callAt({3, 5}, 3);
     altKey(Qt::Key_S, [&] { return game.day().state().phase == day::DayPhase::running; });
     wait(0);
     ASSERT_EQ(game.day().state().orderAt({3, 5}), 3);
 
-    tabTo("spnBake");
+    tabTo(day::Spinner::ovenCount);
     for (int i = 0; i < 4; ++i) key(Qt::Key_Up);
     key(Qt::Key_Down);
     EXPECT_EQ(game.day().state().ovenCount, 3) << "one step per key press";
-    tabTo("cmdBake");
+    tabTo(Button::bake);
     key(Qt::Key_Space);
     ASSERT_TRUE(QTest::qWaitFor([&] { return game.day().state().bakeTicksLeft == 10; }));
     wait(11 * 2500);
     EXPECT_EQ(game.day().state().pizzasReady, 11);
 
-    tabTo("cmdLoad");
+    tabTo(Button::loadCar);
     key(Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return game.day().state().carPizzas == 10; }));
-    tabTo("picPizza");
+    tabTo(WidgetId::cityMap);
     key(Qt::Key_N);
     EXPECT_EQ(game.mainWindow()->map()->cursorBlock(), (Block{3, 5}));
     key(Qt::Key_Return);
@@ -364,8 +363,8 @@ TEST_F(KeyboardDayTest, StartBakeLoadDeliverAndStopWithKeysOnly) {
     EXPECT_EQ(game.mainWindow()->lastAnnouncement(), "Delivered 3 pizzas on time");
 
     altKey(Qt::Key_S, [&] { return game.resultsWindow() && game.resultsWindow()->isActiveWindow(); });  // Stop
-    EXPECT_EQ(text(*game.resultsWindow(), "lblOnTime"), " 3 On-Time Deliveries");
-    EXPECT_EQ(focusName(), "cmdReturn");
+    EXPECT_EQ(text(*game.resultsWindow(), WidgetId::onTimeCount), " 3 On-Time Deliveries");
+    EXPECT_TRUE(windows::widget(*game.resultsWindow(), WidgetId::resultsReturnButton).hasFocus());
     key(Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !game.resultsWindow(); }));
     EXPECT_FALSE(game.day().state().dayInProgress());

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "day/messages.h"
 #include "day/results.h"
@@ -28,6 +29,7 @@
 #include "windows/views/layout_builder.h"
 #include "windows/views/main_window.h"
 #include "windows/views/results_window.h"
+#include "windows/views/widget_lookup.h"
 #include "windows/access/speech.h"
 #include "windows/controls/three_d_button.h"
 #include "windows/controls/three_d_panel.h"
@@ -102,9 +104,9 @@ bool isFigure(std::string_view text) {
 }
 
 // The fixed texts the rules give the main window's buttons as the day goes on.
-constexpr const char* ruleButtonCaptions[][2] = {
-    {"cmdNew", "&Start"}, {"cmdNew", "&Pause"}, {"cmdNew", "&Restart"}, {"cmdexit", "E&xit"},
-    {"cmdexit", "&Stop"}, {"cmdexit", "&Exit"},
+constexpr std::pair<day::Button, const char*> ruleButtonCaptions[] = {
+    {day::Button::startPause, "&Start"}, {day::Button::startPause, "&Pause"}, {day::Button::startPause, "&Restart"},
+    {day::Button::exitStop, "E&xit"},    {day::Button::exitStop, "&Stop"},    {day::Button::exitStop, "&Exit"},
 };
 
 // The languages that have a catalogue of their own.
@@ -127,7 +129,8 @@ TEST_P(TranslatedLanguage, TheCatalogueTranslatesEveryFixedText) {
         for (const windows::Element& e : layout->elements)
             for (std::string_view text : {e.caption, e.description})
                 // Figures, and the sample texts the results replace, are not words to translate.
-                if (!text.empty() && !isFigure(text) && !wide.find(e.name) && e.name != "lblHour")
+                if (!text.empty() && !isFigure(text) && !wide.find(e.name) &&
+                    e.name != windows::layoutName(windows::WidgetId::hourlyProfit))
                     texts.emplace_back(layout->name, text);
     }
     for (const auto& [element, caption] : ruleButtonCaptions) texts.emplace_back("frmPizza", caption);
@@ -190,28 +193,39 @@ TEST_P(InLanguage, EveryCaptionFitsItsElementInTheGamesFonts) {
         ASSERT_TRUE(families.contains(QLatin1String(family))) << family << " is not installed";
 
     std::vector<std::string> problems;
-    const auto check = [&](const QWidget& window, std::string_view name, const QString& caption) {
-        const QWidget* w = windows::element(window, name);
-        ASSERT_NE(w, nullptr) << name;
-        if (auto problem = overflow(*w, caption)) problems.push_back(*problem);
+    const auto check = [&](const QWidget& w, const QString& caption) {
+        if (auto problem = overflow(w, caption)) problems.push_back(*problem);
     };
     // Every caption as its window is built with it.
     windows::MainWindow main;
     windows::AboutWindow about;
     windows::ResultsWindow results(wideResults());
     // The oven's message shows while its count and buttons are hidden: as while a batch bakes.
-    for (const char* name : {"lblBake", "spnBake", "cmdBake"}) windows::element(main, name)->hide();
+    windows::widget(main, day::El::ovenCountText).hide();
+    windows::widget(main, day::Spinner::ovenCount).hide();
+    windows::widget(main, day::Button::bake).hide();
     for (const auto& [window, layout] : {std::pair<QWidget*, const windows::WindowLayout*>{&main, &windows::mainLayout()},
                                          {&about, &windows::aboutLayout()}, {&results, &windows::resultsLayout()}})
         for (const windows::Element& e : layout->elements)
-            if (!e.caption.empty()) check(*window, e.name, windows::translated(layout->name, e.caption));
+            if (!e.caption.empty()) {
+                const QWidget* w = windows::element(*window, e.name);
+                ASSERT_NE(w, nullptr) << e.name;
+                check(*w, windows::translated(layout->name, e.caption));
+            }
     // Then every caption the day gives them.
-    for (const auto& [name, caption] : ruleButtonCaptions) check(main, name, windows::translated("frmPizza", caption));
-    for (const CarMessage& m : everyCarMessage()) check(main, "lblCar", windows::carMessageCaption(m));
-    for (const day::OvenMessage& m : everyOvenMessage()) check(main, "lblOven", windows::ovenMessageCaption(m));
+    for (const auto& [button, caption] : ruleButtonCaptions)
+        check(windows::widget(main, button), windows::translated("frmPizza", caption));
+    const QWidget& carMessage = windows::widget(main, day::El::carMessage);
+    for (const CarMessage& m : everyCarMessage()) check(carMessage, windows::carMessageCaption(m));
+    const QWidget& ovenMessage = windows::widget(main, day::El::ovenMessage);
+    for (const day::OvenMessage& m : everyOvenMessage()) check(ovenMessage, windows::ovenMessageCaption(m));
     const day::Results wide = wideResults();
-    for (const auto& [label, text] : wide.labels) check(results, label, windows::resultsLabelCaption(label, text, wide.counts));
-    check(results, "lblHour", QString::fromStdString(*wide.hourlyProfit));
+    for (const auto& [label, text] : wide.labels) {
+        const QWidget* w = windows::element(results, label);
+        ASSERT_NE(w, nullptr) << label;
+        check(*w, windows::resultsLabelCaption(label, text, wide.counts));
+    }
+    check(windows::widget(results, windows::WidgetId::hourlyProfit), QString::fromStdString(*wide.hourlyProfit));
 
     std::string all;
     for (const std::string& p : problems) all += "\n  " + p;

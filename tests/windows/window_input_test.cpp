@@ -15,13 +15,16 @@
 #include "lib/qt_app.h"
 #include "windows/views/about_window.h"
 #include "windows/controls/focus_ring.h"
-#include "windows/views/layout_builder.h"
 #include "windows/views/main_window.h"
 #include "windows/views/results_window.h"
+#include "windows/views/widget_lookup.h"
 
 namespace {
 
 using day::Button;
+using day::El;
+using day::Spinner;
+using windows::WidgetId;
 
 void showActive(QWidget& window) {
     window.show();
@@ -32,6 +35,9 @@ void showActive(QWidget& window) {
 QString focusName() {
     return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
 }
+
+// The objectName a widget is known by to screen readers and desktop tests.
+QString nameOf(const QWidget& window, auto id) { return windows::widget(window, id).objectName(); }
 
 // The main window on the day's rules, loaded by the About window's OK and shown.
 class MainWindowTest : public ::testing::Test {
@@ -61,6 +67,13 @@ protected:
     }
 
     // Alt with a letter, then the clicks it caused once the button's animation has run.
+    QWidget& at(auto id) { return windows::widget(window, id); }
+    std::vector<QString> names(std::initializer_list<const QWidget*> widgets) {
+        std::vector<QString> list;
+        for (const QWidget* w : widgets) list.push_back(w->objectName());
+        return list;
+    }
+
     std::vector<Button> altKey(Qt::Key key) {
         clicks.clear();
         QTest::keyClick(&window, key, Qt::AltModifier);
@@ -75,8 +88,9 @@ protected:
 };
 
 TEST_F(MainWindowTest, BeforeAnyDayTabGoesBetweenTheMapAndTheBoardOnly) {
-    EXPECT_EQ(focusName(), "picPizza") << "the first tab stop has the focus when the window shows";
-    EXPECT_EQ(tabs(4), (std::vector<QString>{"lstPizza", "picPizza", "lstPizza", "picPizza"}));
+    EXPECT_TRUE(at(WidgetId::cityMap).hasFocus()) << "the first tab stop has the focus when the window shows";
+    QWidget *map = &at(WidgetId::cityMap), *board = &at(WidgetId::orderBoard);
+    EXPECT_EQ(tabs(4), names({board, map, board, map}));
 }
 
 TEST_F(MainWindowTest, AfterLoadCarTabReachesTheOvenAndTheUnseenCarControlsInOrder) {
@@ -86,10 +100,11 @@ TEST_F(MainWindowTest, AfterLoadCarTabReachesTheOvenAndTheUnseenCarControlsInOrd
     ASSERT_TRUE(game.day().elements().usable(day::El::goButton));
     ASSERT_FALSE(game.day().elements().usable(day::El::returnButton)) << "the car is at home";
 
-    windows::element(window, "lstPizza")->setFocus();
-    EXPECT_EQ(tabs(7), (std::vector<QString>{"spnBake", "cmdBake", "spnX", "spnY", "cmdGo", "picPizza", "lstPizza"}));
+    at(WidgetId::orderBoard).setFocus();
+    EXPECT_EQ(tabs(7), names({&at(Spinner::ovenCount), &at(Button::bake), &at(Spinner::targetX), &at(Spinner::targetY),
+                              &at(Button::go), &at(WidgetId::cityMap), &at(WidgetId::orderBoard)}));
 
-    windows::element(window, "cmdGo")->setFocus();
+    at(Button::go).setFocus();
     clicks.clear();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_TRUE(QTest::qWaitFor([&] { return clicks.size() == std::size_t(1); }));
@@ -113,7 +128,7 @@ TEST_F(MainWindowTest, AClockTickRenamesOnlyTheClockAndANewOrderIsAnnounced) {
     std::map<QString, QString> changed;
     for (const auto& [name, text] : accessibleNames(window))
         if (before.at(name) != text) changed[name] = text;
-    EXPECT_EQ(changed, (std::map<QString, QString>{{"lblClock", "Time 6:01"},
+    EXPECT_EQ(changed, (std::map<QString, QString>{{at(El::clock).objectName(), "Time 6:01"},
                                                    {"announcer", "New order: 2 pizzas to block 14, 13"}}));
     EXPECT_EQ(window.lastAnnouncement(), "New order: 2 pizzas to block 14, 13");
 }
@@ -124,13 +139,14 @@ TEST_F(MainWindowTest, TheFocusRingShowsTheUnseenCarControlsOnTheMap) {
     window.sync(game.day());
     auto* ring = window.findChild<windows::FocusRing*>();
     ASSERT_TRUE(ring);
-    windows::element(window, "cmdLoad")->hide();
-    windows::element(window, "lstPizza")->setFocus();
-    EXPECT_EQ(ring->target(), windows::element(window, "lstPizza"));
+    at(Button::loadCar).hide();
+    QWidget& board = at(WidgetId::orderBoard);
+    board.setFocus();
+    EXPECT_EQ(ring->target(), &board);
     EXPECT_TRUE(ring->isVisible());
-    EXPECT_EQ(ring->geometry(), windows::element(window, "lstPizza")->geometry().adjusted(-4, -4, 4, 4));
-    windows::element(window, "cmdGo")->setFocus();
-    EXPECT_EQ(ring->target(), windows::element(window, "picPizza")) << "Go lies below the visible area";
+    EXPECT_EQ(ring->geometry(), board.geometry().adjusted(-4, -4, 4, 4));
+    at(Button::go).setFocus();
+    EXPECT_EQ(ring->target(), &at(WidgetId::cityMap)) << "Go lies below the visible area";
     EXPECT_TRUE(ring->isVisible());
 }
 
@@ -158,10 +174,9 @@ TEST_F(MainWindowTest, SyncMirrorsEveryElementOfTheModel) {
     window.sync(game.day());
     const day::Elements& model = game.day().elements();
     for (int i = 0; i < day::ElementCount; ++i) {
-        const auto e = static_cast<day::El>(i);
+        const auto e = static_cast<El>(i);
         SCOPED_TRACE(std::string(day::elementName(e)));
-        const QWidget* w = windows::element(window, day::elementName(e));
-        ASSERT_NE(w, nullptr);
+        const QWidget* w = &at(e);
         EXPECT_EQ(w->isHidden(), !model[e].visible);
         EXPECT_EQ(w->isEnabledTo(w->parentWidget()), model[e].enabled);
         if (!model[e].caption) continue;
@@ -171,14 +186,14 @@ TEST_F(MainWindowTest, SyncMirrorsEveryElementOfTheModel) {
         if (auto* button = qobject_cast<const QAbstractButton*>(w)) EXPECT_EQ(button->text(), caption);
     }
     // The car message is several lines: the model's carriage returns show as line breaks.
-    const QString car = windows::element<QLabel>(window, "lblCar")->text();
+    const QString car = windows::widget<QLabel>(window, El::carMessage).text();
     EXPECT_TRUE(car.contains(QLatin1Char('\n')));
     EXPECT_FALSE(car.contains(QLatin1Char('\r')));
 }
 
 TEST_F(MainWindowTest, OrderBoardShowsTheEntriesAndKeepsTheSelectionWhenOneIsAdded) {
     startDay();
-    auto* list = windows::element<QListWidget>(window, "lstPizza");
+    auto* list = &windows::widget<QListWidget>(window, WidgetId::orderBoard);
     ASSERT_EQ(list->count(), 1);
     EXPECT_EQ(list->item(0)->text().toStdString(), game.day().board()[0]);
     list->setCurrentRow(0);
@@ -195,7 +210,7 @@ TEST_F(MainWindowTest, OrderBoardShowsTheEntriesAndKeepsTheSelectionWhenOneIsAdd
 TEST_F(MainWindowTest, SpinsMapPressesAndCloseRequestsBecomeSignals) {
     startDay();
     QSignalSpy spins(&window, &windows::MainWindow::spun);
-    QWidget* spin = windows::element(window, "spnBake");
+    QWidget* spin = &at(Spinner::ovenCount);
     QTest::mouseClick(spin, Qt::LeftButton, {}, {8, 5});
     QTest::mouseClick(spin, Qt::LeftButton, {}, {8, 28});
     ASSERT_EQ(spins.count(), 2);
@@ -204,7 +219,7 @@ TEST_F(MainWindowTest, SpinsMapPressesAndCloseRequestsBecomeSignals) {
     EXPECT_EQ(spins[1][1].toBool(), false);
 
     QSignalSpy presses(&window, &windows::MainWindow::mapPressed);
-    QTest::mouseClick(windows::element(window, "picPizza"), Qt::LeftButton, {}, {100, 120});
+    QTest::mouseClick(&at(WidgetId::cityMap), Qt::LeftButton, {}, {100, 120});
     ASSERT_EQ(presses.count(), 1);
     EXPECT_EQ(presses[0][0].toInt(), 100);
     EXPECT_EQ(presses[0][1].toInt(), 120);
@@ -221,9 +236,10 @@ TEST(AboutWindow, OkHasTheFocusAndTheKeysPressTheButtons) {
     std::vector<Button> clicks;
     QObject::connect(&about, &windows::AboutWindow::clicked, [&](Button b) { clicks.push_back(b); });
     showActive(about);
-    EXPECT_EQ(focusName(), "cmdRun");
+    const QString ok = nameOf(about, Button::aboutOk);
+    EXPECT_EQ(focusName(), ok);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(focusName(), "cmdRun") << "OK is the only tab stop";
+    EXPECT_EQ(focusName(), ok) << "OK is the only tab stop";
 
     QTest::keyClick(&about, Qt::Key_V, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return clicks.size() == std::size_t(1); }));
@@ -241,11 +257,11 @@ TEST(AboutWindow, ActivationGivesOkTheFocusAgain) {
     test::qtApp();
     windows::AboutWindow about;
     showActive(about);
-    windows::element(about, "Command2")->setFocus();
+    windows::widget(about, Button::aboutWebSite).setFocus();
     QWidget other;
     showActive(other);
     showActive(about);
-    EXPECT_EQ(focusName(), "cmdRun");
+    EXPECT_EQ(focusName(), nameOf(about, Button::aboutOk));
 }
 
 day::Results sampleResults(bool hourly) {
@@ -256,7 +272,7 @@ day::Results sampleResults(bool hourly) {
     return r;
 }
 
-QString text(const QWidget& window, const char* name) { return windows::element<QLabel>(window, name)->text(); }
+QString text(const QWidget& window, WidgetId id) { return windows::widget<QLabel>(window, id).text(); }
 
 TEST(ResultsWindow, TheHourlyRowShowsOnlyWhenTheResultsHaveIt) {
     test::qtApp();
@@ -264,12 +280,12 @@ TEST(ResultsWindow, TheHourlyRowShowsOnlyWhenTheResultsHaveIt) {
         SCOPED_TRACE(hourly);
         windows::ResultsWindow results(sampleResults(hourly));
         results.show();
-        EXPECT_EQ(text(results, "lblEnd"), "End - 6:40");
-        EXPECT_EQ(text(results, "lblOnTime"), " 4 On-Time Deliveries");
-        EXPECT_EQ(text(results, "lblProfit"), "$13");
-        EXPECT_EQ(windows::element(results, "lblHP")->isVisible(), hourly);
-        EXPECT_EQ(windows::element(results, "lblHour")->isVisible(), hourly);
-        if (hourly) EXPECT_EQ(text(results, "lblHour"), "$19");
+        EXPECT_EQ(text(results, WidgetId::endTime), "End - 6:40");
+        EXPECT_EQ(text(results, WidgetId::onTimeCount), " 4 On-Time Deliveries");
+        EXPECT_EQ(text(results, WidgetId::profit), "$13");
+        EXPECT_EQ(windows::widget(results, WidgetId::hourlyProfitCaption).isVisible(), hourly);
+        EXPECT_EQ(windows::widget(results, WidgetId::hourlyProfit).isVisible(), hourly);
+        if (hourly) EXPECT_EQ(text(results, WidgetId::hourlyProfit), "$19");
     }
 }
 
@@ -278,9 +294,10 @@ TEST(ResultsWindow, ReturnHoldsTheFocusAndEnterOrClosingPressesIt) {
     windows::ResultsWindow results(sampleResults(false));
     QSignalSpy clicks(&results, &windows::ResultsWindow::clicked);
     showActive(results);
-    EXPECT_EQ(focusName(), "cmdReturn");
+    const QString ret = nameOf(results, WidgetId::resultsReturnButton);
+    EXPECT_EQ(focusName(), ret);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(focusName(), "cmdReturn");
+    EXPECT_EQ(focusName(), ret);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([&] { return clicks.count() == 1; }));
     EXPECT_FALSE(results.close());

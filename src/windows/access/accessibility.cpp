@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "windows/controls/city_map.h"
@@ -21,7 +22,7 @@ namespace {
 
 constexpr char roleProperty[] = "crustopolisAccessibleRole";
 constexpr char outOfReadingProperty[] = "crustopolisOutOfReading";
-constexpr char readingOrderProperty[] = "crustopolisReadingOrder";
+constexpr char readingPositionProperty[] = "crustopolisReadingPosition";
 
 bool inReading(const QWidget* w) {
     return !w->isWindow() && !qobject_cast<const Picture*>(w) && !qobject_cast<const SolidShape*>(w) &&
@@ -51,10 +52,9 @@ private:
         std::vector<QWidget*> list;
         for (QObject* o : widget()->children())
             if (auto* w = qobject_cast<QWidget*>(o); w && inReading(w)) list.push_back(w);
-        const QStringList order = widget()->property(readingOrderProperty).toStringList();
-        std::ranges::stable_sort(list, {}, [&](QWidget* w) {
-            const auto i = order.indexOf(w->objectName());
-            return i < 0 ? order.size() : i;
+        std::ranges::stable_sort(list, {}, [](QWidget* w) {
+            const QVariant position = w->property(readingPositionProperty);
+            return position.isValid() ? position.toInt() : std::numeric_limits<int>::max();
         });
         return list;
     }
@@ -173,15 +173,16 @@ public:
     explicit AnnouncerAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Notification) {}
 };
 
-QAccessibleInterface* factory(const QString& className, QObject* object) {
+// Chosen by the object's type, so that renaming a class cannot silently lose its interface.
+QAccessibleInterface* factory(const QString&, QObject* object) {
     auto* w = qobject_cast<QWidget*>(object);
     if (!w) return nullptr;
-    if (className == QLatin1String("windows::CityMap")) return new MapAccessible(static_cast<CityMap*>(w));
-    if (className == QLatin1String("windows::SpinButton")) return new SpinAccessible(static_cast<SpinButton*>(w));
-    if (className == QLatin1String("windows::Announcer")) return new AnnouncerAccessible(w);
+    if (auto* map = qobject_cast<CityMap*>(w)) return new MapAccessible(map);
+    if (auto* spin = qobject_cast<SpinButton*>(w)) return new SpinAccessible(spin);
+    if (qobject_cast<Announcer*>(w)) return new AnnouncerAccessible(w);
     const QVariant role = w->property(roleProperty);
     if (role.isValid()) return new ContainerAccessible(w, QAccessible::Role(role.toInt()));
-    if (className == QLatin1String("windows::GroupFrame")) return new ContainerAccessible(w, QAccessible::Grouping);
+    if (qobject_cast<GroupFrame*>(w)) return new ContainerAccessible(w, QAccessible::Grouping);
     return nullptr;
 }
 
@@ -204,8 +205,9 @@ void setAccessibleRole(QWidget& widget, QAccessible::Role role) {
 
 void leaveOutOfReading(QWidget& widget) { widget.setProperty(outOfReadingProperty, true); }
 
-void setReadingOrder(QWidget& container, const QStringList& names) {
-    container.setProperty(readingOrderProperty, names);
+void setReadingOrder(std::initializer_list<QWidget*> children) {
+    int position = 0;
+    for (QWidget* child : children) child->setProperty(readingPositionProperty, position++);
 }
 
 QAccessibleInterface* makeBlockAccessible(CityMap& map, day::Block block) { return new BlockAccessible(map, block); }

@@ -3,8 +3,9 @@
 #pragma once
 
 #include <QAccessible>
-#include <QStringList>
 #include <QWidget>
+
+#include <initializer_list>
 
 #include "day/geometry.h"
 
@@ -21,8 +22,8 @@ void setAccessibleRole(QWidget& widget, QAccessible::Role role);
 // Keeps a widget out of the reading order (its container skips it). Pictures, lines and
 // shapes are always skipped.
 void leaveOutOfReading(QWidget& widget);
-// The order a container's children are read in: these first, by object name, then the rest.
-void setReadingOrder(QWidget& container, const QStringList& names);
+// The order a container's children are read in: these first, in this order, then the rest.
+void setReadingOrder(std::initializer_list<QWidget*> children);
 
 // The accessible object of one block of the map, made on first use and kept by the map.
 QAccessibleInterface* makeBlockAccessible(CityMap& map, day::Block block);

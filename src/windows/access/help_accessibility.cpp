@@ -231,11 +231,10 @@ private:
     }
 };
 
-QAccessibleInterface* factory(const QString& className, QObject* object) {
-    // Qt's viewport is a plain QWidget; only the one of a browser with an outline is ours.
-    if (className != QLatin1String("QWidget")) return nullptr;
-    auto* viewport = static_cast<QWidget*>(object);
-    return outlineOf(*viewport) ? new PageAccessible(viewport) : nullptr;
+QAccessibleInterface* factory(const QString&, QObject* object) {
+    // Only the viewport of a browser with an outline is ours; it is known by its place, not its class.
+    auto* viewport = qobject_cast<QWidget*>(object);
+    return viewport && outlineOf(*viewport) ? new PageAccessible(viewport) : nullptr;
 }
 
 }  // namespace

@@ -37,7 +37,6 @@ void paintAxisLabel(QPainter& p, int i, Qt::Alignment align) {
 
 CityMap::CityMap(QWidget* parent) : QWidget(parent) {
     installAccessibility();  // before anything asks for the map's accessible interface
-    setObjectName("picPizza");
     setAccessibleName(MainWindowText::tr("City map"));
     setFixedSize(day::MapSize, day::MapSize);
     // The map's own font (the main window's), used by the digits and the axis numbers.

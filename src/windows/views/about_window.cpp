@@ -7,11 +7,11 @@
 #include <QIcon>
 #include <QTimer>
 
-#include "day/names.h"
 #include "windows/access/accessibility.h"
 #include "windows/text/captions.h"
 #include "windows/controls/focus_ring.h"
 #include "windows/views/layout_builder.h"
+#include "windows/views/widget_lookup.h"
 #include "windows/controls/picture.h"
 #include "windows/controls/pictures.h"
 #include "windows/controls/three_d_panel.h"
@@ -25,15 +25,14 @@ AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent) {
     buildWindow(*this, aboutLayout());
     // The title is the game's name, as the main window's; the name says what this window is.
     setAccessibleName(AboutWindowText::tr("About Crustopolis"));
-    auto* text = element<ThreeDPanel>(*this, "SSPanel1(1)");
-    setAccessibleRole(*text, QAccessible::StaticText);
-    text->setAccessibleName(text->text());
+    auto& text = widget<ThreeDPanel>(*this, WidgetId::aboutText);
+    setAccessibleRole(text, QAccessible::StaticText);
+    text.setAccessibleName(text.text());
     new FocusRing(*this);
-    element<Picture>(*this, "Image1")->setDrawing(pictures::logo);
-    connect(element<QAbstractButton>(*this, day::buttonName(day::Button::aboutOk)), &QAbstractButton::clicked, this,
-            [this] { emit clicked(day::Button::aboutOk); });
-    connect(element<QAbstractButton>(*this, day::buttonName(day::Button::aboutWebSite)), &QAbstractButton::clicked, this,
-            [this] { emit clicked(day::Button::aboutWebSite); });
+    widget<Picture>(*this, WidgetId::logo).setDrawing(pictures::logo);
+    for (day::Button button : {day::Button::aboutOk, day::Button::aboutWebSite})
+        connect(&widget<QAbstractButton>(*this, button), &QAbstractButton::clicked, this,
+                [this, button] { emit clicked(button); });
 }
 
 void AboutWindow::sync(const day::Day&) {}
@@ -44,7 +43,7 @@ bool AboutWindow::event(QEvent* event) {
     if (event->type() == QEvent::Paint && QApplication::windowIcon().isNull())
         QTimer::singleShot(0, [] { QApplication::setWindowIcon(QIcon(pictures::pizzaIcon)); });
     if (event->type() == QEvent::WindowActivate)
-        element(*this, "cmdRun")->setFocus(Qt::ActiveWindowFocusReason);
+        widget(*this, day::Button::aboutOk).setFocus(Qt::ActiveWindowFocusReason);
     return QWidget::event(event);
 }
 

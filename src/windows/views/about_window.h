@@ -17,7 +17,7 @@ public:
     void sync(const day::Day& day);
 
 signals:
-    void clicked(day::Button button);  // cmdRun or Command2
+    void clicked(day::Button button);  // aboutOk or aboutWebSite
     void closeRequested();
 
 protected:

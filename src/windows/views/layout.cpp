@@ -2,6 +2,9 @@
 #include "windows/views/layout.h"
 
 #include <array>
+#include <utility>
+
+#include "windows/views/widget_id.h"
 
 // The table rows leave their trailing columns (tab stop, visibility, description) at the defaults.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -124,7 +127,38 @@ const WindowLayout mainWindow{"frmPizza", "Crustopolis", 641, 415, darkBlue, ari
 const WindowLayout aboutWindow{"frmAbout", "Crustopolis", 469, 239, lightYellow, systemFont, aboutElements};
 const WindowLayout resultsWindow{"frmSales", "Sales Results", 417, 319, paleYellow, systemFont, resultsElements};
 
+// The layout names of the widgets the code finds by WidgetId.
+constexpr std::pair<WidgetId, std::string_view> widgetNames[] = {
+    {WidgetId::cityMap, "picPizza"},           {WidgetId::orderBoard, "lstPizza"},
+    {WidgetId::orderBoardHeading, "Label2"},   {WidgetId::clockFrame, "Frame1"},
+    {WidgetId::salesFrame, "Frame2"},          {WidgetId::readyFrame, "Frame3"},
+    {WidgetId::carCountCaption, "Label4"},     {WidgetId::carSidePicture, "Image2"},
+    {WidgetId::eastWestCarPicture, "imgHoriz"}, {WidgetId::northSouthCarPicture, "imgVert"},
+
+    {WidgetId::logo, "Image1"},                {WidgetId::aboutText, "SSPanel1(1)"},
+
+    {WidgetId::title, "Label1"},               {WidgetId::startTime, "Label5"},
+    {WidgetId::salesHeading, "Label2"},        {WidgetId::costsHeading, "Label3"},
+    {WidgetId::leftPizzaPicture, "Image1(1)"}, {WidgetId::rightPizzaPicture, "Image1(0)"},
+    {WidgetId::endTime, "lblEnd"},             {WidgetId::onTimeCount, "lblOnTime"},
+    {WidgetId::onTimeSales, "lblOnTimeSales"}, {WidgetId::lateCount, "lblLate"},
+    {WidgetId::lateSales, "lblLateSales"},     {WidgetId::totalSalesCaption, "Label8"},
+    {WidgetId::totalSales, "lblSales"},        {WidgetId::bakedCount, "lblBaked"},
+    {WidgetId::bakingCost, "lblBakedSales"},   {WidgetId::unitsDriven, "lblMiles"},
+    {WidgetId::mileageCost, "lblMileage"},     {WidgetId::missedCount, "lblMissed"},
+    {WidgetId::missedCost, "lblMissedCost"},   {WidgetId::totalCostsCaption, "Label14"},
+    {WidgetId::totalCosts, "lblCosts"},        {WidgetId::profitCaption, "Label4"},
+    {WidgetId::profit, "lblProfit"},           {WidgetId::hourlyProfitCaption, "lblHP"},
+    {WidgetId::hourlyProfit, "lblHour"},       {WidgetId::resultsReturnButton, "cmdReturn"},
+};
+
 }  // namespace
+
+std::string_view layoutName(WidgetId id) {
+    for (const auto& [w, name] : widgetNames)
+        if (w == id) return name;
+    return {};
+}
 
 const Element* WindowLayout::find(std::string_view elementName) const {
     for (const Element& e : elements)

@@ -20,7 +20,8 @@ using WidgetFactory = std::function<QWidget*(const Element&, QWidget* parent)>;
 // title, captions and accessible names are shown in the player's language.
 void buildWindow(QWidget& window, const WindowLayout& layout, const WidgetFactory& custom = {});
 
-// The widget of an element, or nullptr.
+// The widget of a layout name, or nullptr: for names read from the layout tables or the day's
+// results. The code finds its widgets by typed id (widget_lookup.h).
 template <class W = QWidget>
 W* element(const QWidget& window, std::string_view name) {
     return window.findChild<W*>(QString::fromUtf8(name.data(), qsizetype(name.size())));

@@ -14,9 +14,9 @@
 #include "windows/controls/map_cursor.h"
 
 #include "windows/controls/car_pictures.h"
-#include "day/names.h"
 #include "windows/controls/city_map.h"
 #include "windows/views/layout_builder.h"
+#include "windows/views/widget_lookup.h"
 #include "windows/controls/picture.h"
 #include "windows/controls/pictures.h"
 #include "windows/controls/spin_button.h"
@@ -27,10 +27,9 @@ namespace {
 
 QString fromStd(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
-// The keyboard's stops in Tab order. The buttons' relative order is the layout's; the map comes
-// before the order board, the oven's count just before Bake, the target arrows just before Go.
-constexpr const char* tabChain[] = {"picPizza", "lstPizza", "spnBake", "cmdBake", "cmdLoad",
-                                    "spnX",     "spnY",     "cmdGo",   "cmdReturn"};
+using day::Button;
+using day::El;
+using day::Spinner;
 
 // Labels read with their caption: "Time 6:13". An empty caption reads the label's own text.
 struct ValueName {
@@ -48,12 +47,6 @@ constexpr ValueName valueNames[] = {
     {day::El::carMessage, ""},
 };
 
-// The order a screen reader reads the window in: the figures at the top, the map and the board,
-// then the car, the oven and the buttons.
-const QStringList readingOrder = {
-    "Frame1", "Frame2", "picPizza", "Label2", "lstPizza", "lblCar", "lblCarPizzas", "cmdLoad", "fraBake",
-    "Frame3", "cmdNew", "cmdInfo", "cmdHelp", "cmdexit", "spnX", "spnY", "lblXY", "cmdGo", "cmdReturn"};
-
 // An element's caption in the player's language. The car's and the oven's messages are worded
 // from their values once they have one; every other caption is a fixed text or a figure.
 QString shownCaption(const day::Day& day, day::El e, const std::string& english) {
@@ -70,45 +63,59 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     installAccessibility();
     loadPictures();
     setAccessibleRole(*this, QAccessible::Window);
-    setReadingOrder(*this, readingOrder);
     buildWindow(*this, mainLayout(), [this](const Element&, QWidget* container) {
         map_ = new CityMap(container);
         return map_;
     });
     connect(map_, &CityMap::pressed, this, &MainWindow::mapPressed);
+    const auto at = [this](auto id) { return &widget(*this, id); };
 
-    for (const char* name : tabChain) element(*this, name)->setFocusPolicy(Qt::StrongFocus);
-    for (std::size_t i = 1; i < std::size(tabChain); ++i)
-        setTabOrder(element(*this, tabChain[i - 1]), element(*this, tabChain[i]));
+    // The order a screen reader reads the window in: the figures at the top, the map and the
+    // board, then the car, the oven and the buttons.
+    setReadingOrder({at(WidgetId::clockFrame), at(WidgetId::salesFrame), at(WidgetId::cityMap),
+                     at(WidgetId::orderBoardHeading), at(WidgetId::orderBoard), at(El::carMessage),
+                     at(El::carCount), at(Button::loadCar), at(El::ovenFrame), at(WidgetId::readyFrame),
+                     at(Button::startPause), at(Button::info), at(Button::help), at(Button::exitStop),
+                     at(Spinner::targetX), at(Spinner::targetY), at(El::targetText), at(Button::go),
+                     at(Button::returnHome)});
+
+    // The keyboard's stops in Tab order. The buttons' relative order is the layout's; the map
+    // comes before the order board, the oven's count just before Bake, the target arrows just
+    // before Go.
+    QWidget* const tabChain[] = {at(WidgetId::cityMap), at(WidgetId::orderBoard), at(Spinner::ovenCount),
+                                 at(Button::bake),      at(Button::loadCar),      at(Spinner::targetX),
+                                 at(Spinner::targetY),  at(Button::go),           at(Button::returnHome)};
+    for (QWidget* stop : tabChain) stop->setFocusPolicy(Qt::StrongFocus);
+    for (std::size_t i = 1; i < std::size(tabChain); ++i) setTabOrder(tabChain[i - 1], tabChain[i]);
 
     // The car's target controls lie below the visible area: their focus shows on the map.
     focusRing_ = new FocusRing(*this);
-    for (const char* name : {"spnX", "spnY", "cmdGo", "cmdReturn"}) focusRing_->showFor(*element(*this, name), *map_);
+    for (QWidget* w : {at(Spinner::targetX), at(Spinner::targetY), at(Button::go), at(Button::returnHome)})
+        focusRing_->showFor(*w, *map_);
     connect(qApp, &QApplication::focusChanged, this, [this] { showFocusedTarget(); });
     announcer_ = new Announcer(this);
 
-    for (const auto& [label, caption] : valueNames) keepAccessibleName(*element(*this, day::elementName(label)));
-    leaveOutOfReading(*element(*this, "Label4"));  // "Pizzas in Car:" is read with its figure
-    auto* heading = element(*this, "Label2");
-    setAccessibleRole(*heading, QAccessible::ColumnHeader);
-    heading->setAccessibleName(MainWindowText::tr("Order board columns: Time, Location, Pizzas"));
-    keepAccessibleName(*heading);
+    for (const auto& [label, caption] : valueNames) keepAccessibleName(widget(*this, label));
+    leaveOutOfReading(widget(*this, WidgetId::carCountCaption));  // "Pizzas in Car:" is read with its figure
+    QWidget& heading = widget(*this, WidgetId::orderBoardHeading);
+    setAccessibleRole(heading, QAccessible::ColumnHeader);
+    heading.setAccessibleName(MainWindowText::tr("Order board columns: Time, Location, Pizzas"));
+    keepAccessibleName(heading);
 
-    board_ = element<QListWidget>(*this, "lstPizza");
-    element<Picture>(*this, "imgPhone")->setDrawing(pictures::phone);
-    element<Picture>(*this, "Image2")->setDrawing(pictures::carSide);
-    element<Picture>(*this, "imgHoriz")->setImage(carPicture(day::CarPicture::eastWest));
-    element<Picture>(*this, "imgVert")->setImage(carPicture(day::CarPicture::northSouth));
+    board_ = &widget<QListWidget>(*this, WidgetId::orderBoard);
+    widget<Picture>(*this, El::phonePicture).setDrawing(pictures::phone);
+    widget<Picture>(*this, WidgetId::carSidePicture).setDrawing(pictures::carSide);
+    widget<Picture>(*this, WidgetId::eastWestCarPicture).setImage(carPicture(day::CarPicture::eastWest));
+    widget<Picture>(*this, WidgetId::northSouthCarPicture).setImage(carPicture(day::CarPicture::northSouth));
 
-    // The buttons and spin buttons report themselves by the rules' own name table.
-    for (day::Button button : {day::Button::startPause, day::Button::exitStop, day::Button::info, day::Button::help,
-                               day::Button::loadCar, day::Button::go, day::Button::returnHome, day::Button::bake})
-        connect(element<QAbstractButton>(*this, day::buttonName(button)), &QAbstractButton::clicked,
-                this, [this, button] { emit clicked(button); });
-    for (day::Spinner spinner : {day::Spinner::ovenCount, day::Spinner::targetX, day::Spinner::targetY}) {
-        auto* spin = element<SpinButton>(*this, day::spinnerName(spinner));
-        connect(spin, &SpinButton::up, this, [this, spinner] { emit spun(spinner, true); });
-        connect(spin, &SpinButton::down, this, [this, spinner] { emit spun(spinner, false); });
+    for (Button button : {Button::startPause, Button::exitStop, Button::info, Button::help, Button::loadCar,
+                          Button::go, Button::returnHome, Button::bake})
+        connect(&widget<QAbstractButton>(*this, button), &QAbstractButton::clicked, this,
+                [this, button] { emit clicked(button); });
+    for (Spinner spinner : {Spinner::ovenCount, Spinner::targetX, Spinner::targetY}) {
+        auto& spin = widget<SpinButton>(*this, spinner);
+        connect(&spin, &SpinButton::up, this, [this, spinner] { emit spun(spinner, true); });
+        connect(&spin, &SpinButton::down, this, [this, spinner] { emit spun(spinner, false); });
     }
 }
 
@@ -117,18 +124,17 @@ MainWindow::~MainWindow() {
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
 }
 
-QAbstractButton* MainWindow::startPauseButton() const { return element<QAbstractButton>(*this, "cmdNew"); }
+QAbstractButton* MainWindow::startPauseButton() const { return &widget<QAbstractButton>(*this, Button::startPause); }
 
 void MainWindow::sync(const day::Day& day) {
     const day::Elements model = day.elements();
     for (int i = 0; i < day::ElementCount; ++i) {
-        const auto e = static_cast<day::El>(i);
-        QWidget* w = element(*this, day::elementName(e));
-        if (!w) continue;
+        const auto e = static_cast<El>(i);
+        QWidget& w = widget(*this, e);
         const day::Element& state = model[e];
-        if (state.caption) setCaption(*w, shownCaption(day, e, *state.caption));
-        w->setEnabled(state.enabled);
-        w->setVisible(state.visible);
+        if (state.caption) setCaption(w, shownCaption(day, e, *state.caption));
+        w.setEnabled(state.enabled);
+        w.setVisible(state.visible);
     }
     syncBoard(day);
     map_->sync(day);
@@ -140,17 +146,17 @@ QString MainWindow::lastAnnouncement() const { return announcer_->lastMessage();
 
 void MainWindow::syncAccessibleValues(const day::Day& day, const day::Elements& model) {
     for (const auto& [label, caption] : valueNames) {
-        auto* w = element<QLabel>(*this, day::elementName(label));
+        auto& w = widget<QLabel>(*this, label);
         // sync() has just shown the caption in the player's language.
-        QString value = model[label].caption ? w->text().simplified() : QString();
+        QString value = model[label].caption ? w.text().simplified() : QString();
         QString name = *caption ? MainWindowText::tr(caption).arg(value) : value;
         if (name.isEmpty()) name = MainWindowText::tr("Car message");
-        if (w->accessibleName() != name) w->setAccessibleName(name);
+        if (w.accessibleName() != name) w.setAccessibleName(name);
     }
     const day::DayState& s = day.state();
-    element<SpinButton>(*this, "spnBake")->setValue(s.ovenCount, 0, 8);
-    element<SpinButton>(*this, "spnX")->setValue(s.target.x, 1, day::GridSize);
-    element<SpinButton>(*this, "spnY")->setValue(s.target.y, 1, day::GridSize);
+    widget<SpinButton>(*this, Spinner::ovenCount).setValue(s.ovenCount, 0, 8);
+    widget<SpinButton>(*this, Spinner::targetX).setValue(s.target.x, 1, day::GridSize);
+    widget<SpinButton>(*this, Spinner::targetY).setValue(s.target.y, 1, day::GridSize);
     target_ = s.target;
     home_ = day.marks().home;
     showFocusedTarget();
@@ -165,10 +171,9 @@ void MainWindow::announce(const day::Day& day) {
 void MainWindow::showFocusedTarget() {
     // Go and the target arrows act on the target block, Return on the shop's.
     const QWidget* focus = focusWidget() && focusWidget()->hasFocus() ? focusWidget() : nullptr;
-    const QString name = focus ? focus->objectName() : QString();
-    if (name == QLatin1String("cmdReturn")) map_->showTarget(home_);
-    else if (name == QLatin1String("cmdGo") || name == QLatin1String("spnX") || name == QLatin1String("spnY"))
-        map_->showTarget(target_);
+    const auto focused = [&](auto id) { return focus && focus == &widget(*this, id); };
+    if (focused(Button::returnHome)) map_->showTarget(home_);
+    else if (focused(Button::go) || focused(Spinner::targetX) || focused(Spinner::targetY)) map_->showTarget(target_);
     else map_->showTarget(std::nullopt);
 }
 

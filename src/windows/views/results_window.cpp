@@ -11,6 +11,7 @@
 #include "windows/controls/focus_ring.h"
 
 #include "windows/views/layout_builder.h"
+#include "windows/views/widget_lookup.h"
 #include "windows/controls/picture.h"
 #include "windows/controls/pictures.h"
 
@@ -18,21 +19,20 @@ namespace windows {
 
 namespace {
 
+using W = WidgetId;
+
 // Each figure is read together with the words on its left: "Total Sales: $40".
 struct Pair {
-    const char* caption;
-    const char* figure;
+    WidgetId caption;
+    WidgetId figure;
 };
 constexpr Pair pairs[] = {
-    {"lblOnTime", "lblOnTimeSales"}, {"lblLate", "lblLateSales"}, {"Label8", "lblSales"},
-    {"lblBaked", "lblBakedSales"},   {"lblMiles", "lblMileage"},  {"lblMissed", "lblMissedCost"},
-    {"Label14", "lblCosts"},         {"Label4", "lblProfit"},     {"lblHP", "lblHour"},
+    {W::onTimeCount, W::onTimeSales},         {W::lateCount, W::lateSales},
+    {W::totalSalesCaption, W::totalSales},    {W::bakedCount, W::bakingCost},
+    {W::unitsDriven, W::mileageCost},         {W::missedCount, W::missedCost},
+    {W::totalCostsCaption, W::totalCosts},    {W::profitCaption, W::profit},
+    {W::hourlyProfitCaption, W::hourlyProfit},
 };
-
-// Column by column: the sales under their heading, then the costs, then the profit.
-const QStringList readingOrder = {
-    "Label1", "Label5", "lblEnd", "Label2", "lblOnTimeSales", "lblLateSales", "lblSales", "Label3",
-    "lblBakedSales", "lblMileage", "lblMissedCost", "lblCosts", "lblProfit", "lblHour", "cmdReturn"};
 
 }  // namespace
 
@@ -40,34 +40,42 @@ ResultsWindow::ResultsWindow(const day::Results& results, QWidget* parent) : QWi
     installAccessibility();
     loadPictures();
     setAccessibleRole(*this, QAccessible::Dialog);
-    setReadingOrder(*this, readingOrder);
     buildWindow(*this, resultsLayout());
+    const auto at = [this](WidgetId id) { return &widget(*this, id); };
+    // Column by column: the sales under their heading, then the costs, then the profit.
+    setReadingOrder({at(W::title), at(W::startTime), at(W::endTime), at(W::salesHeading), at(W::onTimeSales),
+                     at(W::lateSales), at(W::totalSales), at(W::costsHeading), at(W::bakingCost),
+                     at(W::mileageCost), at(W::missedCost), at(W::totalCosts), at(W::profit), at(W::hourlyProfit),
+                     at(W::resultsReturnButton)});
     new FocusRing(*this);
-    for (const char* heading : {"Label2", "Label3"}) setAccessibleRole(*element(*this, heading), QAccessible::Heading);
+    for (WidgetId heading : {W::salesHeading, W::costsHeading}) setAccessibleRole(*at(heading), QAccessible::Heading);
     for (const auto& [caption, figure] : pairs) {
-        leaveOutOfReading(*element(*this, caption));
-        keepAccessibleName(*element(*this, figure));
+        leaveOutOfReading(*at(caption));
+        keepAccessibleName(*at(figure));
     }
-    for (const char* name : {"Image1(0)", "Image1(1)"}) element<Picture>(*this, name)->setDrawing(pictures::pizzaTray);
-    auto* ret = element<QAbstractButton>(*this, "cmdReturn");
-    connect(ret, &QAbstractButton::clicked, this, [this] { emit clicked(day::Button::resultsReturn); });
+    for (WidgetId picture : {W::rightPizzaPicture, W::leftPizzaPicture})
+        widget<Picture>(*this, picture).setDrawing(pictures::pizzaTray);
+    auto& ret = widget<QAbstractButton>(*this, W::resultsReturnButton);
+    connect(&ret, &QAbstractButton::clicked, this, [this] { emit clicked(day::Button::resultsReturn); });
     // The only element that takes the focus holds it from the start.
-    setFocusProxy(ret);
+    setFocusProxy(&ret);
     fill(results);
 }
 
 void ResultsWindow::fill(const day::Results& results) {
+    // The results name their labels by the layout's names.
     for (const auto& [name, text] : results.labels)
         if (QWidget* label = element(*this, name)) setCaption(*label, resultsLabelCaption(name, text, results.counts));
     const bool hourly = results.hourlyProfit.has_value();
-    if (hourly) setCaption(*element(*this, "lblHour"), QString::fromStdString(*results.hourlyProfit));
-    element(*this, "lblHP")->setVisible(hourly);
-    element(*this, "lblHour")->setVisible(hourly);
+    QWidget& hourlyProfit = widget(*this, W::hourlyProfit);
+    if (hourly) setCaption(hourlyProfit, QString::fromStdString(*results.hourlyProfit));
+    widget(*this, W::hourlyProfitCaption).setVisible(hourly);
+    hourlyProfit.setVisible(hourly);
     for (const auto& [caption, figure] : pairs) {
-        const QString name = ResultsWindowText::tr("%1: %2").arg(element<QLabel>(*this, caption)->text().simplified(),
-                                                                 element<QLabel>(*this, figure)->text().simplified());
-        QWidget* w = element(*this, figure);
-        if (w->accessibleName() != name) w->setAccessibleName(name);
+        auto& w = widget<QLabel>(*this, figure);
+        const QString name = ResultsWindowText::tr("%1: %2").arg(widget<QLabel>(*this, caption).text().simplified(),
+                                                                 w.text().simplified());
+        if (w.accessibleName() != name) w.setAccessibleName(name);
     }
 }
 

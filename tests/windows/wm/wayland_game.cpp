@@ -14,14 +14,13 @@
 #include "windows/views/about_window.h"
 #include "windows/views/main_window.h"
 #include "windows/views/results_window.h"
+#include "windows/views/widget_lookup.h"
 
 namespace {
 
-void click(QWidget& window, const char* name) {
-    auto* button = window.findChild<QAbstractButton*>(name);
-    ASSERT_TRUE(button) << name;
-    button->click();
-}
+using day::Button;
+
+void click(QWidget& window, auto id) { windows::widget<QAbstractButton>(window, id).click(); }
 
 // Notes the sizes a window passes through.
 class SizeLog : public QObject {
@@ -64,22 +63,22 @@ TEST(WaylandGame, RunsADayAndKeepsItsWindowsThroughStateRequests) {
     game.start();
     expectFixedThroughStateRequests(game.aboutWindow());
 
-    click(game.aboutWindow(), "cmdRun");
+    click(game.aboutWindow(), Button::aboutOk);
     ASSERT_TRUE(game.mainWindow());
     windows::MainWindow& main = *game.mainWindow();
-    click(main, "cmdNew");
+    click(main, Button::startPause);
     played.wait(10 * 2500);
-    EXPECT_EQ(main.findChild<QWidget*>("lblClock")->property("text").toString(), "6:10");
+    EXPECT_EQ(windows::widget(main, day::El::clock).property("text").toString(), "6:10");
     expectFixedThroughStateRequests(main);
 
-    click(main, "cmdInfo");
+    click(main, Button::info);
     expectFixedThroughStateRequests(game.aboutWindow());
-    click(game.aboutWindow(), "cmdRun");
+    click(game.aboutWindow(), Button::aboutOk);
 
-    click(main, "cmdexit");  // Stop
+    click(main, Button::exitStop);  // Stop
     ASSERT_TRUE(game.resultsWindow());
     expectFixedThroughStateRequests(*game.resultsWindow());
-    click(*game.resultsWindow(), "cmdReturn");
+    click(*game.resultsWindow(), windows::WidgetId::resultsReturnButton);
     EXPECT_FALSE(game.resultsWindow());
     played.wait(2500);
     EXPECT_EQ(game.day().state().phase, day::DayPhase::idle);
