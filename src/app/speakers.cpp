@@ -2,6 +2,7 @@
 #include "sound_output.h"
 
 #ifdef CRUSTOPOLIS_HAS_SOUND
+#include "day/names.h"
 #include "platform/sound_player.h"
 #endif
 
@@ -9,17 +10,6 @@ namespace app {
 namespace {
 
 #ifdef CRUSTOPOLIS_HAS_SOUND
-// What the mixer shows for each sound while it plays.
-std::string streamTitle(day::Clip clip) {
-    switch (clip) {
-    case day::Clip::phone: return "Telephone";
-    case day::Clip::carHorn: return "Car horn";
-    case day::Clip::ovenBell: return "Oven bell";
-    case day::Clip::fanfare: return "Fanfare";
-    }
-    return {};
-}
-
 // The player looks for the sound system on a thread of its own once the main window loads,
 // not at start-up, so the About window comes up as fast and small as before; and it opens a
 // stream on the sound server only while a clip plays.
@@ -33,7 +23,7 @@ public:
     void play(day::Clip clip, const std::string& bytes, bool wait) override {
         if (bytes.empty()) return;
         prepare();
-        player_->play(bytes, wait, streamTitle(clip));
+        player_->play(bytes, wait, std::string(day::clipMediaName(clip)));
     }
     void setMuted(bool muted) override {
         prepare();

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace day {
 
@@ -42,9 +41,8 @@ public:
     virtual double next() = 0;
 };
 
+// The game's sounds; their names (file, runner, mixer) are in names.h.
 enum class Clip { phone, carHorn, ovenBell, fanfare };
-// The sound file a clip is read from: "phone.wav", "carbeep.wav", "ding.wav", "tada.wav".
-std::string_view clipFileName(Clip clip);
 
 // Everything else the rules ask of the machine. Each has a harmless default, so a test's fake
 // overrides only what it watches.
