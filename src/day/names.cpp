@@ -36,6 +36,15 @@ constexpr std::array<ClipNames, 4> clips{{
     {Clip::fanfare, "tada", "tada.wav", "Fanfare"},
 }};
 const ClipNames& namesOf(Clip c) { return *std::ranges::find(clips, c, &ClipNames::clip); }
+constexpr Table<ResultLabel, 14> resultLabels{{
+    {ResultLabel::end, "lblEnd"},           {ResultLabel::onTime, "lblOnTime"},
+    {ResultLabel::late, "lblLate"},         {ResultLabel::onTimeSales, "lblOnTimeSales"},
+    {ResultLabel::lateSales, "lblLateSales"}, {ResultLabel::sales, "lblSales"},
+    {ResultLabel::baked, "lblBaked"},       {ResultLabel::miles, "lblMiles"},
+    {ResultLabel::missed, "lblMissed"},     {ResultLabel::bakedSales, "lblBakedSales"},
+    {ResultLabel::mileage, "lblMileage"},   {ResultLabel::missedCost, "lblMissedCost"},
+    {ResultLabel::costs, "lblCosts"},       {ResultLabel::profit, "lblProfit"},
+}};
 constexpr Table<TimerId, 4> timers{{
     {TimerId::clock, "timClock"}, {TimerId::phone, "timPhone"},
     {TimerId::oven, "timBake"},   {TimerId::car, "timCar"},
@@ -68,6 +77,7 @@ std::optional<Clip> clipNamed(std::string_view name) {
 }
 std::string_view clipFileName(Clip c) { return namesOf(c).file; }
 std::string_view clipMediaName(Clip c) { return namesOf(c).mediaName; }
+std::string_view resultLabelName(ResultLabel l) { return nameIn(resultLabels, l); }
 std::string_view timerName(TimerId id) { return nameIn(timers, id); }
 
 }  // namespace day

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "messages.h"
+
 namespace day {
 
 // The main window's four timers, in the order ticks that fall due together are run.
@@ -61,7 +63,7 @@ public:
     virtual void openHelp() {}
     // False only when the request to the desktop could not be made at all.
     virtual bool openWebPage(const std::string& /*address*/) { return true; }
-    virtual void showCriticalMessage(const std::string& /*title*/, const std::string& /*text*/) {}
+    virtual void showCriticalMessage(const Message& /*title*/, const Message& /*text*/) {}
     virtual void exitProgram() {}
 };
 

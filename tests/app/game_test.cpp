@@ -15,6 +15,8 @@
 
 #include "app/game.h"
 #include "day/geometry.h"
+#include "day/names.h"
+#include "day/wording.h"
 #include "lib/qt_app.h"
 #include "lib/virtual_time_game.h"
 #include "windows/views/about_window.h"
@@ -120,8 +122,10 @@ TEST_F(GameTest, StopBefore7ShowsResultsWithoutHourlyProfitAndReturnGoesIdle) {
     EXPECT_EQ(results->windowHandle()->transientParent(), mainWin().windowHandle());
     ASSERT_TRUE(game.day().results());
     ASSERT_FALSE(game.day().results()->labels.empty());
-    for (const auto& [name, caption] : game.day().results()->labels)
-        EXPECT_EQ(text(*results, name.c_str()).toStdString(), caption) << name;
+    for (const auto& [label, caption] : game.day().results()->labels) {
+        const std::string name(day::resultLabelName(label));
+        EXPECT_EQ(text(*results, name.c_str()).toStdString(), day::englishText(caption)) << name;
+    }
     EXPECT_FALSE(results->findChild<QWidget*>("lblHour")->isVisible());
     EXPECT_FALSE(results->findChild<QWidget*>("lblHP")->isVisible());
 

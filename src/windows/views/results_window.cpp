@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 
+#include "day/names.h"
 #include "windows/access/accessibility.h"
 #include "windows/text/captions.h"
 #include "windows/controls/focus_ring.h"
@@ -57,10 +58,10 @@ ResultsWindow::ResultsWindow(const day::Results& results, QWidget* parent) : QWi
 }
 
 void ResultsWindow::fill(const day::Results& results) {
-    for (const auto& [name, text] : results.labels)
-        if (QWidget* label = element(*this, name)) setCaption(*label, resultsLabelCaption(name, text, results.counts));
+    for (const auto& [label, caption] : results.labels)
+        if (QWidget* w = element(*this, day::resultLabelName(label))) setCaption(*w, translated(caption));
     const bool hourly = results.hourlyProfit.has_value();
-    if (hourly) setCaption(*element(*this, "lblHour"), QString::fromStdString(*results.hourlyProfit));
+    if (hourly) setCaption(*element(*this, "lblHour"), translated(*results.hourlyProfit));
     element(*this, "lblHP")->setVisible(hourly);
     element(*this, "lblHour")->setVisible(hourly);
     for (const auto& [caption, figure] : pairs) {
