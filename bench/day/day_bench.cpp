@@ -20,11 +20,12 @@ struct Round {
 Round playRound(long days, std::uint64_t seed) {
     headless::FixedSeedRandom random(seed);
     long results = 0, fullDays = 0, events = 0;
+    // The handler runs only during play, once the game it reads is built.
     headless::HeadlessGame game(
         [&](const headless::Event& e) {
             if (e.kind != headless::Event::Kind::results) return;
             ++results;
-            fullDays += *e.results->find("lblEnd") == "End - 11:00";
+            fullDays += game.day().state().clockHour == day::DayEndHour && game.day().state().clockMinute == 0;
         },
         &random);
     game.setAfterEvent([&] { ++events; });

@@ -25,15 +25,6 @@
 namespace app {
 namespace {
 
-// The rules' message box, in the catalogues under its own name.
-constexpr std::string_view messageContext = "MessageBox";
-[[maybe_unused]] const char* const messageTexts[] = {
-    QT_TRANSLATE_NOOP("MessageBox", "On-Line Access Error"),
-    QT_TRANSLATE_NOOP("MessageBox",
-                      "An error has occurred trying to go on-line. Try connecting to the internet in your "
-                      "usual manner and connect to:"),
-};
-
 using day::WindowState;
 
 void bringToFront(QWidget& window) {
@@ -239,17 +230,13 @@ void Game::openHelp() {
     help_->openContents(QString::fromStdString(file), main_ ? static_cast<QWidget*>(main_.get()) : about_.get());
 }
 
-// The rules' English message, paragraph by paragraph in the player's language: a paragraph the
-// catalogue does not hold, such as a web address, stays as it is.
-void Game::showCriticalMessage(const std::string& title, const std::string& text) {
-    QStringList paragraphs = QString::fromStdString(text).split(QStringLiteral("\r\n\r\n"));
-    for (QString& paragraph : paragraphs) paragraph = windows::translated(messageContext, paragraph.toStdString());
-    const QString message = paragraphs.join(QStringLiteral("\n\n")).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+// The rules' message in the player's language.
+void Game::showCriticalMessage(const day::Message& title, const day::Message& text) {
     // Over the window the player is in, among those that live as long as the game: the box must
     // not go with a window deleted while it is open.
     QWidget* over = main_ && main_->isVisible() && !about_->isVisible() ? static_cast<QWidget*>(main_.get())
                                                                           : static_cast<QWidget*>(about_.get());
-    QMessageBox box(QMessageBox::Critical, windows::translated(messageContext, title), message, QMessageBox::Ok, over);
+    QMessageBox box(QMessageBox::Critical, windows::translated(title), windows::translated(text), QMessageBox::Ok, over);
     box.exec();
 }
 

@@ -59,7 +59,7 @@ private:
     void focusStartButton() override;
     void openHelp() override;
     bool openWebPage(const std::string& address) override;
-    void showCriticalMessage(const std::string& title, const std::string& text) override;
+    void showCriticalMessage(const day::Message& title, const day::Message& text) override;
     void exitProgram() override;
 
     // The results window is loaded when the day's results are there and unloaded at Return.

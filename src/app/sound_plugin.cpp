@@ -2,20 +2,10 @@
 // thirty libraries it brings are loaded when the main window first needs sound, not at start-up.
 #include "sound_output.h"
 
+#include "day/names.h"
 #include "platform/sound_player.h"
 
 namespace {
-
-// What the mixer shows for each sound while it plays.
-std::string streamTitle(day::Clip clip) {
-    switch (clip) {
-    case day::Clip::phone: return "Telephone";
-    case day::Clip::carHorn: return "Car horn";
-    case day::Clip::ovenBell: return "Oven bell";
-    case day::Clip::fanfare: return "Fanfare";
-    }
-    return {};
-}
 
 // The player looks for the sound system on a thread of its own as it is made, and opens a
 // stream on the sound server only while a clip plays. The icon is the one the menu entry names
@@ -24,7 +14,7 @@ class Speakers : public app::SoundOutput {
 public:
     void prepare() override {}
     std::chrono::milliseconds play(day::Clip clip, const std::string& bytes) override {
-        return bytes.empty() ? std::chrono::milliseconds{} : player_.start(bytes, streamTitle(clip));
+        return bytes.empty() ? std::chrono::milliseconds{} : player_.start(bytes, std::string(day::clipMediaName(clip)));
     }
     void setMuted(bool muted) override { player_.setMuted(muted); }
     bool muted() const override { return player_.muted(); }

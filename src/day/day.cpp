@@ -120,10 +120,8 @@ void Day::loadMainWindow() {
 
 void Day::aboutWebClick() {
     if (!fx_.openWebPage(web_.homePageAddress))
-        fx_.showCriticalMessage(
-            "On-Line Access Error",
-            "An error has occurred trying to go on-line. Try connecting to the internet in your "
-            "usual manner and connect to:\r\n\r\n" + web_.manualVisitAddress);
+        fx_.showCriticalMessage(worded(MessageId::onlineErrorTitle),
+                                lines({worded(MessageId::onlineErrorText), figure(""), figure(web_.manualVisitAddress)}));
 }
 
 void Day::infoClick() { win_.aboutWindow = WindowState::modal; }

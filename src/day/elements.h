@@ -10,6 +10,7 @@
 
 #include "day_state.h"
 #include "geometry.h"
+#include "wording.h"
 
 namespace day {
 
@@ -26,7 +27,7 @@ std::string_view elementName(El e);
 struct Element {
     bool visible = true;
     bool enabled = true;
-    std::optional<std::string> caption;  // none for spin buttons, frames and pictures
+    std::optional<Message> caption;  // none for spin buttons, frames and pictures
 };
 
 // Every element of the main window, as made from the state (presentation.h).
@@ -34,7 +35,8 @@ class Elements {
 public:
     Element& operator[](El e) { return items_[static_cast<int>(e)]; }
     const Element& operator[](El e) const { return items_[static_cast<int>(e)]; }
-    const std::string& caption(El e) const { return *(*this)[e].caption; }
+    // The caption in English.
+    std::string caption(El e) const { return englishText(*(*this)[e].caption); }
     // Visible and enabled (not counting a frame around it).
     bool usable(El e) const { return (*this)[e].visible && (*this)[e].enabled; }
 

@@ -1,41 +1,49 @@
-// The English captions of the car's and the oven's messages.
+// Making messages, and the car's and the oven's captions from their values.
 #include "messages.h"
 
 #include "text.h"
 
 namespace day {
 
-namespace {
-std::string pizzasWord(int n) { return n != 1 ? " Pizzas" : " Pizza"; }
-}
+Message figure(std::string text) { return {MessageId::figure, {}, std::move(text)}; }
 
-std::string carMessageText(const CarMessage& m) {
+Message figure(int n) { return figure(countText(n)); }
+
+Message worded(MessageId id, std::vector<Message> args) { return {id, std::move(args), {}}; }
+
+Message lines(std::vector<Message> lines) { return worded(MessageId::lines, std::move(lines)); }
+
+Message carCaption(const CarMessage& m) {
     using Kind = CarMessage::Kind;
     using Outcome = CarMessage::Outcome;
+    const Message where = figure(coordText(m.block));
     switch (m.kind) {
-    case Kind::none: return "";
-    case Kind::readyAtShop: return "Car at Crustopolis:\r" + coordText(m.block);
-    case Kind::goingTo: return "Car Going To:\r" + coordText(m.block);
-    case Kind::returning: return "Car Returning\rTo Crustopolis:\r" + coordText(m.block);
-    case Kind::backAtShop: return "Car at Crustopolis\r" + coordText(m.block);
+    case Kind::none: return figure("");
+    case Kind::readyAtShop: return worded(MessageId::carReadyAtShop, {where});
+    case Kind::goingTo: return worded(MessageId::carGoingTo, {where});
+    case Kind::returning: return worded(MessageId::carReturning, {where});
+    case Kind::backAtShop: return worded(MessageId::carBackAtShop, {where});
     case Kind::atBlock: break;
     }
-    std::string text = "Car at " + coordText(m.block);
+    std::vector<Message> said{worded(MessageId::carAt, {where})};
     switch (m.outcome) {
     case Outcome::none: break;
-    case Outcome::noPizzaWanted: text += "\rNo Pizza Wanted"; break;
-    case Outcome::notEnoughPizzas: text += "\rNot Enough Pizzas"; break;
+    case Outcome::noPizzaWanted: said.push_back(worded(MessageId::noPizzaWanted)); break;
+    case Outcome::notEnoughPizzas: said.push_back(worded(MessageId::notEnoughPizzas)); break;
     case Outcome::deliveredOnTime:
     case Outcome::deliveredLate:
-        text += "\rDelivered" + signedText(m.pizzas) + pizzasWord(m.pizzas);
-        text += m.outcome == Outcome::deliveredLate ? "\rLate Delivery!" : "\rOn-Time Delivery";
+        said.push_back(m.pizzas == 1 ? worded(MessageId::deliveredOnePizza)
+                                     : worded(MessageId::deliveredPizzas, {figure(m.pizzas)}));
+        said.push_back(worded(m.outcome == Outcome::deliveredLate ? MessageId::lateDelivery : MessageId::onTimeDelivery));
         break;
     }
-    return text;
+    return lines(std::move(said));
 }
 
-std::string ovenMessageText(const OvenMessage& m) {
-    return countText(m.pizzas) + pizzasWord(m.pizzas) + "\rOut At " + clockText(m.outAtMinute / 60, m.outAtMinute % 60);
+Message ovenCaption(const OvenMessage& m) {
+    const Message out = figure(clockText(m.outAtMinute / 60, m.outAtMinute % 60));
+    if (m.pizzas == 1) return worded(MessageId::ovenOnePizza, {out});
+    return worded(MessageId::ovenPizzas, {figure(m.pizzas), out});
 }
 
 }  // namespace day

@@ -1,13 +1,51 @@
-// The car's and the oven's messages as values, and their English captions. The windows show
-// the same values in the player's language; the rules keep the English text as the caption.
+// Every text the day gives a front end to show or say, as a value: which message it is and what
+// fills it. Its English wording is in wording.cpp; the windows show the same value in the
+// player's language, and the runner and the browser in English.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "geometry.h"
 
 namespace day {
 
+// In the order of the wording table (wording.cpp), grouped by where the text appears.
+enum class MessageId {
+    // Put together rather than worded.
+    figure,  // a number, time, place or amount, shown as it is: the message's text
+    lines,   // its arguments one below the other
+    list,    // its arguments in a row, separated by commas
+
+    // The main window's buttons.
+    start, pause, restart, stop, exit, exitBeforeShop, loadCar, go, returnHome, bake,
+    // The car's message.
+    carReadyAtShop, carGoingTo, carReturning, carBackAtShop, carAt, noPizzaWanted, notEnoughPizzas,
+    deliveredOnePizza, deliveredPizzas, lateDelivery, onTimeDelivery,
+    // The oven's message.
+    ovenOnePizza, ovenPizzas,
+    // The results window's counts.
+    endTime, onTimeDeliveries, lateDeliveries, pizzasBaked, unitsDriven, missedDeliveries,
+    // The message box when the home page cannot be opened.
+    onlineErrorTitle, onlineErrorText,
+    // What a screen reader says about the map, the order board and the day's events.
+    block, onePizza, pizzas, orderPhoned, yourShop, theCar, emptyBlock, blockHolds, orderEntry,
+    deliveredOnTime, deliveredLate, orderLost, newOrder, pizzasBakedReady, carBack, dayOver,
+};
+
+struct Message {
+    MessageId id = MessageId::figure;
+    std::vector<Message> args;  // what fills the wording's %1, %2, ...; or the lines, or the list's items
+    std::string text;           // a figure's text
+    bool operator==(const Message&) const = default;
+};
+
+Message figure(std::string text);
+Message figure(int n);
+Message worded(MessageId id, std::vector<Message> args = {});
+Message lines(std::vector<Message> lines);
+
+// The car's message: where it is and what happened there.
 struct CarMessage {
     enum class Kind {
         none,       // before the first day
@@ -33,8 +71,8 @@ struct OvenMessage {
     bool operator==(const OvenMessage&) const = default;
 };
 
-// Lines are separated by a single carriage return.
-std::string carMessageText(const CarMessage& m);
-std::string ovenMessageText(const OvenMessage& m);
+// Their captions, a line each for the caption's lines.
+Message carCaption(const CarMessage& m);
+Message ovenCaption(const OvenMessage& m);
 
 }  // namespace day

@@ -1,6 +1,7 @@
 // The name tables.
 #include "names.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -22,11 +23,27 @@ constexpr Table<Button, 11> buttons{{
 constexpr Table<Spinner, 3> spinners{{
     {Spinner::ovenCount, "spnBake"}, {Spinner::targetX, "spnX"}, {Spinner::targetY, "spnY"},
 }};
-constexpr Table<Clip, 4> clips{{
-    {Clip::phone, "phone"}, {Clip::carHorn, "carbeep"}, {Clip::ovenBell, "ding"}, {Clip::fanfare, "tada"},
+// Each sound by every name it goes by: the runner's, its file's, and what the mixer shows while it
+// plays (the stream's media name).
+struct ClipNames {
+    Clip clip;
+    std::string_view name, file, mediaName;
+};
+constexpr std::array<ClipNames, 4> clips{{
+    {Clip::phone, "phone", "phone.wav", "Telephone"},
+    {Clip::carHorn, "carbeep", "carbeep.wav", "Car horn"},
+    {Clip::ovenBell, "ding", "ding.wav", "Oven bell"},
+    {Clip::fanfare, "tada", "tada.wav", "Fanfare"},
 }};
-constexpr Table<Clip, 4> clipFiles{{
-    {Clip::phone, "phone.wav"}, {Clip::carHorn, "carbeep.wav"}, {Clip::ovenBell, "ding.wav"}, {Clip::fanfare, "tada.wav"},
+const ClipNames& namesOf(Clip c) { return *std::ranges::find(clips, c, &ClipNames::clip); }
+constexpr Table<ResultLabel, 14> resultLabels{{
+    {ResultLabel::end, "lblEnd"},           {ResultLabel::onTime, "lblOnTime"},
+    {ResultLabel::late, "lblLate"},         {ResultLabel::onTimeSales, "lblOnTimeSales"},
+    {ResultLabel::lateSales, "lblLateSales"}, {ResultLabel::sales, "lblSales"},
+    {ResultLabel::baked, "lblBaked"},       {ResultLabel::miles, "lblMiles"},
+    {ResultLabel::missed, "lblMissed"},     {ResultLabel::bakedSales, "lblBakedSales"},
+    {ResultLabel::mileage, "lblMileage"},   {ResultLabel::missedCost, "lblMissedCost"},
+    {ResultLabel::costs, "lblCosts"},       {ResultLabel::profit, "lblProfit"},
 }};
 constexpr Table<TimerId, 4> timers{{
     {TimerId::clock, "timClock"}, {TimerId::phone, "timPhone"},
@@ -53,9 +70,14 @@ std::string_view buttonName(Button b) { return nameIn(buttons, b); }
 std::optional<Button> buttonNamed(std::string_view name) { return valueIn(buttons, name); }
 std::string_view spinnerName(Spinner s) { return nameIn(spinners, s); }
 std::optional<Spinner> spinnerNamed(std::string_view name) { return valueIn(spinners, name); }
-std::string_view clipName(Clip c) { return nameIn(clips, c); }
-std::optional<Clip> clipNamed(std::string_view name) { return valueIn(clips, name); }
-std::string_view clipFileName(Clip c) { return nameIn(clipFiles, c); }
+std::string_view clipName(Clip c) { return namesOf(c).name; }
+std::optional<Clip> clipNamed(std::string_view name) {
+    const auto found = std::ranges::find(clips, name, &ClipNames::name);
+    return found != clips.end() ? std::optional(found->clip) : std::nullopt;
+}
+std::string_view clipFileName(Clip c) { return namesOf(c).file; }
+std::string_view clipMediaName(Clip c) { return namesOf(c).mediaName; }
+std::string_view resultLabelName(ResultLabel l) { return nameIn(resultLabels, l); }
 std::string_view timerName(TimerId id) { return nameIn(timers, id); }
 
 }  // namespace day

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "day.h"
+#include "results.h"
 
 namespace day {
 
@@ -13,8 +14,11 @@ std::string_view buttonName(Button b);
 std::optional<Button> buttonNamed(std::string_view name);
 std::string_view spinnerName(Spinner s);
 std::optional<Spinner> spinnerNamed(std::string_view name);
-std::string_view clipName(Clip c);
+std::string_view clipName(Clip c);  // the runner's: "phone", "carbeep", "ding", "tada"
 std::optional<Clip> clipNamed(std::string_view name);
+std::string_view clipFileName(Clip c);   // the sound file it is read from: "phone.wav"
+std::string_view clipMediaName(Clip c);  // what the mixer shows while it plays: "Telephone"
+std::string_view resultLabelName(ResultLabel l);
 std::string_view timerName(TimerId id);
 
 }  // namespace day

@@ -4,7 +4,8 @@
 #pragma once
 
 #include <string>
-#include <string_view>
+
+#include "messages.h"
 
 namespace day {
 
@@ -42,9 +43,8 @@ public:
     virtual double next() = 0;
 };
 
+// The game's sounds; their names (file, runner, mixer) are in names.h.
 enum class Clip { phone, carHorn, ovenBell, fanfare };
-// The sound file a clip is read from: "phone.wav", "carbeep.wav", "ding.wav", "tada.wav".
-std::string_view clipFileName(Clip clip);
 
 // Everything else the rules ask of the machine. Each has a harmless default, so a test's fake
 // overrides only what it watches.
@@ -64,7 +64,7 @@ public:
     virtual void openHelp() {}
     // False only when the request to the desktop could not be made at all.
     virtual bool openWebPage(const std::string& /*address*/) { return true; }
-    virtual void showCriticalMessage(const std::string& /*title*/, const std::string& /*text*/) {}
+    virtual void showCriticalMessage(const Message& /*title*/, const Message& /*text*/) {}
     virtual void exitProgram() {}
 };
 

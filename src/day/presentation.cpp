@@ -30,28 +30,30 @@ bool insideOvenFrame(El e) {
     return e == El::ovenCountSpinner || e == El::ovenCountText || e == El::bakeButton || e == El::ovenMessage;
 }
 
-std::optional<std::string> caption(const DayState& s, El e) {
+std::optional<Message> caption(const DayState& s, El e) {
     switch (e) {
     case El::startPauseButton:
         switch (s.phase) {
-        case DayPhase::idle: return "&Start";
-        case DayPhase::running: return "&Pause";
-        case DayPhase::paused: return "&Restart";
+        case DayPhase::idle: return worded(MessageId::start);
+        case DayPhase::running: return worded(MessageId::pause);
+        case DayPhase::paused: return worded(MessageId::restart);
         }
         break;
-    case El::exitStopButton: return s.dayInProgress() ? "&Stop" : s.shopPlaced() ? "&Exit" : "E&xit";
-    case El::loadCarButton: return "Load Car";
-    case El::goButton: return "Go";
-    case El::returnButton: return "Return";
-    case El::targetText: return coordText(s.targetShown);
-    case El::ovenCountText: return countText(s.ovenCount);
-    case El::bakeButton: return "Bake";
-    case El::ovenMessage: return s.ovenMessage.pizzas > 0 ? ovenMessageText(s.ovenMessage) : "0";
-    case El::readyCount: return countText(s.pizzasReady);
-    case El::carCount: return countText(s.carPizzas);
-    case El::clock: return s.shopPlaced() ? clockText(s.clockHour, s.clockMinute) : clockText(DayStartHour, 0);
-    case El::sales: return moneyText(s.sales);
-    case El::carMessage: return carMessageText(s.carMessage);
+    case El::exitStopButton:
+        return worded(s.dayInProgress() ? MessageId::stop : s.shopPlaced() ? MessageId::exit : MessageId::exitBeforeShop);
+    case El::loadCarButton: return worded(MessageId::loadCar);
+    case El::goButton: return worded(MessageId::go);
+    case El::returnButton: return worded(MessageId::returnHome);
+    case El::targetText: return figure(coordText(s.targetShown));
+    case El::ovenCountText: return figure(s.ovenCount);
+    case El::bakeButton: return worded(MessageId::bake);
+    case El::ovenMessage: return s.ovenMessage.pizzas > 0 ? ovenCaption(s.ovenMessage) : figure("0");
+    case El::readyCount: return figure(s.pizzasReady);
+    case El::carCount: return figure(s.carPizzas);
+    case El::clock:
+        return figure(s.shopPlaced() ? clockText(s.clockHour, s.clockMinute) : clockText(DayStartHour, 0));
+    case El::sales: return figure(moneyText(s.sales));
+    case El::carMessage: return carCaption(s.carMessage);
     case El::targetXSpinner:
     case El::targetYSpinner:
     case El::ovenFrame:

@@ -6,9 +6,9 @@
 
 namespace day {
 
-const std::string* Results::find(std::string_view name) const {
-    for (const auto& [label, text] : labels)
-        if (label == name) return &text;
+const Message* Results::find(ResultLabel wanted) const {
+    for (const auto& [label, caption] : labels)
+        if (label == wanted) return &caption;
     return nullptr;
 }
 
@@ -21,27 +21,30 @@ Results dayResults(const DayState& s) {
     const int costs = bakingCost + mileageCost + missedCost;
     const int profit = s.sales - costs;
 
+    // Counts have a space before a number that is not negative; amounts are figures in every language.
+    const auto count = [](int n) { return figure(signedText(n)); };
+    const auto money = [](int dollars) { return figure(moneyText(dollars)); };
+    using L = ResultLabel;
     Results r;
-    r.counts = {s.clockHour, s.clockMinute, s.onTimePizzas, s.latePizzas, s.pizzasBaked, s.unitsDriven, s.missedPizzas};
     r.labels = {
-        {"lblEnd", "End - " + clockText(s.clockHour, s.clockMinute)},
-        {"lblOnTime", signedText(s.onTimePizzas) + " On-Time Deliveries"},
-        {"lblLate", signedText(s.latePizzas) + " Late Deliveries"},
-        {"lblOnTimeSales", moneyText(onTimeSales)},
-        {"lblLateSales", moneyText(lateSales)},
-        {"lblSales", moneyText(s.sales)},
-        {"lblBaked", signedText(s.pizzasBaked) + " Pizzas Baked"},
-        {"lblMiles", signedText(s.unitsDriven) + " Units Driven"},
-        {"lblMissed", signedText(s.missedPizzas) + " Missed Deliveries"},
-        {"lblBakedSales", moneyText(bakingCost)},
-        {"lblMileage", moneyText(mileageCost)},
-        {"lblMissedCost", moneyText(missedCost)},
-        {"lblCosts", moneyText(costs)},
-        {"lblProfit", moneyText(profit)},
+        {L::end, worded(MessageId::endTime, {figure(clockText(s.clockHour, s.clockMinute))})},
+        {L::onTime, worded(MessageId::onTimeDeliveries, {count(s.onTimePizzas)})},
+        {L::late, worded(MessageId::lateDeliveries, {count(s.latePizzas)})},
+        {L::onTimeSales, money(onTimeSales)},
+        {L::lateSales, money(lateSales)},
+        {L::sales, money(s.sales)},
+        {L::baked, worded(MessageId::pizzasBaked, {count(s.pizzasBaked)})},
+        {L::miles, worded(MessageId::unitsDriven, {count(s.unitsDriven)})},
+        {L::missed, worded(MessageId::missedDeliveries, {count(s.missedPizzas)})},
+        {L::bakedSales, money(bakingCost)},
+        {L::mileage, money(mileageCost)},
+        {L::missedCost, money(missedCost)},
+        {L::costs, money(costs)},
+        {L::profit, money(profit)},
     };
     if (s.clockHour > DayStartHour) {
         double hours = s.clockHour - DayStartHour + s.clockMinute / 60.0;
-        r.hourlyProfit = moneyText(roundHalfEven(profit / hours));
+        r.hourlyProfit = money(roundHalfEven(profit / hours));
     }
     return r;
 }

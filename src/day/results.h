@@ -2,29 +2,29 @@
 #pragma once
 
 #include <optional>
-#include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
+
+#include "messages.h"
 
 namespace day {
 
 struct DayState;
 
-// The day's figures the texts are made from, for the windows to word in the player's language.
-struct ResultCounts {
-    int endHour = 0, endMinute = 0;
-    int onTimePizzas = 0, latePizzas = 0, pizzasBaked = 0, unitsDriven = 0, missedPizzas = 0;
+// The results window's value labels, in their layout order (the hourly profit apart).
+// Their public names are in names.h.
+enum class ResultLabel {
+    end, onTime, late, onTimeSales, lateSales, sales, baked, miles, missed, bakedSales, mileage, missedCost,
+    costs, profit,
 };
 
 struct Results {
-    ResultCounts counts;
-    // Value labels of the results window in their layout order, with their captions.
-    std::vector<std::pair<std::string, std::string>> labels;
+    // Each value label with its caption, in layout order.
+    std::vector<std::pair<ResultLabel, Message>> labels;
     // The hourly profit; none (and its row hidden) for a day that ended before 7:00.
-    std::optional<std::string> hourlyProfit;
+    std::optional<Message> hourlyProfit;
 
-    const std::string* find(std::string_view name) const;
+    const Message* find(ResultLabel label) const;
 };
 
 // Works out sales, costs and profit at the end of a day.

@@ -7,6 +7,7 @@
 
 #include "day/names.h"
 #include "day/text.h"
+#include "day/wording.h"
 
 namespace headless {
 
@@ -44,6 +45,13 @@ std::string gridCells(const day::DayState& s, bool withTime) {
         out += (out.empty() ? "[" : ",[") + std::to_string(block.x) + "," + std::to_string(block.y) + "," +
                std::to_string(value) + "]";
     return "[" + out + "]";
+}
+
+// A caption in English, its line breaks as the runner prints them: a single carriage return.
+std::string captionText(const day::Message& caption) {
+    std::string text = day::englishText(caption);
+    std::ranges::replace(text, '\n', '\r');
+    return text;
 }
 
 std::string pictureName(day::CarPicture p) {
@@ -86,8 +94,9 @@ std::string eventJson(const Event& e) {
         break;
     case Event::Kind::results: {
         Object labels;
-        for (const auto& [name, text] : e.results->labels) labels.add(name, jsonString(text));
-        labels.add("lblHour", e.results->hourlyProfit ? jsonString(*e.results->hourlyProfit) : "null");
+        for (const auto& [label, caption] : e.results->labels)
+            labels.add(std::string(day::resultLabelName(label)), jsonString(day::englishText(caption)));
+        labels.add("lblHour", e.results->hourlyProfit ? jsonString(day::englishText(*e.results->hourlyProfit)) : "null");
         o.add("event", jsonString("results")).add("t", e.t).add("labels", labels.str());
         return o.str();
     }
@@ -134,7 +143,7 @@ std::string snapshotJson(const HeadlessGame& game) {
         const auto e = static_cast<El>(i);
         const day::Element& el = shown.elements[e];
         Object item;
-        item.add("caption", el.caption ? jsonString(*el.caption) : "null")
+        item.add("caption", el.caption ? jsonString(captionText(*el.caption)) : "null")
             .add("visible", boolText(el.visible)).add("enabled", boolText(el.enabled));
         elements.add(std::string(day::elementName(e)), item.str());
     }

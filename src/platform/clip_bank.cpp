@@ -1,6 +1,7 @@
 // Reading the clips.
 #include "clip_bank.h"
 
+#include "day/names.h"
 #include "files.h"
 
 namespace platform {

@@ -16,6 +16,7 @@
 #include <QTextBrowser>
 
 #include "app/game.h"
+#include "day/names.h"
 #include "app/language.h"
 #include "app/sound_output.h"
 #include "app/steady_clock.h"
@@ -44,7 +45,10 @@ QString shownCaption(const QWidget& w) {
 // replace) are the table's English.
 bool inEnglish(const QWidget& window, const windows::WindowLayout& layout, const day::Results* shown = nullptr) {
     const auto replaced = [&](std::string_view name) {
-        return shown && (shown->find(name) || name == windows::layoutName(windows::WidgetId::hourlyProfit));
+        if (!shown) return false;
+        for (const auto& [label, caption] : shown->labels)
+            if (day::resultLabelName(label) == name) return true;
+        return name == windows::layoutName(windows::WidgetId::hourlyProfit);
     };
     bool english = window.windowTitle() == QString::fromUtf8(layout.title.data(), qsizetype(layout.title.size()));
     for (const windows::Element& e : layout.elements) {

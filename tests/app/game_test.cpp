@@ -15,6 +15,8 @@
 
 #include "app/game.h"
 #include "day/geometry.h"
+#include "day/names.h"
+#include "day/wording.h"
 #include "lib/qt_app.h"
 #include "lib/virtual_time_game.h"
 #include "windows/views/about_window.h"
@@ -134,10 +136,11 @@ TEST_F(GameTest, StopBefore7ShowsResultsWithoutHourlyProfitAndReturnGoesIdle) {
     EXPECT_EQ(results->windowHandle()->transientParent(), mainWin().windowHandle());
     ASSERT_TRUE(game.day().results());
     ASSERT_FALSE(game.day().results()->labels.empty());
-    for (const auto& [name, caption] : game.day().results()->labels) {
-        const QWidget* label = windows::element(*results, name);
-        ASSERT_TRUE(label) << name;
-        EXPECT_EQ(label->property("text").toString().toStdString(), caption) << name;
+    for (const auto& [label, caption] : game.day().results()->labels) {
+        const std::string name(day::resultLabelName(label));
+        const QWidget* shown = windows::element(*results, name);
+        ASSERT_TRUE(shown) << name;
+        EXPECT_EQ(shown->property("text").toString().toStdString(), day::englishText(caption)) << name;
     }
     EXPECT_FALSE(windows::widget(*results, WidgetId::hourlyProfit).isVisible());
     EXPECT_FALSE(windows::widget(*results, WidgetId::hourlyProfitCaption).isVisible());

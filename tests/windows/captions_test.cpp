@@ -1,6 +1,6 @@
-// The windows' texts in every language the game ships: English exactly as the rules make it,
-// every catalogue complete, every caption inside its element with the game's own fonts, and the
-// access keys of the buttons on screen together distinct.
+// The windows' texts in every language the game ships: every catalogue complete, every caption
+// inside its element with the game's own fonts, and the access keys of the buttons on screen
+// together distinct.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -18,9 +18,11 @@
 #include <utility>
 
 #include "day/messages.h"
+#include "day/names.h"
 #include "day/results.h"
 #include "day/rules.h"
-#include "day/text.h"
+#include "day/speech.h"
+#include "day/wording.h"
 #include "lib/qt_app.h"
 #include "windows/views/about_window.h"
 #include "windows/text/captions.h"
@@ -30,17 +32,15 @@
 #include "windows/views/main_window.h"
 #include "windows/views/results_window.h"
 #include "windows/views/widget_lookup.h"
-#include "windows/access/speech.h"
 #include "windows/controls/three_d_button.h"
 #include "windows/controls/three_d_panel.h"
 
 namespace {
 
 using day::CarMessage;
+using day::MessageId;
 using Kind = CarMessage::Kind;
 using Outcome = CarMessage::Outcome;
-
-QString english(const std::string& ruleText) { return QString::fromStdString(ruleText).replace(u'\r', u'\n'); }
 
 // Every car message a day can show, with the widest block and loads.
 std::vector<CarMessage> everyCarMessage() {
@@ -66,23 +66,6 @@ day::Results wideResults() {
     return day::dayResults(s);
 }
 
-TEST(CaptionsInEnglish, AreTheRulesOwnTexts) {
-    test::qtApp();
-    for (const CarMessage& m : everyCarMessage())
-        EXPECT_EQ(windows::carMessageCaption(m), english(day::carMessageText(m)));
-    for (const day::OvenMessage& m : everyOvenMessage())
-        EXPECT_EQ(windows::ovenMessageCaption(m), english(day::ovenMessageText(m)));
-    for (int count : {0, 1, 42}) {
-        day::DayState s;
-        s.clockHour = 8;
-        s.clockMinute = 5;
-        s.onTimePizzas = s.latePizzas = s.pizzasBaked = s.unitsDriven = s.missedPizzas = count;
-        const day::Results results = day::dayResults(s);
-        for (const auto& [label, text] : results.labels)
-            EXPECT_EQ(windows::resultsLabelCaption(label, text, results.counts), english(text)) << label;
-    }
-}
-
 // The game's catalogue for one language, installed while a test runs.
 class InLanguage : public ::testing::TestWithParam<const char*> {
 protected:
@@ -103,11 +86,22 @@ bool isFigure(std::string_view text) {
     return std::ranges::none_of(text, [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
 }
 
-// The fixed texts the rules give the main window's buttons as the day goes on.
-constexpr std::pair<day::Button, const char*> ruleButtonCaptions[] = {
-    {day::Button::startPause, "&Start"}, {day::Button::startPause, "&Pause"}, {day::Button::startPause, "&Restart"},
-    {day::Button::exitStop, "E&xit"},    {day::Button::exitStop, "&Stop"},    {day::Button::exitStop, "&Exit"},
+// The captions the rules give the main window's buttons as the day goes on.
+constexpr std::pair<day::Button, MessageId> ruleButtonCaptions[] = {
+    {day::Button::startPause, MessageId::start},        {day::Button::startPause, MessageId::pause},
+    {day::Button::startPause, MessageId::restart},      {day::Button::exitStop, MessageId::exitBeforeShop},
+    {day::Button::exitStop, MessageId::stop},           {day::Button::exitStop, MessageId::exit},
 };
+
+// The places (%1 ... %9) a text fills, each once.
+std::string places(const QString& text) {
+    std::string found;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i)
+        if (text[i] == u'%' && text[i + 1] >= u'1' && text[i + 1] <= u'9') found += char(text[i + 1].unicode());
+    std::ranges::sort(found);
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return found;
+}
 
 // The languages that have a catalogue of their own.
 class TranslatedLanguage : public InLanguage {};
@@ -123,20 +117,28 @@ TEST_P(TranslatedLanguage, TheCatalogueHasNoUnfinishedText) {
 
 TEST_P(TranslatedLanguage, TheCatalogueTranslatesEveryFixedText) {
     const day::Results wide = wideResults();
+    const auto isResultLabel = [&](std::string_view name) {
+        return name == "lblHour" ||
+               std::ranges::any_of(wide.labels, [&](const auto& l) { return day::resultLabelName(l.first) == name; });
+    };
     std::vector<std::pair<std::string_view, std::string_view>> texts;
     for (const windows::WindowLayout* layout : {&windows::mainLayout(), &windows::aboutLayout(), &windows::resultsLayout()}) {
         texts.emplace_back(layout->name, layout->title);
         for (const windows::Element& e : layout->elements)
             for (std::string_view text : {e.caption, e.description})
                 // Figures, and the sample texts the results replace, are not words to translate.
-                if (!text.empty() && !isFigure(text) && !wide.find(e.name) &&
-                    e.name != windows::layoutName(windows::WidgetId::hourlyProfit))
-                    texts.emplace_back(layout->name, text);
+                if (!text.empty() && !isFigure(text) && !isResultLabel(e.name)) texts.emplace_back(layout->name, text);
     }
-    for (const auto& [element, caption] : ruleButtonCaptions) texts.emplace_back("frmPizza", caption);
     for (const auto& [context, text] : texts)
         EXPECT_FALSE(catalogue_->translate(std::string(context).c_str(), std::string(text).c_str()).isEmpty())
             << context << ": \"" << text << "\" has no translation";
+    // A translation that dropped a place would lose a block, a time or a count from the screen.
+    for (const day::Wording& w : day::wordings()) {
+        const QString translation = catalogue_->translate(w.context, w.english);
+        EXPECT_FALSE(translation.isEmpty()) << w.context << ": \"" << w.english << "\" has no translation";
+        EXPECT_EQ(places(translation), places(QString::fromUtf8(w.english)))
+            << w.context << ": \"" << translation.toStdString() << "\" fills other places than \"" << w.english << "\"";
+    }
 }
 
 // Where a caption would not fit its element, or would be covered by one above it; empty when it
@@ -213,19 +215,19 @@ TEST_P(InLanguage, EveryCaptionFitsItsElementInTheGamesFonts) {
                 check(*w, windows::translated(layout->name, e.caption));
             }
     // Then every caption the day gives them.
-    for (const auto& [button, caption] : ruleButtonCaptions)
-        check(windows::widget(main, button), windows::translated("frmPizza", caption));
+    for (const auto& [button, id] : ruleButtonCaptions) check(windows::widget(main, button), windows::translated(day::worded(id)));
     const QWidget& carMessage = windows::widget(main, day::El::carMessage);
-    for (const CarMessage& m : everyCarMessage()) check(carMessage, windows::carMessageCaption(m));
+    for (const CarMessage& m : everyCarMessage()) check(carMessage, windows::translated(day::carCaption(m)));
     const QWidget& ovenMessage = windows::widget(main, day::El::ovenMessage);
-    for (const day::OvenMessage& m : everyOvenMessage()) check(ovenMessage, windows::ovenMessageCaption(m));
+    for (const day::OvenMessage& m : everyOvenMessage()) check(ovenMessage, windows::translated(day::ovenCaption(m)));
     const day::Results wide = wideResults();
-    for (const auto& [label, text] : wide.labels) {
-        const QWidget* w = windows::element(results, label);
-        ASSERT_NE(w, nullptr) << label;
-        check(*w, windows::resultsLabelCaption(label, text, wide.counts));
+    for (const auto& [label, caption] : wide.labels) {
+        const std::string name(day::resultLabelName(label));
+        const QWidget* w = windows::element(results, name);
+        ASSERT_NE(w, nullptr) << name;
+        check(*w, windows::translated(caption));
     }
-    check(windows::widget(results, windows::WidgetId::hourlyProfit), QString::fromStdString(*wide.hourlyProfit));
+    check(windows::widget(results, windows::WidgetId::hourlyProfit), windows::translated(*wide.hourlyProfit));
 
     std::string all;
     for (const std::string& p : problems) all += "\n  " + p;
@@ -239,17 +241,18 @@ QChar accessKey(const QString& caption) {
 }
 
 TEST_P(InLanguage, ButtonsOnScreenTogetherHaveDistinctAccessKeys) {
-    const std::vector<std::vector<std::pair<const char*, const char*>>> together = {
-        {{"frmPizza", "&Start"}, {"frmPizza", "E&xit"}, {"frmPizza", "&Info?"}, {"frmPizza", "&Help"}},
-        {{"frmPizza", "&Pause"}, {"frmPizza", "&Stop"}, {"frmPizza", "&Info?"}, {"frmPizza", "&Help"}},
-        {{"frmPizza", "&Restart"}, {"frmPizza", "&Stop"}, {"frmPizza", "&Info?"}, {"frmPizza", "&Help"}},
-        {{"frmPizza", "&Start"}, {"frmPizza", "&Exit"}, {"frmPizza", "&Info?"}, {"frmPizza", "&Help"}},
-        {{"frmAbout", "&OK"}, {"frmAbout", "&Visit Brightwick's Web Site"}},
+    const auto rule = [](MessageId id) { return windows::translated(day::worded(id)); };
+    const QString info = windows::translated("frmPizza", "&Info?"), help = windows::translated("frmPizza", "&Help");
+    const std::vector<std::vector<QString>> together = {
+        {rule(MessageId::start), rule(MessageId::exitBeforeShop), info, help},
+        {rule(MessageId::pause), rule(MessageId::stop), info, help},
+        {rule(MessageId::restart), rule(MessageId::stop), info, help},
+        {rule(MessageId::start), rule(MessageId::exit), info, help},
+        {windows::translated("frmAbout", "&OK"), windows::translated("frmAbout", "&Visit Brightwick's Web Site")},
     };
     for (const auto& buttons : together) {
         std::map<QChar, QString> seen;
-        for (const auto& [window, caption] : buttons) {
-            const QString shown = windows::translated(window, caption);
+        for (const QString& shown : buttons) {
             const QChar key = accessKey(shown);
             EXPECT_FALSE(key.isNull()) << shown.toStdString() << " has no access key";
             const auto [at, added] = seen.emplace(key, shown);
@@ -277,12 +280,15 @@ TEST_P(InLanguage, MessagesAndSentencesAreWordedInTheLanguage) {
     const auto expected = std::ranges::find(table, std::string_view(GetParam()), &Expected::language);
     ASSERT_NE(expected, std::end(table));
     const auto lines = [](QString text) { return text.replace(u'\n', u'|').toStdString(); };
-    EXPECT_EQ(lines(windows::carMessageCaption({Kind::atBlock, {6, 5}, Outcome::deliveredLate, 1})), expected->delivery);
-    EXPECT_EQ(lines(windows::ovenMessageCaption({3, 6 * 60 + 45})), expected->oven);
-    windows::DayDigest before, after;
+    EXPECT_EQ(lines(windows::translated(day::carCaption({Kind::atBlock, {6, 5}, Outcome::deliveredLate, 1}))),
+              expected->delivery);
+    EXPECT_EQ(lines(windows::translated(day::ovenCaption({3, 6 * 60 + 45}))), expected->oven);
+    day::DayDigest before, after;
     before.dayRunning = after.dayRunning = true;
     after.orders = {day::Order{6 * 60 + 9, {6, 5}, 3}};
-    EXPECT_EQ(windows::announcements(before, after), QStringList{QString::fromUtf8(expected->newOrder)});
+    const std::vector<day::Message> said = day::announcements(before, after);
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(windows::translated(said[0]), QString::fromUtf8(expected->newOrder));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, InLanguage, ::testing::Values("en", "de", "fr", "es"));

@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "day/geometry.h"
+#include "day/speech.h"
+#include "day/wording.h"
 #include "lib/headless_day.h"
 #include "lib/qt_app.h"
 #include "windows/controls/city_map.h"
 #include "windows/controls/map_cursor.h"
-#include "windows/access/speech.h"
 
 namespace {
 
@@ -69,8 +70,8 @@ protected:
             map.sync(game.day());
         });
         game.setAfterEvent([this] {
-            windows::DayDigest now = windows::digest(game.day());
-            for (const QString& s : windows::announcements(last, now)) said.push_back(s.toStdString());
+            day::DayDigest now = day::digest(game.day());
+            for (const day::Message& s : day::announcements(last, now)) said.push_back(day::englishText(s));
             last = std::move(now);
         });
         game.click(day::Button::aboutOk);
@@ -102,7 +103,7 @@ protected:
     QApplication& app = test::qtApp();
     test::HeadlessDay game;
     windows::CityMap map;
-    windows::DayDigest last;
+    day::DayDigest last;
     std::vector<std::string> said;
 };
 
@@ -159,32 +160,39 @@ TEST_F(MapKeyboardTest, TheBlocksAccessiblePressIsAMapPress) {
     EXPECT_EQ(target(), First);
 }
 
+std::string describedInEnglish(const day::Day& d, Block b) { return day::englishText(day::describeBlock(d, b)); }
+
 TEST_F(MapKeyboardTest, BlocksSayWhatLiesThere) {
     const day::Day& d = game.day();
-    EXPECT_EQ(windows::describeBlock(d, First).toStdString(), "block 3, 5: order for 3 pizzas, phoned at 6:00");
-    EXPECT_EQ(windows::describeBlock(d, Second).toStdString(), "block 14, 13: order for 2 pizzas, phoned at 6:01");
-    EXPECT_EQ(windows::describeBlock(d, Home).toStdString(), "block 9, 10: your shop");
-    EXPECT_EQ(windows::describeBlock(d, {1, 1}).toStdString(), "block 1, 1: empty");
+    EXPECT_EQ(describedInEnglish(d, First), "block 3, 5: order for 3 pizzas, phoned at 6:00");
+    EXPECT_EQ(describedInEnglish(d, Second), "block 14, 13: order for 2 pizzas, phoned at 6:01");
+    EXPECT_EQ(describedInEnglish(d, Home), "block 9, 10: your shop");
+    EXPECT_EQ(describedInEnglish(d, {1, 1}), "block 1, 1: empty");
     bakeFiveAndLoad();
     game.press(windows::blockCentre(First).x, windows::blockCentre(First).y);
     game.wait(375);
-    EXPECT_EQ(windows::describeBlock(d, {8, 10}).toStdString(), "block 8, 10: the car");
+    EXPECT_EQ(describedInEnglish(d, {8, 10}), "block 8, 10: the car");
     EXPECT_EQ(map.describe(Home).toStdString(), "block 9, 10: your shop");
 }
 
 TEST(Announcements, LostOrdersAndTheDaysEnd) {
-    using windows::DayDigest;
+    using day::DayDigest;
+    const auto inEnglish = [](const DayDigest& before, const DayDigest& after) {
+        std::vector<std::string> said;
+        for (const day::Message& m : day::announcements(before, after)) said.push_back(day::englishText(m));
+        return said;
+    };
     DayDigest before;
     before.dayRunning = true;
     before.orders = {{360, {3, 5}, 3}, {365, {7, 7}, 1}};
     DayDigest after = before;
     after.orders = {{365, {7, 7}, 1}};
     after.missed = 3;
-    EXPECT_EQ(windows::announcements(before, after), QStringList{"Order lost: 3 pizzas at block 3, 5"});
-    EXPECT_TRUE(windows::announcements(after, after).empty()) << "nothing changed, nothing said";
+    EXPECT_EQ(inEnglish(before, after), std::vector<std::string>{"Order lost: 3 pizzas at block 3, 5"});
+    EXPECT_TRUE(inEnglish(after, after).empty()) << "nothing changed, nothing said";
     DayDigest stopped = after;
     stopped.resultsShown = true;
-    EXPECT_EQ(windows::announcements(after, stopped), QStringList{"The day is over"});
+    EXPECT_EQ(inEnglish(after, stopped), std::vector<std::string>{"The day is over"});
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "lib/headless_day.h"
 #include "lib/qt_app.h"
+#include "windows/text/captions.h"
 #include "windows/views/about_window.h"
 #include "windows/controls/focus_ring.h"
 #include "windows/views/main_window.h"
@@ -180,12 +181,11 @@ TEST_F(MainWindowTest, SyncMirrorsEveryElementOfTheModel) {
         EXPECT_EQ(w->isHidden(), !model[e].visible);
         EXPECT_EQ(w->isEnabledTo(w->parentWidget()), model[e].enabled);
         if (!model[e].caption) continue;
-        QString caption = QString::fromStdString(*model[e].caption);
-        caption.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        const QString caption = windows::translated(*model[e].caption);
         if (auto* label = qobject_cast<const QLabel*>(w)) EXPECT_EQ(label->text(), caption);
         if (auto* button = qobject_cast<const QAbstractButton*>(w)) EXPECT_EQ(button->text(), caption);
     }
-    // The car message is several lines: the model's carriage returns show as line breaks.
+    // The car message is several lines, and shows them as line breaks.
     const QString car = windows::widget<QLabel>(window, El::carMessage).text();
     EXPECT_TRUE(car.contains(QLatin1Char('\n')));
     EXPECT_FALSE(car.contains(QLatin1Char('\r')));
@@ -266,9 +266,10 @@ TEST(AboutWindow, ActivationGivesOkTheFocusAgain) {
 
 day::Results sampleResults(bool hourly) {
     day::Results r;
-    r.labels = {{"lblEnd", "End - 6:40"}, {"lblOnTime", " 4 On-Time Deliveries"}, {"lblProfit", "$13"}};
-    r.counts = {.endHour = 6, .endMinute = 40, .onTimePizzas = 4};
-    if (hourly) r.hourlyProfit = "$19";
+    r.labels = {{day::ResultLabel::end, day::worded(day::MessageId::endTime, {day::figure("6:40")})},
+                {day::ResultLabel::onTime, day::worded(day::MessageId::onTimeDeliveries, {day::figure(" 4")})},
+                {day::ResultLabel::profit, day::figure("$13")}};
+    if (hourly) r.hourlyProfit = day::figure("$19");
     return r;
 }
 

@@ -13,8 +13,8 @@
 #include "windows/controls/car_pictures.h"
 #include "day/day.h"
 #include "day/order_board.h"
+#include "day/speech.h"
 #include "windows/text/fonts.h"
-#include "windows/access/speech.h"
 
 namespace windows {
 namespace {
@@ -71,8 +71,8 @@ void CityMap::pressBlock(day::Block b) {
 }
 
 QString CityMap::describe(day::Block b) const {
-    if (!day_) return blockName(b);
-    return describeBlock(*day_, b);
+    if (!day_) return translated(day::blockName(b));
+    return translated(day::describeBlock(*day_, b));
 }
 
 QAccessibleInterface* CityMap::blockAccessible(day::Block b) {

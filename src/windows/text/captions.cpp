@@ -1,15 +1,15 @@
-// The windows' words in the player's language, and the fixed English texts for lupdate to
-// collect into translations/crustopolis_*.ts.
+// The windows' words in the player's language, and the layout tables' English texts for lupdate
+// to collect into translations/crustopolis_*.ts (the rules' texts it reads from day/wording.cpp).
 #include "windows/text/captions.h"
 
-#include "day/text.h"
+#include "day/wording.h"
 
 namespace windows {
 
 namespace {
 
-// The texts the layout tables and the rules give the windows, under their window's name. The
-// windows look them up by their English text (translated()); a text missing here stays English.
+// The texts the layout tables give the windows, under their window's name. The windows look them
+// up by their English text (translated()); a text missing here stays English.
 [[maybe_unused]] const char* const mainWindowTexts[] = {
     QT_TRANSLATE_NOOP("frmPizza", "Crustopolis"),
     QT_TRANSLATE_NOOP("frmPizza", " Time  Location  Pizzas"),
@@ -22,15 +22,10 @@ namespace {
     QT_TRANSLATE_NOOP("frmPizza", "Bake"),
     QT_TRANSLATE_NOOP("frmPizza", "Go"),
     QT_TRANSLATE_NOOP("frmPizza", "Return"),
-    // The four big buttons change their captions and access keys with the day.
     QT_TRANSLATE_NOOP("frmPizza", "&Start"),
-    QT_TRANSLATE_NOOP("frmPizza", "&Pause"),
-    QT_TRANSLATE_NOOP("frmPizza", "&Restart"),
-    QT_TRANSLATE_NOOP("frmPizza", "&Stop"),
     QT_TRANSLATE_NOOP("frmPizza", "&Info?"),
     QT_TRANSLATE_NOOP("frmPizza", "&Help"),
     QT_TRANSLATE_NOOP("frmPizza", "E&xit"),
-    QT_TRANSLATE_NOOP("frmPizza", "&Exit"),
     // What a screen reader calls the elements without a caption.
     QT_TRANSLATE_NOOP("frmPizza", "Telephone"),
     QT_TRANSLATE_NOOP("frmPizza", "Car panel"),
@@ -75,60 +70,17 @@ namespace {
     QT_TRANSLATE_NOOP("frmSales", "Line"),
 };
 
-QString coordinates(day::Block b) { return QString::fromStdString(day::coordText(b)); }
 }  // namespace
-
-QString clockCaption(int minutes) { return QString::fromStdString(day::clockText(minutes / 60, minutes % 60)); }
 
 QString translated(std::string_view window, std::string_view english) {
     const std::string context(window), source(english);
     return QCoreApplication::translate(context.c_str(), source.c_str());
 }
 
-QString carMessageCaption(const day::CarMessage& m) {
-    using Kind = day::CarMessage::Kind;
-    using Outcome = day::CarMessage::Outcome;
-    const QString where = coordinates(m.block);
-    switch (m.kind) {
-    case Kind::none: return {};
-    case Kind::readyAtShop: return MainWindowText::tr("Car at Crustopolis:\n%1").arg(where);
-    case Kind::goingTo: return MainWindowText::tr("Car Going To:\n%1").arg(where);
-    case Kind::returning: return MainWindowText::tr("Car Returning\nTo Crustopolis:\n%1").arg(where);
-    case Kind::backAtShop: return MainWindowText::tr("Car at Crustopolis\n%1").arg(where);
-    case Kind::atBlock: break;
-    }
-    QString text = MainWindowText::tr("Car at %1").arg(where);
-    switch (m.outcome) {
-    case Outcome::none: break;
-    case Outcome::noPizzaWanted: text += u'\n' + MainWindowText::tr("No Pizza Wanted"); break;
-    case Outcome::notEnoughPizzas: text += u'\n' + MainWindowText::tr("Not Enough Pizzas"); break;
-    case Outcome::deliveredOnTime:
-    case Outcome::deliveredLate:
-        text += u'\n' + (m.pizzas == 1 ? MainWindowText::tr("Delivered 1 Pizza")
-                                         : MainWindowText::tr("Delivered %1 Pizzas").arg(m.pizzas));
-        text += u'\n' + (m.outcome == Outcome::deliveredLate ? MainWindowText::tr("Late Delivery!")
-                                                             : MainWindowText::tr("On-Time Delivery"));
-        break;
-    }
-    return text;
-}
-
-QString ovenMessageCaption(const day::OvenMessage& m) {
-    const QString out = clockCaption(m.outAtMinute);
-    if (m.pizzas == 1) return MainWindowText::tr("1 Pizza\nOut At %1").arg(out);
-    return MainWindowText::tr("%1 Pizzas\nOut At %2").arg(m.pizzas).arg(out);
-}
-
-QString resultsLabelCaption(std::string_view label, const std::string& english, const day::ResultCounts& c) {
-    // Counts keep the rules' own form: a space before a number that is not negative.
-    const auto count = [](int n) { return QString::fromStdString(day::signedText(n)); };
-    if (label == "lblEnd") return ResultsWindowText::tr("End - %1").arg(clockCaption(c.endHour * 60 + c.endMinute));
-    if (label == "lblOnTime") return ResultsWindowText::tr("%1 On-Time Deliveries").arg(count(c.onTimePizzas));
-    if (label == "lblLate") return ResultsWindowText::tr("%1 Late Deliveries").arg(count(c.latePizzas));
-    if (label == "lblBaked") return ResultsWindowText::tr("%1 Pizzas Baked").arg(count(c.pizzasBaked));
-    if (label == "lblMiles") return ResultsWindowText::tr("%1 Units Driven").arg(count(c.unitsDriven));
-    if (label == "lblMissed") return ResultsWindowText::tr("%1 Missed Deliveries").arg(count(c.missedPizzas));
-    return QString::fromStdString(english);
+QString translated(const day::Message& message) {
+    return QString::fromStdString(day::wordedText(message, [](const day::Wording& w) {
+        return QCoreApplication::translate(w.context, w.english).toStdString();
+    }));
 }
 
 }  // namespace windows

@@ -47,15 +47,6 @@ constexpr ValueName valueNames[] = {
     {day::El::carMessage, ""},
 };
 
-// An element's caption in the player's language. The car's and the oven's messages are worded
-// from their values once they have one; every other caption is a fixed text or a figure.
-QString shownCaption(const day::Day& day, day::El e, const std::string& english) {
-    const day::DayState& s = day.state();
-    if (e == day::El::carMessage && s.carMessage.kind != day::CarMessage::Kind::none)
-        return carMessageCaption(s.carMessage);
-    if (e == day::El::ovenMessage && s.ovenMessage.pizzas > 0) return ovenMessageCaption(s.ovenMessage);
-    return translated(mainLayout().name, english);
-}
 
 }  // namespace
 
@@ -132,7 +123,7 @@ void MainWindow::sync(const day::Day& day) {
         const auto e = static_cast<El>(i);
         QWidget& w = widget(*this, e);
         const day::Element& state = model[e];
-        if (state.caption) setCaption(w, shownCaption(day, e, *state.caption));
+        if (state.caption) setCaption(w, translated(*state.caption));
         w.setEnabled(state.enabled);
         w.setVisible(state.visible);
     }
@@ -163,8 +154,8 @@ void MainWindow::syncAccessibleValues(const day::Day& day, const day::Elements& 
 }
 
 void MainWindow::announce(const day::Day& day) {
-    DayDigest now = digest(day);
-    for (const QString& sentence : announcements(announced_, now)) announcer_->say(sentence);
+    day::DayDigest now = day::digest(day);
+    for (const day::Message& sentence : day::announcements(announced_, now)) announcer_->say(translated(sentence));
     announced_ = std::move(now);
 }
 
@@ -194,7 +185,7 @@ void MainWindow::syncBoard(const day::Day& day) {
     }
     for (; next < board.size(); ++next) {
         auto* item = new QListWidgetItem(fromStd(board[next]));
-        item->setData(Qt::AccessibleTextRole, spokenOrder(day.orders()[next]));
+        item->setData(Qt::AccessibleTextRole, translated(day::spokenOrder(day.orders()[next])));
         board_->addItem(item);
         shownBoard_.push_back(board[next]);
     }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "day/day.h"
-#include "windows/access/speech.h"
+#include "day/speech.h"
 
 class QAbstractButton;
 class QListWidget;
@@ -52,7 +52,7 @@ private:
     CityMap* map_ = nullptr;
     Announcer* announcer_ = nullptr;
     FocusRing* focusRing_ = nullptr;
-    DayDigest announced_;  // the day as the last announcements left it
+    day::DayDigest announced_;  // the day as the last announcements left it
     day::Block target_{0, 0}, home_{0, 0};
     QListWidget* board_ = nullptr;
     std::vector<std::string> shownBoard_;  // what the list holds, so it is touched only on change

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 
+#include "day/names.h"
 #include "windows/access/accessibility.h"
 #include "windows/text/captions.h"
 #include "windows/controls/focus_ring.h"
@@ -63,12 +64,11 @@ ResultsWindow::ResultsWindow(const day::Results& results, QWidget* parent) : QWi
 }
 
 void ResultsWindow::fill(const day::Results& results) {
-    // The results name their labels by the layout's names.
-    for (const auto& [name, text] : results.labels)
-        if (QWidget* label = element(*this, name)) setCaption(*label, resultsLabelCaption(name, text, results.counts));
+    for (const auto& [label, caption] : results.labels)
+        if (QWidget* w = element(*this, day::resultLabelName(label))) setCaption(*w, translated(caption));
     const bool hourly = results.hourlyProfit.has_value();
     QWidget& hourlyProfit = widget(*this, W::hourlyProfit);
-    if (hourly) setCaption(hourlyProfit, QString::fromStdString(*results.hourlyProfit));
+    if (hourly) setCaption(hourlyProfit, translated(*results.hourlyProfit));
     widget(*this, W::hourlyProfitCaption).setVisible(hourly);
     hourlyProfit.setVisible(hourly);
     for (const auto& [caption, figure] : pairs) {
