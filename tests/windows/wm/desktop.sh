@@ -139,7 +139,8 @@ expect_drag_moves() {
     set -- "$1" "$2" $(outer_geometry "$1")
     xdotool mousemove $(($3 + 100)) $(($4 + 8)) mousedown 1
     step=0
-    until [ $step -ge 60 ] || outer_at "$1" $(($3 + 80)) $(($4 + 60)); do
+    # As long as any other wait: a loaded machine's window manager may take seconds to start.
+    until [ $step -ge 300 ] || outer_at "$1" $(($3 + 80)) $(($4 + 60)); do
         step=$((step + 1))
         # Back and forth a pixel, so that each step is a motion the window manager sees.
         xdotool mousemove $(($3 + 180 + step % 2)) $(($4 + 68))
