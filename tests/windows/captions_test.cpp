@@ -118,7 +118,7 @@ TEST_P(TranslatedLanguage, TheCatalogueHasNoUnfinishedText) {
 TEST_P(TranslatedLanguage, TheCatalogueTranslatesEveryFixedText) {
     const day::Results wide = wideResults();
     const auto isResultLabel = [&](std::string_view name) {
-        return name == "lblHour" ||
+        return name == windows::layoutName(windows::WidgetId::hourlyProfit) ||
                std::ranges::any_of(wide.labels, [&](const auto& l) { return day::resultLabelName(l.first) == name; });
     };
     std::vector<std::pair<std::string_view, std::string_view>> texts;
