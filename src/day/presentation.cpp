@@ -65,21 +65,21 @@ std::optional<Message> caption(const DayState& s, El e) {
 
 }  // namespace
 
-Element elementFlags(const DayState& s, El e) {
+ElementFlags elementFlags(const DayState& s, El e) {
     const bool notPaused = s.phase != DayPhase::paused;
     switch (e) {
-    case El::loadCarButton: return {s.dayInProgress() && !carOut(s), notPaused, {}};
+    case El::loadCarButton: return {s.dayInProgress() && !carOut(s), notPaused};
     case El::goButton:
     case El::targetXSpinner:
-    case El::targetYSpinner: return {s.dayInProgress() && carOut(s), carControlEnabled(s, true), {}};
-    case El::returnButton: return {s.dayInProgress() && carOut(s), carControlEnabled(s, false), {}};
-    case El::targetText: return {s.dayInProgress() && carOut(s), true, {}};
-    case El::ovenFrame: return {true, s.dayInProgress(), {}};
+    case El::targetYSpinner: return {s.dayInProgress() && carOut(s), carControlEnabled(s, true)};
+    case El::returnButton: return {s.dayInProgress() && carOut(s), carControlEnabled(s, false)};
+    case El::targetText: return {s.dayInProgress() && carOut(s), true};
+    case El::ovenFrame: return {true, s.dayInProgress()};
     case El::ovenCountSpinner:
-    case El::bakeButton: return {!s.baking, notPaused, {}};
-    case El::ovenCountText: return {!s.baking, true, {}};
-    case El::ovenMessage: return {s.baking, true, {}};
-    case El::phonePicture: return {!s.phoneClosed, true, {}};
+    case El::bakeButton: return {!s.baking, notPaused};
+    case El::ovenCountText: return {!s.baking, true};
+    case El::ovenMessage: return {s.baking, true};
+    case El::phonePicture: return {!s.phoneClosed, true};
     case El::startPauseButton:
     case El::exitStopButton:
     case El::readyCount:
@@ -88,11 +88,11 @@ Element elementFlags(const DayState& s, El e) {
     case El::sales:
     case El::carMessage: break;
     }
-    return {true, true, {}};
+    return {true, true};
 }
 
 bool usable(const DayState& s, El e) {
-    const Element flags = elementFlags(s, e);
+    const ElementFlags flags = elementFlags(s, e);
     return flags.visible && flags.enabled && (!insideOvenFrame(e) || elementFlags(s, El::ovenFrame).enabled);
 }
 
@@ -100,8 +100,8 @@ Presentation present(const DayState& s) {
     Presentation p;
     for (int i = 0; i < ElementCount; ++i) {
         const auto e = static_cast<El>(i);
-        p.elements[e] = elementFlags(s, e);
-        p.elements[e].caption = caption(s, e);
+        const ElementFlags flags = elementFlags(s, e);
+        p.elements[e] = {flags.visible, flags.enabled, caption(s, e)};
     }
     p.marks = mapMarks(s);
     return p;

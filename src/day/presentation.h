@@ -18,7 +18,10 @@ Presentation present(const DayState& s);
 // The map's marks alone.
 MapMarks mapMarks(const DayState& s);
 // One element's visible and enabled flags, without its caption.
-Element elementFlags(const DayState& s, El e);
+struct ElementFlags {
+    bool visible, enabled;
+};
+ElementFlags elementFlags(const DayState& s, El e);
 // Visible, enabled, and not inside a disabled frame: a person could use it.
 bool usable(const DayState& s, El e);
 

@@ -37,17 +37,8 @@ std::optional<Millis> TimerEngine::nextWake() const {
     return nextDue();
 }
 
-// Strictly earlier wins, so of two ticks due together the one listed first runs first.
-int TimerEngine::firstDue(Millis limit) const {
-    int first = 0;
-    for (int i = 1; i < day::TimerCount; ++i)
-        if (slots_[i].due < slots_[first].due) first = i;
-    return slots_[first].due <= limit ? first : -1;
-}
-
-void TimerEngine::fire(int i, const Handler& handler) {
+void TimerEngine::fire(int i, Millis at, const Handler& handler) {
     Slot& s = slots_[i];
-    const Millis at = now();
     const Millis tickTime = at - s.due <= lateness_ ? s.due : at;
     // The next interval runs from this tick; an interval of 0 ticks once and then rests.
     s.due = s.interval > 0 ? tickTime + s.interval : never;
@@ -55,14 +46,19 @@ void TimerEngine::fire(int i, const Handler& handler) {
 }
 
 void TimerEngine::runDue(const Handler& handler) {
-    for (int i; !held() && (i = firstDue(clock_.now())) >= 0;) fire(i, handler);
+    while (!held()) {
+        const Millis at = clock_.now();
+        const int i = firstDue(at);
+        if (i < 0) return;
+        fire(i, at, handler);
+    }
 }
 
 void TimerEngine::runUntil(VirtualClock& clock, Millis until, const Handler& handler) {
     for (int i; (i = firstDue(std::max({until, clock.now(), heldUntil_}))) >= 0;) {
         // Virtual time passes a sound that holds the day at once, then goes to the tick.
         clock.set(std::max({clock.now(), heldUntil_, slots_[i].due}));
-        fire(i, handler);
+        fire(i, clock.now(), handler);
     }
     clock.set(std::max({clock.now(), heldUntil_, until}));
 }

@@ -78,9 +78,16 @@ private:
         int interval = 0;
         Millis due = never;  // when the next tick falls due; never while disabled or resting
     };
-    // The timer whose tick falls due first, no later than limit; -1 if none.
-    int firstDue(Millis limit) const;
-    void fire(int i, const Handler& handler);
+    // The timer whose tick falls due first, no later than limit; -1 if none. Strictly earlier
+    // wins, so of two ticks due together the one listed first runs first.
+    int firstDue(Millis limit) const {
+        int first = 0;
+        for (int i = 1; i < day::TimerCount; ++i)
+            if (slots_[i].due < slots_[first].due) first = i;
+        return slots_[first].due <= limit ? first : -1;
+    }
+    // Runs timer i's tick at the day's time `at`.
+    void fire(int i, Millis at, const Handler& handler);
     // The day's now: the clock's, or the end of the hold while one lasts.
     Millis now() const { return std::max(clock_.now(), heldUntil_); }
 
