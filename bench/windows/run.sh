@@ -32,9 +32,9 @@ done
 bare_us=$(cut -d' ' -f1 "$work/bare" | median); game_us=$(cut -d' ' -f1 "$work/game" | median)
 bare_kb=$(cut -d' ' -f2 "$work/bare" | median); game_kb=$(cut -d' ' -f2 "$work/game" | median)
 echo "start-up to first paint (median of $runs): bare ${bare_us} us, game ${game_us} us," \
-     "ratio $(echo "$game_us $bare_us" | awk '{ printf "%.2f", $1 / $2 }') (target <= 1.2)"
+     "ratio $(echo "$game_us $bare_us" | awk '{ printf "%.2f", $1 / $2 }') (target <= 1.0)"
 echo "peak resident memory (median of $runs): bare ${bare_kb} kB, game ${game_kb} kB," \
-     "ratio $(echo "$game_kb $bare_kb" | awk '{ printf "%.2f", $1 / $2 }') (target <= 1.2)"
+     "ratio $(echo "$game_kb $bare_kb" | awk '{ printf "%.2f", $1 / $2 }') (target <= 1.1)"
 : >"$work/map"
 for i in 1 2 3 4 5; do "$bin/window_bench" map | sed -n 's/^map_repaint_us //p' >>"$work/map"; done
 echo "map repaint, 40 order cells, DPR 1 (median of 5 runs of 2001): $(median <"$work/map") us (target < 300 us)"
