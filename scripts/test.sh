@@ -7,6 +7,7 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
+. tests/lib/harness.sh  # marked_processes
 need_packages $TEST_PACKAGES || exit 1
 jobs=$(nproc)
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
@@ -54,14 +55,9 @@ if scripts/fuzz.sh; then passed=$((passed + 1)); else echo "== the fuzzer failed
 # commands that look do not carry it.
 suite=$CRUSTOPOLIS_SUITE
 unset CRUSTOPOLIS_SUITE
-leftovers=""
-for proc in /proc/[0-9]*; do
-    pid=${proc#/proc/}
-    [ "$pid" = $$ ] && continue
-    grep -qsxzF "CRUSTOPOLIS_SUITE=$suite" "$proc/environ" || continue
-    grep -qs '^State:.*Z' "$proc/status" && continue
-    leftovers="$leftovers $pid"
-    echo "== still running after the suite: $(tr '\0' ' ' <"$proc/cmdline" 2>/dev/null)(pid $pid)"
+leftovers=$(marked_processes "CRUSTOPOLIS_SUITE=$suite")
+for pid in $leftovers; do
+    echo "== still running after the suite: $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)(pid $pid)"
 done
 if [ -n "$leftovers" ]; then
     failed=$((failed + 1))

@@ -188,14 +188,6 @@ void Game::playSound(day::Clip clip, bool wait) {
     if (wait && length.count() > 0) engine_.hold(length.count());
 }
 
-// Makes every window match the day and paints it at once.
-void Game::redisplay() {
-    syncWindows();
-    for (QWidget* window : {static_cast<QWidget*>(about_.get()), static_cast<QWidget*>(main_.get()),
-                            static_cast<QWidget*>(results_.get())})
-        if (window && window->isVisible()) window->repaint();
-}
-
 void Game::loadResultsWindow(const day::Results& results) {
     // Shown without a nested event loop: the day goes on with Stop when Return comes back.
     results_.reset(new windows::ResultsWindow(results));

@@ -55,7 +55,6 @@ private:
     // day::Effects: what the rules ask of the desktop.
     void loadSounds() override;
     void playSound(day::Clip clip, bool wait) override;
-    void redisplay() override;
     void focusStartButton() override;
     void openHelp() override;
     bool openWebPage(const std::string& address) override;

@@ -50,7 +50,6 @@ void Day::targetSpin(int& coordinate, bool up) {
     if (up ? coordinate >= GridSize : coordinate <= 1) return;
     coordinate += up ? 1 : -1;
     s_.targetShown = s_.target;
-    fx_.redisplay();
 }
 
 // One block a tick, east-west first.

@@ -6,7 +6,6 @@ namespace day {
 void Day::ovenCountSpin(bool up) {
     if (up ? s_.ovenCount >= OvenCapacity : s_.ovenCount <= 0) return;
     s_.ovenCount += up ? 1 : -1;
-    fx_.redisplay();
 }
 
 void Day::bakeClick() {

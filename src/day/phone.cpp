@@ -41,7 +41,6 @@ void Day::placeOrder() {
         b.y = 1 + draw(random_, GridSize);
     } while (s_.orderAt(b) != 0);
     s_.orders.push_back({s_.gameMinutes(), b, orderSize(draw(random_, 100))});
-    fx_.redisplay();
     playSound(Clip::phone, true);
     // The map draws the new order's cell from the open orders.
 

@@ -56,8 +56,6 @@ public:
     // Plays a clip; with wait the day is held until the sound has ended: no tick or input runs
     // meanwhile, and the rest of the handler counts its time from the sound's end.
     virtual void playSound(Clip, bool /*wait*/) {}
-    // Makes the windows show the current element states now (a handler asked to repaint at once).
-    virtual void redisplay() {}
     // Gives the Start button the keyboard focus.
     virtual void focusStartButton() {}
     // Shows the contents of the program's help file in the help viewer.

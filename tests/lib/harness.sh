@@ -21,7 +21,8 @@
 # The functions keep their own variables local (dash and bash both have `local`), so a script's
 # $pid or $log is never overwritten by them.
 
-# The processes carrying mark $1, except this shell (whose mark is not in its own environ).
+# The processes whose environment holds $1 (NAME=value), except this shell (whose own mark is
+# not in its environ) and zombies.
 marked_processes() {
     local proc pid
     for proc in /proc/[0-9]*; do
@@ -29,7 +30,7 @@ marked_processes() {
         [ "$pid" = $$ ] && continue
         # A zombie has ended; only its parent's wait is missing.
         [ "$(sed -n 's/^State:[[:space:]]*\(.\).*/\1/p' "$proc/status" 2>/dev/null)" = Z ] && continue
-        if grep -qsxzF "CRUSTOPOLIS_RUN=$1" "$proc/environ"; then echo "$pid"; fi
+        if grep -qsxzF "$1" "$proc/environ"; then echo "$pid"; fi
     done
 }
 
@@ -40,7 +41,7 @@ end_marked() {
     # The mark is taken out of this shell first, so the commands below do not carry it.
     unset CRUSTOPOLIS_RUN
     while :; do
-        left=$(marked_processes "$mark")
+        left=$(marked_processes "CRUSTOPOLIS_RUN=$mark")
         [ -z "$left" ] && break
         if [ $round -eq 0 ]; then
             # shellcheck disable=SC2086
