@@ -1,7 +1,8 @@
 # What every test and bench script that starts processes shares; sourced (POSIX sh).
 #
 #   begin_work             $work, a private folder, removed at exit once everything started in it
-#                          has ended; a failure, an interrupt or a normal end all go through that
+#                          has ended; a failure, an interrupt or a normal end all go through that.
+#                          Until start_session_bus, the session bus is one that is not there
 #   fail MESSAGE           prints FAIL, with $fail_context if set, and ends the script
 #   wait_until SECONDS WHAT COMMAND...
 #                          runs COMMAND until it succeeds; after SECONDS fails with "waited ..."
@@ -74,6 +75,13 @@ begin_work() {
     chmod 700 "$work"
     CRUSTOPOLIS_RUN=$work
     export CRUSTOPOLIS_RUN
+    # A desktop always has a session bus. Without an address, every library that wants one
+    # (Qt's accessibility, SDL's audio) "autolaunches" its own from whichever thread asks first,
+    # and two such launches at once can leave a forked child hanging before it runs dbus-launch,
+    # with the signals of SDL's thread blocked so that TERM does not end it. An address where
+    # nothing listens fails at once and starts nothing.
+    DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-session-bus
+    export DBUS_SESSION_BUS_ADDRESS
     trap finish_work EXIT
     trap 'exit 1' INT TERM HUP PIPE  # through the EXIT trap, so nothing is left running
 }
@@ -133,7 +141,7 @@ start_window_manager() {
     HOME=$work XDG_CONFIG_HOME=$work/config
     export HOME XDG_CONFIG_HOME
     mkdir -p "$XDG_CONFIG_HOME"
-    [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || start_session_bus
+    [ -n "${bus:-}" ] || start_session_bus
     case $1 in
         openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
         metacity) metacity --sm-disable >"$work/wm.log" 2>&1 & ;;

@@ -21,8 +21,10 @@ fail() {
 # Everything of ours lives in $work: the server's socket, its state, the display's number.
 HOME=$work XDG_RUNTIME_DIR=$work
 export HOME XDG_RUNTIME_DIR
-unset PULSE_SERVER PIPEWIRE_REMOTE PULSE_PROP PIPEWIRE_PROPS SDL_AUDIODRIVER DBUS_SESSION_BUS_ADDRESS
+unset PULSE_SERVER PIPEWIRE_REMOTE PULSE_PROP PIPEWIRE_PROPS SDL_AUDIODRIVER
 mkdir -p "$work/pulse"
+# A session bus as on a desktop: SDL's audio and Qt's accessibility look for one.
+start_session_bus
 
 # A sink in the clips' own format, so what the game plays reaches the monitor unchanged, and
 # suspended after a second without streams, as a desktop's sound card would be. -n: no
