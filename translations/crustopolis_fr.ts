@@ -13,6 +13,25 @@
     </message>
 </context>
 <context>
+    <name>Numbers</name>
+    <message>
+        <source>$%1</source>
+        <translation>%1 $</translation>
+    </message>
+    <message>
+        <source>-$%1</source>
+        <translation>-%1 $</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>(%1,%2)</source>
+        <translation>(%1 ; %2)</translation>
+    </message>
+</context>
+<context>
     <name>ScreenReader</name>
     <message>
         <source>block %1, %2</source>

@@ -2,6 +2,7 @@
 #include "language.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -29,9 +30,7 @@ bool installTranslations(const QString& file, const QString& folder) {
 }  // namespace
 
 std::string setUpLanguage(const std::vector<std::string>& arguments) {
-    std::vector<std::string> desktop;
-    for (const QString& name : QLocale::system().uiLanguages()) desktop.push_back(name.toStdString());
-    const LanguageChoice choice = chooseLanguage(arguments, desktop);
+    const LanguageChoice choice = chooseLanguage(arguments, desktopLanguages(&std::getenv));
     if (!choice.complaint.empty()) std::fprintf(stderr, "crustopolis: %s\n", choice.complaint.c_str());
 
     const QString code = QString::fromStdString(choice.language);

@@ -3,61 +3,99 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 namespace app {
 
 namespace {
 
 constexpr std::string_view option = "--lang";
-constexpr std::string_view missingCode = "--lang needs a language code, such as --lang de; playing in English";
 
-bool shipped(std::string_view code) {
-    return std::find(std::begin(shippedLanguages), std::end(shippedLanguages), code) !=
-           std::end(shippedLanguages);
+bool shipped(std::string_view code) { return std::ranges::find(shippedLanguages, code) != std::end(shippedLanguages); }
+
+std::string lettersIn(std::string_view text, int (*caseOf)(int)) {
+    std::string out(text);
+    std::ranges::transform(out, out.begin(), [caseOf](unsigned char c) { return static_cast<char>(caseOf(c)); });
+    return out;
+}
+
+bool isCLocale(std::string_view name) { return name == "C" || name == "POSIX" || name.starts_with("C."); }
+
+std::string codesList() {
+    std::string list;
+    for (std::string_view code : shippedLanguages) list += (list.empty() ? "" : ", ") + std::string(code);
+    return list;
+}
+
+// The value of the last --lang, if any: empty when it has none.
+std::optional<std::string> lastLangOption(const std::vector<std::string>& arguments) {
+    std::optional<std::string> value;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (argument == option) {
+            const bool given = i + 1 < arguments.size() && !arguments[i + 1].empty() && !arguments[i + 1].starts_with('-');
+            value = given ? arguments[++i] : std::string();
+        } else if (argument.starts_with(option) && argument.size() > option.size() && argument[option.size()] == '=') {
+            value = std::string(argument.substr(option.size() + 1));
+        }
+    }
+    return value;
 }
 
 }  // namespace
 
 std::string shippedLanguageOf(std::string_view localeName) {
-    if (localeName == "C" || localeName == "POSIX" || localeName.starts_with("C.")) {
-        return std::string(englishLanguage);
+    if (isCLocale(localeName)) return std::string(englishLanguage);
+    // language[_territory][.codeset][@modifier], or language-territory as a browser or a
+    // command line writes it.
+    const std::string_view beforeCodeset = localeName.substr(0, localeName.find_first_of(".@"));
+    const auto separator = beforeCodeset.find_first_of("_-");
+    const std::string language = lettersIn(beforeCodeset.substr(0, separator), std::tolower);
+    if (separator != std::string_view::npos) {
+        const std::string variant = language + "_" + lettersIn(beforeCodeset.substr(separator + 1), std::toupper);
+        if (shipped(variant)) return variant;
     }
-    // The language is what comes before the territory, the code set and the modifier.
-    const auto end = localeName.find_first_of("_-.@");
-    std::string language(localeName.substr(0, end));
-    std::transform(language.begin(), language.end(), language.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return shipped(language) ? language : std::string();
+    if (shipped(language)) return language;
+    for (std::string_view code : shippedLanguages)
+        if (code.starts_with(language + "_") && !language.empty()) return std::string(code);
+    return {};
+}
+
+std::vector<std::string> desktopLanguages(const Environment& variable) {
+    const auto value = [&](const char* name) -> std::string_view {
+        const char* v = variable(name);
+        return v ? v : "";
+    };
+    std::string_view messages = value("LC_ALL");
+    if (messages.empty()) messages = value("LC_MESSAGES");
+    if (messages.empty()) messages = value("LANG");
+    if (messages.empty() || isCLocale(messages)) return {"C"};
+    std::vector<std::string> languages;
+    std::string_view list = value("LANGUAGE");
+    while (!list.empty()) {
+        const auto colon = list.find(':');
+        if (colon != 0) languages.emplace_back(list.substr(0, colon));
+        list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
+    }
+    languages.emplace_back(messages);
+    return languages;
 }
 
 LanguageChoice chooseLanguage(const std::vector<std::string>& arguments,
                               const std::vector<std::string>& desktopLanguages) {
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string_view argument = arguments[i];
-        std::string_view code;
-        if (argument == option) {
-            if (i + 1 == arguments.size() || arguments[i + 1].empty() || arguments[i + 1].starts_with('-')) {
-                return {std::string(englishLanguage), std::string(missingCode)};
-            }
-            code = arguments[i + 1];
-        } else if (argument.starts_with(option) && argument.size() > option.size() &&
-                   argument[option.size()] == '=') {
-            code = argument.substr(option.size() + 1);
-            if (code.empty()) {
-                return {std::string(englishLanguage), std::string(missingCode)};
-            }
-        } else {
-            continue;
-        }
-        if (std::string language = shippedLanguageOf(code); !language.empty()) return {language, {}};
-        return {std::string(englishLanguage),
-                "--lang " + std::string(code) +
-                    ": not a language this game speaks (en, de, fr, es); playing in English"};
-    }
+    std::string desktop(englishLanguage);
     for (const std::string& name : desktopLanguages) {
-        if (std::string language = shippedLanguageOf(name); !language.empty()) return {language, {}};
+        if (std::string language = shippedLanguageOf(name); !language.empty()) {
+            desktop = language;
+            break;
+        }
     }
-    return {std::string(englishLanguage), {}};
+    const std::optional<std::string> code = lastLangOption(arguments);
+    if (!code) return {desktop, {}};
+    const std::string fallback = "playing in the desktop's language (" + desktop + ")";
+    if (code->empty()) return {desktop, "--lang needs a language code, such as --lang de; " + fallback};
+    if (std::string language = shippedLanguageOf(*code); !language.empty()) return {language, {}};
+    return {desktop, "--lang " + *code + ": not a language this game speaks (" + codesList() + "); " + fallback};
 }
 
 }  // namespace app

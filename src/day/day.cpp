@@ -93,8 +93,8 @@ void Day::tick(TimerId id) {
     }
 }
 
-std::vector<std::string> Day::board() const {
-    std::vector<std::string> entries;
+std::vector<Message> Day::board() const {
+    std::vector<Message> entries;
     entries.reserve(s_.orders.size());
     for (const Order& o : s_.orders) entries.push_back(orderBoardEntry(o));
     return entries;

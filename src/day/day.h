@@ -61,7 +61,7 @@ public:
     MapMarks marks() const { return mapMarks(s_); }
     const std::vector<Order>& orders() const { return s_.orders; }
     // The order board's entries as shown, first to last.
-    std::vector<std::string> board() const;
+    std::vector<Message> board() const;
     const Windows& windows() const { return win_; }
     const std::optional<Results>& results() const { return results_; }
     bool ended() const { return ended_; }

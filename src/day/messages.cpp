@@ -1,22 +1,30 @@
 // Making messages, and the car's and the oven's captions from their values.
 #include "messages.h"
 
-#include "text.h"
-
 namespace day {
 
-Message figure(std::string text) { return {MessageId::figure, {}, std::move(text)}; }
+Message figure(std::string text) { return {MessageId::figure, {}, std::move(text), {}}; }
 
-Message figure(int n) { return figure(countText(n)); }
+Message figure(int n) { return {MessageId::count, {}, {}, {n, 0}}; }
 
-Message worded(MessageId id, std::vector<Message> args) { return {id, std::move(args), {}}; }
+Message signedCount(int n) { return {MessageId::signedCount, {}, {}, {n, 0}}; }
+
+Message clockFigure(int hour, int minute) { return {MessageId::clock, {}, {}, {hour, minute}}; }
+
+Message clockFigure(int minuteOfDay) { return clockFigure(minuteOfDay / 60, minuteOfDay % 60); }
+
+Message moneyFigure(int dollars) { return {MessageId::money, {}, {}, {dollars, 0}}; }
+
+Message placeFigure(Block b) { return {MessageId::place, {}, {}, {b.x, b.y}}; }
+
+Message worded(MessageId id, std::vector<Message> args) { return {id, std::move(args), {}, {}}; }
 
 Message lines(std::vector<Message> lines) { return worded(MessageId::lines, std::move(lines)); }
 
 Message carCaption(const CarMessage& m) {
     using Kind = CarMessage::Kind;
     using Outcome = CarMessage::Outcome;
-    const Message where = figure(coordText(m.block));
+    const Message where = placeFigure(m.block);
     switch (m.kind) {
     case Kind::none: return figure("");
     case Kind::readyAtShop: return worded(MessageId::carReadyAtShop, {where});
@@ -41,7 +49,7 @@ Message carCaption(const CarMessage& m) {
 }
 
 Message ovenCaption(const OvenMessage& m) {
-    const Message out = figure(clockText(m.outAtMinute / 60, m.outAtMinute % 60));
+    const Message out = clockFigure(m.outAtMinute);
     if (m.pizzas == 1) return worded(MessageId::ovenOnePizza, {out});
     return worded(MessageId::ovenPizzas, {figure(m.pizzas), out});
 }

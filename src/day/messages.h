@@ -3,6 +3,7 @@
 // player's language, and the runner and the browser in English.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,17 @@ namespace day {
 
 // In the order of the wording table (wording.cpp), grouped by where the text appears.
 enum class MessageId {
-    // Put together rather than worded.
-    figure,  // a number, time, place or amount, shown as it is: the message's text
-    lines,   // its arguments one below the other
-    list,    // its arguments in a row, separated by commas
+    // Put together rather than worded. Numbers are kept as numbers and written in the
+    // language's forms (the number forms below); times and counts alike in every language.
+    figure,       // a text shown as it is: the message's text
+    count,        // a whole number: numbers[0]
+    signedCount,  // a count with a space before it when it is not negative: " 12", "-3"
+    clock,        // a time of day, numbers[0]:numbers[1]: "6:05"
+    money,        // whole dollars: "$1,250", "-$15"
+    place,        // a block, x and y: "(6,14)"
+    boardEntry,   // an order board entry: its time, place and count (args) in fixed columns
+    lines,        // its arguments one below the other
+    list,         // its arguments in a row, separated by commas
 
     // The main window's buttons.
     start, pause, restart, stop, exit, exitBeforeShop, loadCar, go, returnHome, bake,
@@ -31,17 +39,25 @@ enum class MessageId {
     // What a screen reader says about the map, the order board and the day's events.
     block, onePizza, pizzas, orderPhoned, yourShop, theCar, emptyBlock, blockHolds, orderEntry,
     deliveredOnTime, deliveredLate, orderLost, newOrder, pizzasBakedReady, carBack, dayOver,
+    // The number forms: how amounts and places are written.
+    moneyForm, negativeMoneyForm, thousandsSeparator, placeForm,
 };
 
 struct Message {
     MessageId id = MessageId::figure;
     std::vector<Message> args;  // what fills the wording's %1, %2, ...; or the lines, or the list's items
     std::string text;           // a figure's text
+    std::array<int, 2> numbers{};  // a number's value, a time's hour and minute, a place's x and y
     bool operator==(const Message&) const = default;
 };
 
 Message figure(std::string text);
-Message figure(int n);
+Message figure(int n);  // a count
+Message signedCount(int n);
+Message clockFigure(int hour, int minute);
+Message clockFigure(int minuteOfDay);
+Message moneyFigure(int dollars);
+Message placeFigure(Block b);
 Message worded(MessageId id, std::vector<Message> args = {});
 Message lines(std::vector<Message> lines);
 

@@ -1,8 +1,6 @@
 // Each element's caption and flags, and the map's marks, from the day's state.
 #include "presentation.h"
 
-#include "text.h"
-
 namespace day {
 namespace {
 
@@ -44,15 +42,15 @@ std::optional<Message> caption(const DayState& s, El e) {
     case El::loadCarButton: return worded(MessageId::loadCar);
     case El::goButton: return worded(MessageId::go);
     case El::returnButton: return worded(MessageId::returnHome);
-    case El::targetText: return figure(coordText(s.targetShown));
+    case El::targetText: return placeFigure(s.targetShown);
     case El::ovenCountText: return figure(s.ovenCount);
     case El::bakeButton: return worded(MessageId::bake);
     case El::ovenMessage: return s.ovenMessage.pizzas > 0 ? ovenCaption(s.ovenMessage) : figure("0");
     case El::readyCount: return figure(s.pizzasReady);
     case El::carCount: return figure(s.carPizzas);
     case El::clock:
-        return figure(s.shopPlaced() ? clockText(s.clockHour, s.clockMinute) : clockText(DayStartHour, 0));
-    case El::sales: return figure(moneyText(s.sales));
+        return s.shopPlaced() ? clockFigure(s.clockHour, s.clockMinute) : clockFigure(DayStartHour, 0);
+    case El::sales: return moneyFigure(s.sales);
     case El::carMessage: return carCaption(s.carMessage);
     case El::targetXSpinner:
     case El::targetYSpinner:

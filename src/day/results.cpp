@@ -21,13 +21,13 @@ Results dayResults(const DayState& s) {
     const int costs = bakingCost + mileageCost + missedCost;
     const int profit = s.sales - costs;
 
-    // Counts have a space before a number that is not negative; amounts are figures in every language.
-    const auto count = [](int n) { return figure(signedText(n)); };
-    const auto money = [](int dollars) { return figure(moneyText(dollars)); };
+    // Counts have a space before a number that is not negative.
+    const auto count = [](int n) { return signedCount(n); };
+    const auto money = [](int dollars) { return moneyFigure(dollars); };
     using L = ResultLabel;
     Results r;
     r.labels = {
-        {L::end, worded(MessageId::endTime, {figure(clockText(s.clockHour, s.clockMinute))})},
+        {L::end, worded(MessageId::endTime, {clockFigure(s.clockHour, s.clockMinute)})},
         {L::onTime, worded(MessageId::onTimeDeliveries, {count(s.onTimePizzas)})},
         {L::late, worded(MessageId::lateDeliveries, {count(s.latePizzas)})},
         {L::onTimeSales, money(onTimeSales)},

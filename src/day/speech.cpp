@@ -3,14 +3,11 @@
 
 #include <algorithm>
 
-#include "text.h"
 
 namespace day {
 namespace {
 
 Message pizzas(int n) { return n == 1 ? worded(MessageId::onePizza) : worded(MessageId::pizzas, {figure(n)}); }
-
-Message clockFigure(int minutes) { return figure(clockText(minutes / 60, minutes % 60)); }
 
 bool holds(const std::vector<Order>& orders, const Order& o) { return std::ranges::find(orders, o) != orders.end(); }
 

@@ -19,16 +19,6 @@ void appendNumber(std::string& text, int n) {
 }
 }  // namespace
 
-std::string coordText(Block b) {
-    std::string text;
-    text += '(';
-    appendNumber(text, b.x);
-    text += ',';
-    appendNumber(text, b.y);
-    text += ')';
-    return text;
-}
-
 std::string clockText(int hour, int minute) {
     std::string text;
     appendNumber(text, hour);
@@ -41,12 +31,6 @@ std::string clockText(int hour, int minute) {
 std::string countText(int n) { return std::to_string(n); }
 
 std::string digitText(int n) { return n == 0 ? std::string() : std::to_string(n); }
-
-std::string moneyText(int dollars) {
-    std::string digits = std::to_string(std::abs(static_cast<long>(dollars)));
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(i, ",");
-    return (dollars < 0 ? "-$" : "$") + digits;
-}
 
 std::string signedText(int n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
 

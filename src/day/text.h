@@ -8,11 +8,9 @@
 
 namespace day {
 
-std::string coordText(Block b);                  // (7,15)
 std::string clockText(int hour, int minute);     // 6:05, 10:45
 std::string countText(int n);                    // 0, 8
 std::string digitText(int n);                    // empty for 0
-std::string moneyText(int dollars);              // $1,250, -$15
 std::string signedText(int n);                   // " 12", "-3"
 
 // Nearest whole number, halves to the even neighbour.

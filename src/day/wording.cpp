@@ -2,7 +2,10 @@
 #include "wording.h"
 
 #include <array>
+#include <cstdlib>
 #include <string_view>
+
+#include "text.h"
 
 namespace day {
 
@@ -73,6 +76,12 @@ constexpr std::array table{
     Wording{MessageId::pizzasBakedReady, WORDING("ScreenReader", "The pizzas are baked: %1 ready")},
     Wording{MessageId::carBack, WORDING("ScreenReader", "The car is back at the shop")},
     Wording{MessageId::dayOver, WORDING("ScreenReader", "The day is over")},
+    // How numbers are written. %1 is an amount's digits, grouped by the separator; a place is a
+    // block's x (%1) and y (%2).
+    Wording{MessageId::moneyForm, WORDING("Numbers", "$%1")},
+    Wording{MessageId::negativeMoneyForm, WORDING("Numbers", "-$%1")},
+    Wording{MessageId::thousandsSeparator, WORDING("Numbers", ",")},
+    Wording{MessageId::placeForm, WORDING("Numbers", "(%1,%2)")},
 };
 
 #undef WORDING
@@ -83,7 +92,7 @@ constexpr int firstWorded = static_cast<int>(MessageId::start);
 constexpr bool inIdOrder() {
     for (std::size_t i = 0; i < table.size(); ++i)
         if (static_cast<int>(table[i].id) != firstWorded + static_cast<int>(i)) return false;
-    return static_cast<int>(table.back().id) == static_cast<int>(MessageId::dayOver);
+    return static_cast<int>(table.back().id) == static_cast<int>(MessageId::placeForm);
 }
 static_assert(inIdOrder(), "the wording table must hold every worded MessageId, in the enum's order");
 
@@ -112,6 +121,34 @@ std::string joined(const std::vector<std::string>& parts, std::string_view separ
     return out;
 }
 
+// Characters, not bytes: a translation's forms may hold any character.
+std::size_t characters(std::string_view utf8) {
+    std::size_t n = 0;
+    for (const char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
+std::string grouped(int number, std::string_view separator) {
+    std::string digits = std::to_string(std::abs(static_cast<long>(number)));
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), separator);
+    return digits;
+}
+
+std::string padded(std::string text, std::size_t width) {
+    const std::size_t n = characters(text);
+    return n < width ? std::string(width - n, ' ') + text : text;
+}
+
+// " 6:05   (12,3)     2": the time right-aligned in 5 characters, the place ending in the 14th
+// (a wider one a space after the time), the count's first two characters in the last two of 6.
+std::string boardColumns(const std::vector<std::string>& parts) {
+    const std::string& place = parts.at(1);
+    std::string entry = padded(parts.at(0), 5);
+    entry += padded(place, std::max<std::size_t>(characters(place) + 1, 9));
+    entry += padded(parts.at(2).substr(0, 2), 6);
+    return entry;
+}
+
 }  // namespace
 
 std::span<const Wording> wordings() { return table; }
@@ -119,11 +156,24 @@ std::span<const Wording> wordings() { return table; }
 const Wording& wording(MessageId id) { return table.at(static_cast<std::size_t>(static_cast<int>(id) - firstWorded)); }
 
 std::string wordedText(const Message& m, const Phrasebook& phrase) {
-    if (m.id == MessageId::figure) return m.text;
+    const auto [first, second] = m.numbers;
+    switch (m.id) {
+    case MessageId::figure: return m.text;
+    case MessageId::count: return countText(first);
+    case MessageId::signedCount: return signedText(first);
+    case MessageId::clock: return clockText(first, second);
+    case MessageId::money:
+        return fillPlaces(phrase(wording(first < 0 ? MessageId::negativeMoneyForm : MessageId::moneyForm)),
+                          {grouped(first, phrase(wording(MessageId::thousandsSeparator)))});
+    case MessageId::place:
+        return fillPlaces(phrase(wording(MessageId::placeForm)), {countText(first), countText(second)});
+    default: break;
+    }
     std::vector<std::string> args;
     args.reserve(m.args.size());
     for (const Message& arg : m.args) args.push_back(wordedText(arg, phrase));
     switch (m.id) {
+    case MessageId::boardEntry: return boardColumns(args);
     case MessageId::lines: return joined(args, "\n");
     case MessageId::list: return joined(args, ", ");
     default: return fillPlaces(phrase(wording(m.id)), args);

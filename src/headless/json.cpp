@@ -115,7 +115,7 @@ std::string snapshotJson(const HeadlessGame& game) {
         .add("DayInProgress", s.dayInProgress() ? 1 : 0).add("RunState", static_cast<int>(s.phase))
         .add("ClockHour", s.clockHour).add("ClockMinute", s.clockMinute)
         .add("HomeX", s.home.x).add("HomeY", s.home.y)
-        .add("HomeText", jsonString(s.shopPlaced() ? day::coordText(s.home) : ""))
+        .add("HomeText", jsonString(s.shopPlaced() ? day::englishText(day::placeFigure(s.home)) : ""))
         .add("CarX", s.carAt.x).add("CarY", s.carAt.y).add("TargetX", s.target.x).add("TargetY", s.target.y)
         .add("StepsX", s.stepsX).add("StepsY", s.stepsY).add("Sales", s.sales)
         .add("OnTimePizzas", s.onTimePizzas).add("LatePizzas", s.latePizzas)
@@ -134,7 +134,7 @@ std::string snapshotJson(const HeadlessGame& game) {
     o.add("Orders", gridCells(s, false)).add("OrderTime", gridCells(s, true));
 
     std::string board;
-    for (const auto& entry : d.board()) board += (board.empty() ? "" : ",") + jsonString(entry);
+    for (const auto& entry : d.board()) board += (board.empty() ? "" : ",") + jsonString(day::englishText(entry));
     o.add("lstPizza", "[" + board + "]");
 
     const day::Presentation shown = d.presentation();

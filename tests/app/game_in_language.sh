@@ -2,8 +2,8 @@
 # The game on a virtual X display in the language its desktop (LANGUAGE, LC_ALL, LC_MESSAGES,
 # LANG) or --lang asks for: the About, main and results windows and the help file speak it, and
 # so do Qt's own buttons; in English, and in a language the game does not ship, every caption is
-# the layout tables' English byte for byte; a bad --lang gives English with one line of
-# explanation on standard error.
+# the layout tables' English byte for byte. LANGUAGE counts only outside the C locale, the last
+# --lang wins, and a bad one gives the desktop's language with one line on standard error.
 # Usage: game_in_language.sh path/to/game_in_language
 set -eu
 
@@ -27,7 +27,7 @@ check() {
         QT_QPA_PLATFORM=xcb $1 "$game" $2 >"$work/out" 2>"$work/err" || { fail "$what: exit status $?"; return; }
     case $3 in
     en) words="yes|Visit Brightwick's Web Site|Pizza Oven, &Start|Sales Results, Return to Crustopolis" ;;
-    de) words="no|Brightwicks Webseite|Pizzaofen, &Start|Ergebnis des Tages, Zurück nach Crustopolis" ;;
+    de|de_CH) words="no|Brightwicks Webseite|Pizzaofen, &Start|Ergebnis des Tages, Zurück nach Crustopolis" ;;
     fr) words="no|Site de Brightwick|Four à pizza, &Jouer|Résultats du jour, Retour à Crustopolis" ;;
     es) words="no|Web de Brightwick|Horno, &Jugar|Resultados del día, Volver a Crustopolis" ;;
     esac
@@ -46,20 +46,23 @@ en="Crustopolis Help" de="Crustopolis-Hilfe" fr="Aide de Crustopolis" es="Ayuda 
 check "LANG=C.UTF-8" "" en "$en" Cancel ""
 check "LANG=C" "" en "$en" Cancel ""
 check "LANGUAGE=en LANG=de_DE.UTF-8" "" en "$en" Cancel ""
-check "LANGUAGE=de" "" de "$de" Abbrechen ""
+check "LANGUAGE=de" "" en "$en" Cancel ""  # no locale is the C locale
+check "LC_ALL=C LANGUAGE=de LANG=de_DE.UTF-8" "" en "$en" Cancel ""
 check "LANGUAGE=de LANG=en_US.UTF-8" "" de "$de" Abbrechen ""
+check "LANG=de_CH.UTF-8" "" de_CH "$de" Abbrechen ""
 check "LC_ALL=fr_FR.UTF-8" "" fr "$fr" Annuler ""
 check "LANG=de_DE.UTF-8 LC_MESSAGES=es_ES.UTF-8" "" es "$es" Cancelar ""
 check "LANG=es_MX.UTF-8" "" es "$es" Cancelar ""
-check "LANG=it_IT.UTF-8" "" en "$en" Cancel ""
-check "LANGUAGE=it:fr LANG=it_IT.UTF-8" "" fr "$fr" Annuler ""
+check "LANG=nl_NL.UTF-8" "" en "$en" Cancel ""
+check "LANGUAGE=nl:fr LANG=nl_NL.UTF-8" "" fr "$fr" Annuler ""
 check "LANG=de_DE.UTF-8" "--lang fr" fr "$fr" Annuler ""
 check "LANGUAGE=fr" "--lang de_AT" de "$de" Abbrechen ""
 check "LANGUAGE=de" "--lang en" en "$en" Cancel ""
-check "LANGUAGE=de" "--lang xx" en "$en" Cancel \
-    "crustopolis: --lang xx: not a language this game speaks (en, de, fr, es); playing in English"
-check "LANGUAGE=de" "--lang" en "$en" Cancel \
-    "crustopolis: --lang needs a language code, such as --lang de; playing in English"
+check "LANG=de_DE.UTF-8" "--lang fr --lang es" es "$es" Cancelar ""
+check "LANG=de_DE.UTF-8" "--lang xx" de "$de" Abbrechen \
+    "crustopolis: --lang xx: not a language this game speaks (en, de, de_CH, fr, es, pt_BR, it); playing in the desktop's language (de)"
+check "LANG=C.UTF-8" "--lang" en "$en" Cancel \
+    "crustopolis: --lang needs a language code, such as --lang de; playing in the desktop's language (en)"
 check "LANG=es_ES.UTF-8" "--fullscreen somefile" es "$es" Cancelar ""
 
 [ $failures -eq 0 ] || exit 1

@@ -5,24 +5,13 @@
 
 using namespace day;
 
-TEST(TextForms, CoordClockCountDigit) {
-    EXPECT_EQ(coordText({1, 1}), "(1,1)");
-    EXPECT_EQ(coordText({20, 20}), "(20,20)");
-    EXPECT_EQ(coordText({20, 3}), "(20,3)");
+TEST(TextForms, ClockCountDigit) {
     EXPECT_EQ(clockText(6, 0), "6:00");
     EXPECT_EQ(clockText(9, 5), "9:05");
     EXPECT_EQ(clockText(10, 45), "10:45");
     EXPECT_EQ(countText(0), "0");
     EXPECT_EQ(digitText(0), "");
     EXPECT_EQ(digitText(3), "3");
-}
-
-TEST(TextForms, MoneyGroupsThousandsAndSignsNegatives) {
-    const std::pair<int, const char*> cases[] = {
-        {0, "$0"}, {85, "$85"}, {999, "$999"}, {1000, "$1,000"}, {1250, "$1,250"},
-        {-3, "-$3"}, {-15, "-$15"}, {-1000, "-$1,000"}, {32767, "$32,767"}, {-32768, "-$32,768"},
-    };
-    for (auto [amount, text] : cases) EXPECT_EQ(moneyText(amount), text) << amount;
 }
 
 TEST(TextForms, SignedNumbersLeaveRoomForTheSign) {

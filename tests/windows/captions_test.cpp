@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QTranslator>
@@ -19,6 +20,7 @@
 
 #include "day/messages.h"
 #include "day/names.h"
+#include "day/order_board.h"
 #include "day/results.h"
 #include "day/rules.h"
 #include "day/speech.h"
@@ -63,6 +65,15 @@ day::Results wideResults() {
     s.onTimePizzas = s.latePizzas = s.pizzasBaked = s.missedPizzas = 100;
     s.unitsDriven = 999;
     s.sales = 1000;
+    return day::dayResults(s);
+}
+
+// A day that lost money: every cost, and the profit, negative in the thousands.
+day::Results losingResults() {
+    day::DayState s;
+    s.clockHour = 11;
+    s.pizzasBaked = s.missedPizzas = 999;
+    s.unitsDriven = 9999;
     return day::dayResults(s);
 }
 
@@ -220,14 +231,24 @@ TEST_P(InLanguage, EveryCaptionFitsItsElementInTheGamesFonts) {
     for (const CarMessage& m : everyCarMessage()) check(carMessage, windows::translated(day::carCaption(m)));
     const QWidget& ovenMessage = windows::widget(main, day::El::ovenMessage);
     for (const day::OvenMessage& m : everyOvenMessage()) check(ovenMessage, windows::translated(day::ovenCaption(m)));
-    const day::Results wide = wideResults();
-    for (const auto& [label, caption] : wide.labels) {
-        const std::string name(day::resultLabelName(label));
-        const QWidget* w = windows::element(results, name);
-        ASSERT_NE(w, nullptr) << name;
-        check(*w, windows::translated(caption));
+    for (const day::Results& day : {wideResults(), losingResults()}) {
+        for (const auto& [label, caption] : day.labels) {
+            const std::string name(day::resultLabelName(label));
+            const QWidget* w = windows::element(results, name);
+            ASSERT_NE(w, nullptr) << name;
+            check(*w, windows::translated(caption));
+        }
+        check(windows::widget(results, windows::WidgetId::hourlyProfit), windows::translated(*day.hourlyProfit));
     }
-    check(windows::widget(results, windows::WidgetId::hourlyProfit), windows::translated(*wide.hourlyProfit));
+    // Numbers in the language's forms at their widest: the day's sales, the target, the board.
+    check(windows::widget(main, day::El::sales), windows::translated(day::moneyFigure(9999)));
+    check(windows::widget(main, day::El::targetText), windows::translated(day::placeFigure({20, 20})));
+    const auto& board = windows::widget<QListWidget>(main, windows::WidgetId::orderBoard);
+    const QString entry = windows::translated(day::orderBoardEntry({10 * 60 + 45, {20, 20}, 5}));
+    // Room for the entry: inside the frame, beside the scroll bar a long day's board shows.
+    const int room = board.contentsRect().width() - board.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &board);
+    if (const int needed = board.fontMetrics().horizontalAdvance(entry); needed > room)
+        problems.push_back(QStringLiteral("the order board's \"%1\" needs %2 px, has %3 px").arg(entry).arg(needed).arg(room).toStdString());
 
     std::string all;
     for (const std::string& p : problems) all += "\n  " + p;
@@ -269,13 +290,19 @@ TEST_P(InLanguage, MessagesAndSentencesAreWordedInTheLanguage) {
         const char* delivery;  // the car message after a late delivery of one pizza
         const char* oven;
         const char* newOrder;  // the screen reader's sentence
+        const char* loss;      // an amount: grouped, with the symbol where the language puts it
     };
     const Expected table[] = {
-        {"en", "Car at (6,5)|Delivered 1 Pizza|Late Delivery!", "3 Pizzas|Out At 6:45", "New order: 3 pizzas to block 6, 5"},
-        {"de", "Auto bei (6,5)|1 Pizza geliefert|Zu spät!", "3 Pizzas|fertig 6:45", "Neue Bestellung: 3 Pizzas für Block 6, 5"},
-        {"fr", "Auto au (6,5)|1 pizza livrée|En retard !", "3 pizzas|prêtes 6:45",
-         "Nouvelle commande : 3 pizzas pour le pâté 6, 5"},
-        {"es", "Coche en (6,5)|1 pizza entregada|¡Tarde!", "3 pizzas|listas 6:45", "Nuevo pedido: 3 pizzas para la manzana 6, 5"},
+        {"en", "Car at (6,5)|Delivered 1 Pizza|Late Delivery!", "3 Pizzas|Out At 6:45", "New order: 3 pizzas to block 6, 5",
+         "-$1,250"},
+        {"de", "Auto bei (6|5)|1 Pizza geliefert|Zu spät!", "3 Pizzas|fertig 6:45", "Neue Bestellung: 3 Pizzas für Block 6, 5",
+         "-1.250\u00A0$"},
+        {"fr", "Auto au (6\u202F;\u202F5)|1 pizza livrée|En retard !", "3 pizzas|prêtes 6:45",
+         "Nouvelle commande : 3 pizzas pour le pâté 6, 5", "-1\u202F250\u00A0$"},
+        {"de_CH", "Auto bei (6|5)|1 Pizza geliefert|Zu spät!", "3 Pizzas|fertig 6:45", "Neue Bestellung: 3 Pizzas für Block 6, 5",
+         "-1'250\u00A0$"},
+        {"es", "Coche en (6, 5)|1 pizza entregada|¡Tarde!", "3 pizzas|listas 6:45", "Nuevo pedido: 3 pizzas para la manzana 6, 5",
+         "-1.250\u00A0$"},
     };
     const auto expected = std::ranges::find(table, std::string_view(GetParam()), &Expected::language);
     ASSERT_NE(expected, std::end(table));
@@ -283,6 +310,7 @@ TEST_P(InLanguage, MessagesAndSentencesAreWordedInTheLanguage) {
     EXPECT_EQ(lines(windows::translated(day::carCaption({Kind::atBlock, {6, 5}, Outcome::deliveredLate, 1}))),
               expected->delivery);
     EXPECT_EQ(lines(windows::translated(day::ovenCaption({3, 6 * 60 + 45}))), expected->oven);
+    EXPECT_EQ(windows::translated(day::moneyFigure(-1250)).toStdString(), expected->loss);
     day::DayDigest before, after;
     before.dayRunning = after.dayRunning = true;
     after.orders = {day::Order{6 * 60 + 9, {6, 5}, 3}};
@@ -291,7 +319,25 @@ TEST_P(InLanguage, MessagesAndSentencesAreWordedInTheLanguage) {
     EXPECT_EQ(windows::translated(said[0]), QString::fromUtf8(expected->newOrder));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, InLanguage, ::testing::Values("en", "de", "fr", "es"));
+// Swiss German is the German catalogue as Swiss schools write it: "ss" for "ß" everywhere.
+TEST(SwissGerman, WritesSsWhereGermanWritesEszett) {
+    test::qtApp();
+    QTranslator german, swiss;
+    ASSERT_TRUE(german.load(QStringLiteral(":/i18n/crustopolis_de")));
+    ASSERT_TRUE(swiss.load(QStringLiteral(":/i18n/crustopolis_de_CH")));
+    int eszetts = 0;
+    for (const windows::WindowLayout* layout : {&windows::mainLayout(), &windows::aboutLayout(), &windows::resultsLayout()})
+        for (const windows::Element& e : layout->elements) {
+            if (e.caption.empty()) continue;
+            const std::string context(layout->name), caption(e.caption);
+            const QString de = german.translate(context.c_str(), caption.c_str());
+            eszetts += int(de.count(u'ß'));
+            EXPECT_EQ(swiss.translate(context.c_str(), caption.c_str()), QString(de).replace(u'ß', QStringLiteral("ss")));
+        }
+    EXPECT_GT(eszetts, 0) << "no German caption with \"ß\" left to show the difference";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, InLanguage, ::testing::Values("en", "de", "de_CH", "fr", "es"));
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedLanguage, ::testing::Values("de", "fr", "es"));
 
 }  // namespace

@@ -195,7 +195,7 @@ TEST_F(MainWindowTest, OrderBoardShowsTheEntriesAndKeepsTheSelectionWhenOneIsAdd
     startDay();
     auto* list = &windows::widget<QListWidget>(window, WidgetId::orderBoard);
     ASSERT_EQ(list->count(), 1);
-    EXPECT_EQ(list->item(0)->text().toStdString(), game.day().board()[0]);
+    EXPECT_EQ(list->item(0)->text().toStdString(), day::englishText(game.day().board()[0]));
     list->setCurrentRow(0);
 
     game.draws.callAt({14, 13}, 2, test::LongWaitMs);
@@ -203,7 +203,7 @@ TEST_F(MainWindowTest, OrderBoardShowsTheEntriesAndKeepsTheSelectionWhenOneIsAdd
     window.sync(game.day());
     ASSERT_EQ(game.day().board().size(), 2u);
     ASSERT_EQ(list->count(), 2);
-    for (int i = 0; i < 2; ++i) EXPECT_EQ(list->item(i)->text().toStdString(), game.day().board()[i]);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(list->item(i)->text().toStdString(), day::englishText(game.day().board()[i]));
     EXPECT_EQ(list->currentRow(), 0);
 }
 

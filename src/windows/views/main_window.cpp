@@ -25,8 +25,6 @@ namespace windows {
 
 namespace {
 
-QString fromStd(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
 using day::Button;
 using day::El;
 using day::Spinner;
@@ -169,7 +167,7 @@ void MainWindow::showFocusedTarget() {
 }
 
 void MainWindow::syncBoard(const day::Day& day) {
-    const std::vector<std::string> board = day.board();  // one entry per order, in order
+    const std::vector<day::Message> board = day.board();  // one entry per order, in order
     if (board == shownBoard_) return;
     // Entries are added at the end and removed anywhere: keep the rows that still stand in
     // order, so the player's selection survives, then append the new ones.
@@ -184,7 +182,7 @@ void MainWindow::syncBoard(const day::Day& day) {
         }
     }
     for (; next < board.size(); ++next) {
-        auto* item = new QListWidgetItem(fromStd(board[next]));
+        auto* item = new QListWidgetItem(translated(board[next]));
         item->setData(Qt::AccessibleTextRole, translated(day::spokenOrder(day.orders()[next])));
         board_->addItem(item);
         shownBoard_.push_back(board[next]);

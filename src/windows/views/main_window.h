@@ -55,7 +55,7 @@ private:
     day::DayDigest announced_;  // the day as the last announcements left it
     day::Block target_{0, 0}, home_{0, 0};
     QListWidget* board_ = nullptr;
-    std::vector<std::string> shownBoard_;  // what the list holds, so it is touched only on change
+    std::vector<day::Message> shownBoard_;  // what the list holds, so it is touched only on change
 };
 
 }  // namespace windows
