@@ -5,10 +5,12 @@
     <name>MessageBox</name>
     <message>
         <source>On-Line Access Error</source>
+        <extracomment>A message box&apos;s title, when the web site cannot be opened.</extracomment>
         <translation>Error de conexión</translation>
     </message>
     <message>
         <source>An error has occurred trying to go on-line. Try connecting to the internet in your usual manner and connect to:</source>
+        <extracomment>A message box&apos;s text, followed by a blank line and the web address. No length limit.</extracomment>
         <translation>No se pudo conectar a internet. Conéctate a internet como siempre y luego visita:</translation>
     </message>
 </context>
@@ -16,18 +18,22 @@
     <name>Numbers</name>
     <message>
         <source>$%1</source>
-        <translation>%1 $</translation>
+        <extracomment>How an amount of dollars is written, in the windows: %1 is its digits, already grouped. Put the symbol where your language puts it: &quot;%1 $&quot; gives 1.250 $. Use a no-break space so it never breaks.</extracomment>
+        <translation>%1&#xa0;$</translation>
     </message>
     <message>
         <source>-$%1</source>
-        <translation>-%1 $</translation>
+        <extracomment>A loss: as the amount above, with the minus sign, such as &quot;-%1 $&quot;.</extracomment>
+        <translation>-%1&#xa0;$</translation>
     </message>
     <message>
         <source>,</source>
+        <extracomment>What goes between groups of three digits in an amount: &quot;.&quot; gives 1.250, a narrow no-break space gives 1 250.</extracomment>
         <translation>.</translation>
     </message>
     <message>
         <source>(%1,%2)</source>
+        <extracomment>How a block is written in the windows, as your schools write a point: %1 is its column, %2 its row. (%1|%2) gives (3|5); (%1 ; %2) gives (3 ; 5). The widest, (20,20), must fit the order board and the car&apos;s message.</extracomment>
         <translation>(%1, %2)</translation>
     </message>
 </context>
@@ -35,70 +41,87 @@
     <name>ScreenReader</name>
     <message>
         <source>block %1, %2</source>
+        <extracomment>Screen reader: a block of the map; %1 is its column, %2 its row (numbers 1 to 20).</extracomment>
         <translation>manzana %1, %2</translation>
     </message>
     <message>
         <source>1 pizza</source>
+        <extracomment>Screen reader: one pizza, inside other sentences.</extracomment>
         <translation>1 pizza</translation>
     </message>
     <message>
         <source>%1 pizzas</source>
+        <extracomment>Screen reader: %1 (2 or more) pizzas, inside other sentences.</extracomment>
         <translation>%1 pizzas</translation>
     </message>
     <message>
         <source>order for %1, phoned at %2</source>
+        <extracomment>Screen reader: an order on a block; %1 is &quot;1 pizza&quot; or &quot;3 pizzas&quot;, %2 the time it was phoned in, such as 6:05.</extracomment>
         <translation>pedido de %1, llamada a las %2</translation>
     </message>
     <message>
         <source>your shop</source>
+        <extracomment>Screen reader: what stands on the block: the player&apos;s pizzeria.</extracomment>
         <translation>tu pizzería</translation>
     </message>
     <message>
         <source>the car</source>
+        <extracomment>Screen reader: what stands on the block: the delivery car.</extracomment>
         <translation>el coche</translation>
     </message>
     <message>
         <source>empty</source>
+        <extracomment>Screen reader: a block with nothing on it.</extracomment>
         <translation>vacío</translation>
     </message>
     <message>
         <source>%1: %2</source>
+        <extracomment>Screen reader: %1 is a block (&quot;block 6, 5&quot;), %2 what is on it (a list).</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
+        <extracomment>Screen reader: an order board entry; %1 is the time it was phoned in, %2 the block, %3 &quot;1 pizza&quot; or &quot;3 pizzas&quot;.</extracomment>
         <translation>%1, %2, %3</translation>
     </message>
     <message>
         <source>Delivered %1 on time</source>
+        <extracomment>Screen reader, spoken when it happens: %1 is &quot;1 pizza&quot; or &quot;3 pizzas&quot;.</extracomment>
         <translation>Entrega a tiempo: %1</translation>
     </message>
     <message>
         <source>Delivered %1 late</source>
+        <extracomment>Screen reader, spoken when it happens: %1 is &quot;1 pizza&quot; or &quot;3 pizzas&quot;.</extracomment>
         <translation>Entrega tarde: %1</translation>
     </message>
     <message>
         <source>Order lost: %1 at %2</source>
+        <extracomment>Screen reader, spoken when an order waited too long: %1 is &quot;1 pizza&quot; or &quot;3 pizzas&quot;, %2 the block.</extracomment>
         <translation>Pedido perdido: %1 en la %2</translation>
     </message>
     <message>
         <source>New order: %1 to %2</source>
+        <extracomment>Screen reader, spoken when a customer phones: %1 is &quot;1 pizza&quot; or &quot;3 pizzas&quot;, %2 the block.</extracomment>
         <translation>Nuevo pedido: %1 para la %2</translation>
     </message>
     <message>
         <source>The pizzas are baked: %1 ready</source>
+        <extracomment>Screen reader, spoken when a batch comes out: %1 is how many pizzas are ready now.</extracomment>
         <translation>Pizzas horneadas. Listas: %1</translation>
     </message>
     <message>
         <source>The car is back at the shop</source>
+        <extracomment>Screen reader, spoken when the car is back at the pizzeria.</extracomment>
         <translation>El coche ha vuelto a la pizzería</translation>
     </message>
     <message>
         <source>The day is over</source>
+        <extracomment>Screen reader, spoken when the day ends.</extracomment>
         <translation>El día ha terminado</translation>
     </message>
     <message>
         <source>level %1</source>
+        <extracomment>Screen reader: a help page heading&apos;s level; %1 is 1, 2 or 3.</extracomment>
         <translation>nivel %1</translation>
     </message>
 </context>
@@ -106,26 +129,34 @@
     <name>frmAbout</name>
     <message>
         <source>About Crustopolis</source>
+        <extracomment>Screen reader: the About window&apos;s name.
+----------
+About window: what a screen reader calls the panel above; spoken, never shown.</extracomment>
         <translation>Acerca de Crustopolis</translation>
     </message>
     <message>
         <source>Crustopolis</source>
+        <extracomment>A window&apos;s title, in its title bar and the taskbar.</extracomment>
         <translation>Crustopolis</translation>
     </message>
     <message>
         <source>Crustopolis is free from Brightwick. Enjoy it, and share it with your friends! Visit Brightwick&apos;s web site for more children&apos;s software and for programming tutorials. Try Moonbase Math, where sums land rockets, and Word Garden, where good spelling grows flowers.</source>
+        <extracomment>About window: the text of a 273 x 145 px panel, in Comic Sans MS 9.75 pt italic, wrapped in lines. It must fit: the caption test measures it. Moonbase Math and Word Garden are names of other games and stay as they are.</extracomment>
         <translation>Crustopolis es un regalo de Brightwick. ¡Disfrútalo y compártelo con tus amigos! En la web de Brightwick hay más juegos para niños y cursos de programación. Prueba Moonbase Math, donde las sumas hacen aterrizar cohetes, y Word Garden, donde la buena ortografía hace crecer flores.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
+        <extracomment>About window: a button, 65 x 33 px, in MS Sans Serif 8.25 pt bold. It must fit: the caption test measures it. The letter after &amp; is the button&apos;s Alt key; keep it distinct from the buttons shown with it (translations/glossary.md).</extracomment>
         <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Visit Brightwick&apos;s Web Site</source>
+        <extracomment>About window: a button, 181 x 21 px, in MS Sans Serif 8.25 pt bold. It must fit: the caption test measures it. The letter after &amp; is the button&apos;s Alt key; keep it distinct from the buttons shown with it (translations/glossary.md).</extracomment>
         <translation>&amp;Web de Brightwick</translation>
     </message>
     <message>
         <source>Brightwick logo</source>
+        <extracomment>About window: what a screen reader calls this picture; spoken, never shown.</extracomment>
         <translation>Logotipo de Brightwick</translation>
     </message>
 </context>
@@ -133,166 +164,222 @@
     <name>frmPizza</name>
     <message>
         <source>Time %1</source>
+        <extracomment>Screen reader: the clock&apos;s name and value; %1 is the time, such as 6:13.</extracomment>
         <translation>Hora %1</translation>
     </message>
     <message>
         <source>Sales %1</source>
+        <extracomment>Screen reader: the day&apos;s sales so far; %1 is the amount, such as $85.</extracomment>
         <translation>Ventas %1</translation>
     </message>
     <message>
         <source>Pizzas ready %1</source>
+        <extracomment>Screen reader: %1 is how many baked pizzas wait at the shop.</extracomment>
         <translation>Pizzas listas %1</translation>
     </message>
     <message>
         <source>Pizzas in car %1</source>
+        <extracomment>Screen reader: %1 is how many pizzas the car holds.</extracomment>
         <translation>Pizzas en el coche %1</translation>
     </message>
     <message>
         <source>Pizzas to bake %1</source>
+        <extracomment>Screen reader: the oven&apos;s count; %1 is how many pizzas the next batch will have.</extracomment>
         <translation>Pizzas para hornear %1</translation>
     </message>
     <message>
         <source>Car target %1</source>
+        <extracomment>Screen reader: the block Go sends the car to; %1 is the block, such as (6,14).</extracomment>
         <translation>Destino del coche %1</translation>
     </message>
     <message>
         <source>Order board columns: Time, Location, Pizzas</source>
+        <extracomment>Screen reader: the order board&apos;s column headings, read as one name.</extracomment>
         <translation>Columnas del tablero de pedidos: hora, manzana, pizzas</translation>
     </message>
     <message>
         <source>Car message</source>
+        <extracomment>Screen reader: the car&apos;s message panel&apos;s name while it is empty.
+----------
+Main window: what a screen reader calls this label; spoken, never shown.</extracomment>
         <translation>Mensaje del coche</translation>
     </message>
     <message>
         <source>Crustopolis</source>
+        <extracomment>A window&apos;s title, in its title bar and the taskbar.</extracomment>
         <translation>Crustopolis</translation>
     </message>
     <message>
         <source> Time  Location  Pizzas</source>
+        <extracomment>Main window: the order board&apos;s column headings, 233 x 17 px, in Courier New 9.75 pt bold: each heading starts above its column (the time, the place, the pizzas).</extracomment>
         <translation> Hora  Manzana   Pizzas</translation>
     </message>
     <message>
         <source>Pizzas in Car:</source>
+        <extracomment>Main window: a label, 81 x 33 px, in Arial 9.75 pt bold. It must fit: the caption test measures it.</extracomment>
         <translation>En el
 coche:</translation>
     </message>
     <message>
         <source>Sales</source>
+        <extracomment>Main window: a frame&apos;s caption, 113 x 57 px, in Arial 12 pt bold. It must fit: the caption test measures it.</extracomment>
         <translation>Ventas</translation>
     </message>
     <message>
         <source>Time</source>
+        <extracomment>Main window: a frame&apos;s caption, 121 x 57 px, in Arial 12 pt bold. It must fit: the caption test measures it.</extracomment>
         <translation>Hora</translation>
     </message>
     <message>
         <source>Pizza Oven</source>
+        <extracomment>Main window: a frame&apos;s caption, 113 x 73 px, in Arial 11.25 pt bold. It must fit: the caption test measures it.</extracomment>
         <translation>Horno</translation>
     </message>
     <message>
         <source>Pizzas Ready</source>
+        <extracomment>Main window: a frame&apos;s caption, 121 x 73 px, in Arial 11.25 pt bold. It must fit: the caption test measures it.</extracomment>
         <translation>Pizzas listas</translation>
     </message>
     <message>
         <source>Load Car</source>
+        <extracomment>Main window: the button that puts the ready pizzas in the car (89 x 33 px, Arial 11.25 pt bold).
+----------
+Main window: a button, 89 x 33 px, in Arial 11.25 pt bold. It must fit: the caption test measures it.</extracomment>
         <translation>Cargar</translation>
     </message>
     <message>
         <source>Bake</source>
+        <extracomment>Main window: the oven&apos;s small button that starts baking (41 x 33 px).
+----------
+Main window: a button, 41 x 33 px, in the window&apos;s own font. It must fit: the caption test measures it.</extracomment>
         <translation>¡Ya!</translation>
     </message>
     <message>
         <source>Go</source>
+        <extracomment>Main window: the small button that sends the car to the target block (49 x 15 px).
+----------
+Main window: a button, 49 x 15 px, in the window&apos;s own font. It must fit: the caption test measures it.</extracomment>
         <translation>Ir</translation>
     </message>
     <message>
         <source>Return</source>
+        <extracomment>Main window: the small button that sends the car back to the shop (49 x 15 px).
+----------
+Main window: a button, 49 x 15 px, in the window&apos;s own font. It must fit: the caption test measures it.</extracomment>
         <translation>Volver</translation>
     </message>
     <message>
         <source>&amp;Start</source>
+        <extracomment>Main window: the first button (73 x 33 px, Comic Sans MS 12 pt) before a day. The letter after &amp; is its Alt key; keep the keys of the buttons shown together distinct (translations/glossary.md).
+----------
+Main window: a button, 73 x 33 px, in Comic Sans MS 12 pt. It must fit: the caption test measures it. The letter after &amp; is the button&apos;s Alt key; keep it distinct from the buttons shown with it (translations/glossary.md).</extracomment>
         <translation>&amp;Jugar</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
+        <extracomment>Main window: the first button while the day runs (73 x 33 px, Comic Sans MS 12 pt); &amp; marks its Alt key.</extracomment>
         <translation>&amp;Pausa</translation>
     </message>
     <message>
         <source>&amp;Restart</source>
+        <extracomment>Main window: the first button while the day is paused, to go on (73 x 33 px, Comic Sans MS 12 pt); &amp; marks its Alt key.</extracomment>
         <translation>&amp;Seguir</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
+        <extracomment>Main window: the second button while the day runs; it ends the day (73 x 33 px, Comic Sans MS 12 pt); &amp; marks its Alt key.</extracomment>
         <translation>&amp;Fin</translation>
     </message>
     <message>
         <source>&amp;Info?</source>
+        <extracomment>Main window: a button, 73 x 33 px, in Comic Sans MS 12 pt. It must fit: the caption test measures it. The letter after &amp; is the button&apos;s Alt key; keep it distinct from the buttons shown with it (translations/glossary.md).</extracomment>
         <translation>&amp;Info?</translation>
     </message>
     <message>
         <source>&amp;Help</source>
+        <extracomment>Main window: a button, 73 x 33 px, in Comic Sans MS 12 pt. It must fit: the caption test measures it. The letter after &amp; is the button&apos;s Alt key; keep it distinct from the buttons shown with it (translations/glossary.md).</extracomment>
         <translation>&amp;Ayuda</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
+        <extracomment>Main window: the second button before the first day; the same as &amp;Exit with another Alt key, x (73 x 33 px).
+----------
+Main window: a button, 73 x 33 px, in Comic Sans MS 12 pt. It must fit: the caption test measures it. The letter after &amp; is the button&apos;s Alt key; keep it distinct from the buttons shown with it (translations/glossary.md).</extracomment>
         <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
+        <extracomment>Main window: the second button between days; it ends the game (73 x 33 px, Comic Sans MS 12 pt); &amp; marks its Alt key.</extracomment>
         <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Telephone</source>
+        <extracomment>Main window: what a screen reader calls this picture; spoken, never shown.</extracomment>
         <translation>Teléfono</translation>
     </message>
     <message>
         <source>Car panel</source>
+        <extracomment>Main window: what a screen reader calls this panel; spoken, never shown.</extracomment>
         <translation>Panel del coche</translation>
     </message>
     <message>
         <source>Delivery car</source>
+        <extracomment>Main window: what a screen reader calls this picture; spoken, never shown.</extracomment>
         <translation>Coche de reparto</translation>
     </message>
     <message>
         <source>Car going north or south</source>
+        <extracomment>Main window: what a screen reader calls this picture; spoken, never shown.</extracomment>
         <translation>Coche hacia el norte o el sur</translation>
     </message>
     <message>
         <source>Car going east or west</source>
+        <extracomment>Main window: what a screen reader calls this picture; spoken, never shown.</extracomment>
         <translation>Coche hacia el este o el oeste</translation>
     </message>
     <message>
         <source>City map</source>
+        <extracomment>Main window: what a screen reader calls the city map; spoken, never shown.
+----------
+Screen reader: the map&apos;s name; the help calls it the map too.</extracomment>
         <translation>Plano de la ciudad</translation>
     </message>
     <message>
         <source>Order board</source>
+        <extracomment>Main window: what a screen reader calls the order board; spoken, never shown.</extracomment>
         <translation>Tablero de pedidos</translation>
     </message>
     <message>
         <source>Pizzas to bake</source>
+        <extracomment>Main window: what a screen reader calls these arrows; spoken, never shown.</extracomment>
         <translation>Pizzas para hornear</translation>
     </message>
     <message>
         <source>Target column</source>
+        <extracomment>Main window: what a screen reader calls these arrows; spoken, never shown.</extracomment>
         <translation>Columna de destino</translation>
     </message>
     <message>
         <source>Target row</source>
+        <extracomment>Main window: what a screen reader calls these arrows; spoken, never shown.</extracomment>
         <translation>Fila de destino</translation>
     </message>
     <message>
         <source>Line</source>
+        <extracomment>Main window: what a screen reader calls this line; spoken, never shown.</extracomment>
         <translation>Línea</translation>
     </message>
     <message>
         <source>Car at Crustopolis:
 %1</source>
+        <extracomment>The car&apos;s message panel (153 x 73 px, Comic Sans MS 12 pt, at most 3 lines; the fit test measures every form) at the start of a day. %1 is the shop&apos;s block, such as (6,14), written in the Numbers form. The car is at the pizzeria, not at the city of Crustopolis.</extracomment>
         <translation>Coche en Crustopolis:
 %1</translation>
     </message>
     <message>
         <source>Car Going To:
 %1</source>
+        <extracomment>The car&apos;s message while it drives to a customer; %1 is the target block, in the Numbers form. 153 x 73 px, Comic Sans MS 12 pt.</extracomment>
         <translation>El coche va a:
 %1</translation>
     </message>
@@ -300,6 +387,7 @@ coche:</translation>
         <source>Car Returning
 To Crustopolis:
 %1</source>
+        <extracomment>The car&apos;s message while it drives back; %1 is the shop&apos;s block, in the Numbers form. 153 x 73 px, Comic Sans MS 12 pt, 3 lines.</extracomment>
         <translation>El coche vuelve
 a Crustopolis:
 %1</translation>
@@ -307,46 +395,56 @@ a Crustopolis:
     <message>
         <source>Car at Crustopolis
 %1</source>
+        <extracomment>The car&apos;s message when it is back at the pizzeria; %1 is the shop&apos;s block. 153 x 73 px, Comic Sans MS 12 pt.</extracomment>
         <translation>Coche en Crustopolis
 %1</translation>
     </message>
     <message>
         <source>Car at %1</source>
+        <extracomment>The first line of the car&apos;s message at a customer&apos;s block; %1 is the block, in the Numbers form. 153 px wide, Comic Sans MS 12 pt.</extracomment>
         <translation>Coche en %1</translation>
     </message>
     <message>
         <source>No Pizza Wanted</source>
+        <extracomment>The car&apos;s message, second line: nobody at this block ordered a pizza. 153 px wide, Comic Sans MS 12 pt.</extracomment>
         <translation>Aquí no hay pedido</translation>
     </message>
     <message>
         <source>Not Enough Pizzas</source>
+        <extracomment>The car&apos;s message, second line: the car holds fewer pizzas than the order. 153 px wide, Comic Sans MS 12 pt.</extracomment>
         <translation>Faltan pizzas</translation>
     </message>
     <message>
         <source>Delivered 1 Pizza</source>
+        <extracomment>The car&apos;s message, second line, after delivering one pizza. 153 px wide, Comic Sans MS 12 pt.</extracomment>
         <translation>1 pizza entregada</translation>
     </message>
     <message>
         <source>Delivered %1 Pizzas</source>
+        <extracomment>The car&apos;s message, second line; %1 is the number of pizzas delivered (2 to 10). 153 px wide.</extracomment>
         <translation>%1 pizzas entregadas</translation>
     </message>
     <message>
         <source>Late Delivery!</source>
+        <extracomment>The car&apos;s message, last line: the order was delivered after its time. 153 px wide.</extracomment>
         <translation>¡Tarde!</translation>
     </message>
     <message>
         <source>On-Time Delivery</source>
+        <extracomment>The car&apos;s message, last line: the order was delivered in time. 153 px wide.</extracomment>
         <translation>¡A tiempo!</translation>
     </message>
     <message>
         <source>1 Pizza
 Out At %1</source>
+        <extracomment>The oven&apos;s message while one pizza bakes (97 x 41 px, Arial 12 pt bold, 2 lines); %1 is the time it comes out, such as 6:45.</extracomment>
         <translation>1 pizza
 lista %1</translation>
     </message>
     <message>
         <source>%1 Pizzas
 Out At %2</source>
+        <extracomment>The oven&apos;s message while a batch bakes (97 x 41 px, Arial 12 pt bold, 2 lines); %1 is how many (2 to 8), %2 the time they come out, such as 6:45.</extracomment>
         <translation>%1 pizzas
 listas %2</translation>
     </message>
@@ -355,82 +453,102 @@ listas %2</translation>
     <name>frmSales</name>
     <message>
         <source>%1: %2</source>
+        <extracomment>Screen reader: a result read with its caption; %1 is the caption (&quot;Total Sales&quot;), %2 the amount.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
         <source>Sales Results</source>
+        <extracomment>A window&apos;s title, in its title bar and the taskbar.</extracomment>
         <translation>Resultados del día</translation>
     </message>
     <message>
         <source>Crustopolis</source>
+        <extracomment>Results window: a label, 217 x 41 px, in Comic Sans MS 24 pt bold. It must fit: the caption test measures it.</extracomment>
         <translation>Crustopolis</translation>
     </message>
     <message>
         <source>Start - 6:00</source>
+        <extracomment>Results window: a label, 89 x 25 px, in Times New Roman 14.25 pt. It must fit: the caption test measures it.</extracomment>
         <translation>De 6:00</translation>
     </message>
     <message>
         <source>Sales</source>
+        <extracomment>Results window: a label, 113 x 25 px, in Arial 14.25 pt bold. It must fit: the caption test measures it.</extracomment>
         <translation>Ventas</translation>
     </message>
     <message>
         <source>Costs</source>
+        <extracomment>Results window: a label, 113 x 25 px, in Arial 14.25 pt bold. It must fit: the caption test measures it.</extracomment>
         <translation>Costes</translation>
     </message>
     <message>
         <source>Total Sales</source>
+        <extracomment>Results window: a label, 145 x 17 px, in Arial 9.75 pt. It must fit: the caption test measures it.</extracomment>
         <translation>Total de ventas</translation>
     </message>
     <message>
         <source>Total Costs</source>
+        <extracomment>Results window: a label, 145 x 17 px, in Arial 9.75 pt. It must fit: the caption test measures it.</extracomment>
         <translation>Total de costes</translation>
     </message>
     <message>
         <source>Total Profit</source>
+        <extracomment>Results window: a label, 89 x 25 px, in Arial 12 pt. It must fit: the caption test measures it.</extracomment>
         <translation>Beneficio</translation>
     </message>
     <message>
         <source>Hourly Profit</source>
+        <extracomment>Results window: a label, 89 x 25 px, in Arial 12 pt. It must fit: the caption test measures it.</extracomment>
         <translation>Por hora</translation>
     </message>
     <message>
         <source>Return to Crustopolis</source>
+        <extracomment>Results window: a button, 177 x 25 px, in Arial 9.75 pt. It must fit: the caption test measures it.</extracomment>
         <translation>Volver a Crustopolis</translation>
     </message>
     <message>
         <source>Title band</source>
+        <extracomment>Results window: what a screen reader calls the coloured band behind the title; spoken, never shown.</extracomment>
         <translation>Banda del título</translation>
     </message>
     <message>
         <source>Pizza</source>
+        <extracomment>Results window: what a screen reader calls the pizza pictures beside the title; spoken, never shown.</extracomment>
         <translation>Pizza</translation>
     </message>
     <message>
         <source>Line</source>
+        <extracomment>Results window: what a screen reader calls this line; spoken, never shown.</extracomment>
         <translation>Línea</translation>
     </message>
     <message>
         <source>End - %1</source>
+        <extracomment>Results window: when the day ended (97 x 17 px, Times New Roman 14.25 pt); %1 is a time such as 11:00.</extracomment>
         <translation>a %1</translation>
     </message>
     <message>
         <source>%1 On-Time Deliveries</source>
+        <extracomment>Results window: %1 is the number of pizzas delivered in time, with a space before it (145 x 17 px, Arial 9.75 pt).</extracomment>
         <translation>%1 a tiempo</translation>
     </message>
     <message>
         <source>%1 Late Deliveries</source>
+        <extracomment>Results window: %1 is the number of pizzas delivered late (145 x 17 px, Arial 9.75 pt).</extracomment>
         <translation>%1 tarde</translation>
     </message>
     <message>
         <source>%1 Pizzas Baked</source>
+        <extracomment>Results window: %1 is the number of pizzas baked (145 x 17 px, Arial 9.75 pt).</extracomment>
         <translation>%1 pizzas horneadas</translation>
     </message>
     <message>
         <source>%1 Units Driven</source>
+        <extracomment>Results window: %1 is how many blocks the car drove (145 x 17 px, Arial 9.75 pt).</extracomment>
         <translation>%1 manzanas de ruta</translation>
     </message>
     <message>
         <source>%1 Missed Deliveries</source>
+        <extracomment>Results window: %1 counts pizzas ordered but never delivered, not orders (145 x 17 px, Arial 9.75 pt).</extracomment>
         <translation>%1 pedidos perdidos</translation>
     </message>
 </context>
@@ -438,10 +556,12 @@ listas %2</translation>
     <name>windows::HelpViewer</name>
     <message>
         <source>&lt;h2&gt;Oops! The help pages are missing.&lt;/h2&gt;&lt;p&gt;Crustopolis could not open its help file &lt;b&gt;%1&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;It should be in the same folder as the game. The game goes on as before; ask a grown-up to put the help file back.&lt;/p&gt;&lt;p&gt;&lt;small&gt;Looked for: %2&lt;/small&gt;&lt;/p&gt;</source>
+        <extracomment>The help window&apos;s page when its file cannot be read (HTML; keep the tags). %1 is the file&apos;s name, %2 the full path looked for.</extracomment>
         <translation>&lt;h2&gt;¡Vaya! Faltan las páginas de ayuda.&lt;/h2&gt;&lt;p&gt;Crustopolis no pudo abrir su archivo de ayuda &lt;b&gt;%1&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Debería estar en la misma carpeta que el juego. El juego sigue como antes; pide a un adulto que vuelva a poner el archivo de ayuda.&lt;/p&gt;&lt;p&gt;&lt;small&gt;Buscado en: %2&lt;/small&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Crustopolis Help</source>
+        <extracomment>The help window&apos;s title, in its title bar and the taskbar.</extracomment>
         <translation>Ayuda de Crustopolis</translation>
     </message>
 </context>

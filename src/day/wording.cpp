@@ -21,66 +21,147 @@ namespace {
 
 constexpr std::array table{
     // The main window's buttons, as the day goes on.
+    //: Main window: the first button (73 x 33 px, Comic Sans MS 12 pt) before a day. The letter
+    //: after & is its Alt key; keep the keys of the buttons shown together distinct
+    //: (translations/glossary.md).
     Wording{MessageId::start, WORDING("frmPizza", "&Start")},
+    //: Main window: the first button while the day runs (73 x 33 px, Comic Sans MS 12 pt); & marks
+    //: its Alt key.
     Wording{MessageId::pause, WORDING("frmPizza", "&Pause")},
+    //: Main window: the first button while the day is paused, to go on (73 x 33 px, Comic Sans MS
+    //: 12 pt); & marks its Alt key.
     Wording{MessageId::restart, WORDING("frmPizza", "&Restart")},
+    //: Main window: the second button while the day runs; it ends the day (73 x 33 px, Comic Sans
+    //: MS 12 pt); & marks its Alt key.
     Wording{MessageId::stop, WORDING("frmPizza", "&Stop")},
+    //: Main window: the second button between days; it ends the game (73 x 33 px, Comic Sans MS 12
+    //: pt); & marks its Alt key.
     Wording{MessageId::exit, WORDING("frmPizza", "&Exit")},
+    //: Main window: the second button before the first day; the same as &Exit with another Alt key,
+    //: x (73 x 33 px).
     Wording{MessageId::exitBeforeShop, WORDING("frmPizza", "E&xit")},  // until a day has placed the shop
+    //: Main window: the button that puts the ready pizzas in the car (89 x 33 px, Arial 11.25 pt
+    //: bold).
     Wording{MessageId::loadCar, WORDING("frmPizza", "Load Car")},
+    //: Main window: the small button that sends the car to the target block (49 x 15 px).
     Wording{MessageId::go, WORDING("frmPizza", "Go")},
+    //: Main window: the small button that sends the car back to the shop (49 x 15 px).
     Wording{MessageId::returnHome, WORDING("frmPizza", "Return")},
+    //: Main window: the oven's small button that starts baking (41 x 33 px).
     Wording{MessageId::bake, WORDING("frmPizza", "Bake")},
     // The car's message; %1 is a block, "(6,5)".
+    //: The car's message panel (153 x 73 px, Comic Sans MS 12 pt, at most 3 lines; the fit test
+    //: measures every form) at the start of a day. %1 is the shop's block, such as (6,14), written
+    //: in the Numbers form. The car is at the pizzeria, not at the city of Crustopolis.
     Wording{MessageId::carReadyAtShop, WORDING("frmPizza", "Car at Crustopolis:\n%1")},
+    //: The car's message while it drives to a customer; %1 is the target block, in the Numbers
+    //: form. 153 x 73 px, Comic Sans MS 12 pt.
     Wording{MessageId::carGoingTo, WORDING("frmPizza", "Car Going To:\n%1")},
+    //: The car's message while it drives back; %1 is the shop's block, in the Numbers form. 153 x
+    //: 73 px, Comic Sans MS 12 pt, 3 lines.
     Wording{MessageId::carReturning, WORDING("frmPizza", "Car Returning\nTo Crustopolis:\n%1")},
+    //: The car's message when it is back at the pizzeria; %1 is the shop's block. 153 x 73 px,
+    //: Comic Sans MS 12 pt.
     Wording{MessageId::carBackAtShop, WORDING("frmPizza", "Car at Crustopolis\n%1")},
+    //: The first line of the car's message at a customer's block; %1 is the block, in the Numbers
+    //: form. 153 px wide, Comic Sans MS 12 pt.
     Wording{MessageId::carAt, WORDING("frmPizza", "Car at %1")},
+    //: The car's message, second line: nobody at this block ordered a pizza. 153 px wide, Comic
+    //: Sans MS 12 pt.
     Wording{MessageId::noPizzaWanted, WORDING("frmPizza", "No Pizza Wanted")},
+    //: The car's message, second line: the car holds fewer pizzas than the order. 153 px wide,
+    //: Comic Sans MS 12 pt.
     Wording{MessageId::notEnoughPizzas, WORDING("frmPizza", "Not Enough Pizzas")},
+    //: The car's message, second line, after delivering one pizza. 153 px wide, Comic Sans MS 12
+    //: pt.
     Wording{MessageId::deliveredOnePizza, WORDING("frmPizza", "Delivered 1 Pizza")},
+    //: The car's message, second line; %1 is the number of pizzas delivered (2 to 10). 153 px wide.
     Wording{MessageId::deliveredPizzas, WORDING("frmPizza", "Delivered %1 Pizzas")},
+    //: The car's message, last line: the order was delivered after its time. 153 px wide.
     Wording{MessageId::lateDelivery, WORDING("frmPizza", "Late Delivery!")},
+    //: The car's message, last line: the order was delivered in time. 153 px wide.
     Wording{MessageId::onTimeDelivery, WORDING("frmPizza", "On-Time Delivery")},
     // The oven's message; the last place is the time the batch comes out, "6:45".
+    //: The oven's message while one pizza bakes (97 x 41 px, Arial 12 pt bold, 2 lines); %1 is the
+    //: time it comes out, such as 6:45.
     Wording{MessageId::ovenOnePizza, WORDING("frmPizza", "1 Pizza\nOut At %1")},
+    //: The oven's message while a batch bakes (97 x 41 px, Arial 12 pt bold, 2 lines); %1 is how
+    //: many (2 to 8), %2 the time they come out, such as 6:45.
     Wording{MessageId::ovenPizzas, WORDING("frmPizza", "%1 Pizzas\nOut At %2")},
     // The results window's counts, each with a space before a number that is not negative.
+    //: Results window: when the day ended (97 x 17 px, Times New Roman 14.25 pt); %1 is a time such
+    //: as 11:00.
     Wording{MessageId::endTime, WORDING("frmSales", "End - %1")},
+    //: Results window: %1 is the number of pizzas delivered in time, with a space before it (145 x
+    //: 17 px, Arial 9.75 pt).
     Wording{MessageId::onTimeDeliveries, WORDING("frmSales", "%1 On-Time Deliveries")},
+    //: Results window: %1 is the number of pizzas delivered late (145 x 17 px, Arial 9.75 pt).
     Wording{MessageId::lateDeliveries, WORDING("frmSales", "%1 Late Deliveries")},
+    //: Results window: %1 is the number of pizzas baked (145 x 17 px, Arial 9.75 pt).
     Wording{MessageId::pizzasBaked, WORDING("frmSales", "%1 Pizzas Baked")},
+    //: Results window: %1 is how many blocks the car drove (145 x 17 px, Arial 9.75 pt).
     Wording{MessageId::unitsDriven, WORDING("frmSales", "%1 Units Driven")},
+    //: Results window: %1 counts pizzas ordered but never delivered, not orders (145 x 17 px, Arial
+    //: 9.75 pt).
     Wording{MessageId::missedDeliveries, WORDING("frmSales", "%1 Missed Deliveries")},
     // The message box; the web address follows the text after a blank line.
+    //: A message box's title, when the web site cannot be opened.
     Wording{MessageId::onlineErrorTitle, WORDING("MessageBox", "On-Line Access Error")},
+    //: A message box's text, followed by a blank line and the web address. No length limit.
     Wording{MessageId::onlineErrorText,
             WORDING("MessageBox",
                     "An error has occurred trying to go on-line. Try connecting to the internet in your "
                     "usual manner and connect to:")},
     // The screen reader.
+    //: Screen reader: a block of the map; %1 is its column, %2 its row (numbers 1 to 20).
     Wording{MessageId::block, WORDING("ScreenReader", "block %1, %2")},
+    //: Screen reader: one pizza, inside other sentences.
     Wording{MessageId::onePizza, WORDING("ScreenReader", "1 pizza")},
+    //: Screen reader: %1 (2 or more) pizzas, inside other sentences.
     Wording{MessageId::pizzas, WORDING("ScreenReader", "%1 pizzas")},
+    //: Screen reader: an order on a block; %1 is "1 pizza" or "3 pizzas", %2 the time it was phoned
+    //: in, such as 6:05.
     Wording{MessageId::orderPhoned, WORDING("ScreenReader", "order for %1, phoned at %2")},
+    //: Screen reader: what stands on the block: the player's pizzeria.
     Wording{MessageId::yourShop, WORDING("ScreenReader", "your shop")},
+    //: Screen reader: what stands on the block: the delivery car.
     Wording{MessageId::theCar, WORDING("ScreenReader", "the car")},
+    //: Screen reader: a block with nothing on it.
     Wording{MessageId::emptyBlock, WORDING("ScreenReader", "empty")},
+    //: Screen reader: %1 is a block ("block 6, 5"), %2 what is on it (a list).
     Wording{MessageId::blockHolds, WORDING("ScreenReader", "%1: %2")},
+    //: Screen reader: an order board entry; %1 is the time it was phoned in, %2 the block, %3 "1
+    //: pizza" or "3 pizzas".
     Wording{MessageId::orderEntry, WORDING("ScreenReader", "%1, %2, %3")},
+    //: Screen reader, spoken when it happens: %1 is "1 pizza" or "3 pizzas".
     Wording{MessageId::deliveredOnTime, WORDING("ScreenReader", "Delivered %1 on time")},
+    //: Screen reader, spoken when it happens: %1 is "1 pizza" or "3 pizzas".
     Wording{MessageId::deliveredLate, WORDING("ScreenReader", "Delivered %1 late")},
+    //: Screen reader, spoken when an order waited too long: %1 is "1 pizza" or "3 pizzas", %2 the
+    //: block.
     Wording{MessageId::orderLost, WORDING("ScreenReader", "Order lost: %1 at %2")},
+    //: Screen reader, spoken when a customer phones: %1 is "1 pizza" or "3 pizzas", %2 the block.
     Wording{MessageId::newOrder, WORDING("ScreenReader", "New order: %1 to %2")},
+    //: Screen reader, spoken when a batch comes out: %1 is how many pizzas are ready now.
     Wording{MessageId::pizzasBakedReady, WORDING("ScreenReader", "The pizzas are baked: %1 ready")},
+    //: Screen reader, spoken when the car is back at the pizzeria.
     Wording{MessageId::carBack, WORDING("ScreenReader", "The car is back at the shop")},
+    //: Screen reader, spoken when the day ends.
     Wording{MessageId::dayOver, WORDING("ScreenReader", "The day is over")},
     // How numbers are written. %1 is an amount's digits, grouped by the separator; a place is a
     // block's x (%1) and y (%2).
+    //: How an amount of dollars is written, in the windows: %1 is its digits, already grouped. Put
+    //: the symbol where your language puts it: "%1 $" gives 1.250 $. Use a no-break space so it
+    //: never breaks.
     Wording{MessageId::moneyForm, WORDING("Numbers", "$%1")},
+    //: A loss: as the amount above, with the minus sign, such as "-%1 $".
     Wording{MessageId::negativeMoneyForm, WORDING("Numbers", "-$%1")},
+    //: What goes between groups of three digits in an amount: "." gives 1.250, a narrow no-break
+    //: space gives 1 250.
     Wording{MessageId::thousandsSeparator, WORDING("Numbers", ",")},
+    //: How a block is written in the windows, as your schools write a point: %1 is its column, %2
+    //: its row. (%1|%2) gives (3|5); (%1 ; %2) gives (3 ; 5). The widest, (20,20), must fit the
+    //: order board and the car's message.
     Wording{MessageId::placeForm, WORDING("Numbers", "(%1,%2)")},
 };
 

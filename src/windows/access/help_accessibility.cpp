@@ -72,6 +72,7 @@ public:
         if (t == QAccessible::Name) return part_.text;
         // Qt's bridge passes on no attributes, so the heading's level is said in its description.
         if (t == QAccessible::Description && !isLink())
+            //: Screen reader: a help page heading's level; %1 is 1, 2 or 3.
             return SpeechText::tr("level %1").arg(part_.level);
         return {};
     }

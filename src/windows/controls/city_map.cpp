@@ -37,6 +37,7 @@ void paintAxisLabel(QPainter& p, int i, Qt::Alignment align) {
 
 CityMap::CityMap(QWidget* parent) : QWidget(parent) {
     installAccessibility();  // before anything asks for the map's accessible interface
+    //: Screen reader: the map's name; the help calls it the map too.
     setAccessibleName(MainWindowText::tr("City map"));
     setFixedSize(day::MapSize, day::MapSize);
     // The map's own font (the main window's), used by the digits and the axis numbers.

@@ -24,6 +24,7 @@ AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent) {
     setAccessibleRole(*this, QAccessible::Dialog);
     buildWindow(*this, aboutLayout());
     // The title is the game's name, as the main window's; the name says what this window is.
+    //: Screen reader: the About window's name.
     setAccessibleName(AboutWindowText::tr("About Crustopolis"));
     auto& text = widget<ThreeDPanel>(*this, WidgetId::aboutText);
     setAccessibleRole(text, QAccessible::StaticText);

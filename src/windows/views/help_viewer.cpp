@@ -28,6 +28,8 @@ QString resolved(const QString& path) {
 }
 
 QString unreadableMessage(const QString& path) {
+    //: The help window's page when its file cannot be read (HTML; keep the tags). %1 is the
+    //: file's name, %2 the full path looked for.
     return HelpViewer::tr(
                "<h2>Oops! The help pages are missing.</h2>"
                "<p>Crustopolis could not open its help file <b>%1</b>.</p>"
@@ -50,6 +52,7 @@ std::vector<QRect> controlsOf(const QWidget& game) {
 
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("helpViewer"));
+    //: The help window's title, in its title bar and the taskbar.
     setWindowTitle(tr("Crustopolis Help"));
     resize(560, 520);
     browser_->setObjectName(QStringLiteral("helpText"));

@@ -35,11 +35,17 @@ struct ValueName {
     const char* caption;
 };
 constexpr ValueName valueNames[] = {
+    //: Screen reader: the clock's name and value; %1 is the time, such as 6:13.
     {day::El::clock, QT_TRANSLATE_NOOP("frmPizza", "Time %1")},
+    //: Screen reader: the day's sales so far; %1 is the amount, such as $85.
     {day::El::sales, QT_TRANSLATE_NOOP("frmPizza", "Sales %1")},
+    //: Screen reader: %1 is how many baked pizzas wait at the shop.
     {day::El::readyCount, QT_TRANSLATE_NOOP("frmPizza", "Pizzas ready %1")},
+    //: Screen reader: %1 is how many pizzas the car holds.
     {day::El::carCount, QT_TRANSLATE_NOOP("frmPizza", "Pizzas in car %1")},
+    //: Screen reader: the oven's count; %1 is how many pizzas the next batch will have.
     {day::El::ovenCountText, QT_TRANSLATE_NOOP("frmPizza", "Pizzas to bake %1")},
+    //: Screen reader: the block Go sends the car to; %1 is the block, such as (6,14).
     {day::El::targetText, QT_TRANSLATE_NOOP("frmPizza", "Car target %1")},
     {day::El::ovenMessage, ""},
     {day::El::carMessage, ""},
@@ -88,6 +94,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     leaveOutOfReading(widget(*this, WidgetId::carCountCaption));  // "Pizzas in Car:" is read with its figure
     QWidget& heading = widget(*this, WidgetId::orderBoardHeading);
     setAccessibleRole(heading, QAccessible::ColumnHeader);
+    //: Screen reader: the order board's column headings, read as one name.
     heading.setAccessibleName(MainWindowText::tr("Order board columns: Time, Location, Pizzas"));
     keepAccessibleName(heading);
 
@@ -139,6 +146,7 @@ void MainWindow::syncAccessibleValues(const day::Day& day, const day::Elements& 
         // sync() has just shown the caption in the player's language.
         QString value = model[label].caption ? w.text().simplified() : QString();
         QString name = *caption ? MainWindowText::tr(caption).arg(value) : value;
+        //: Screen reader: the car's message panel's name while it is empty.
         if (name.isEmpty()) name = MainWindowText::tr("Car message");
         if (w.accessibleName() != name) w.setAccessibleName(name);
     }

@@ -73,6 +73,8 @@ void ResultsWindow::fill(const day::Results& results) {
     hourlyProfit.setVisible(hourly);
     for (const auto& [caption, figure] : pairs) {
         auto& w = widget<QLabel>(*this, figure);
+        //: Screen reader: a result read with its caption; %1 is the caption ("Total Sales"), %2
+        //: the amount.
         const QString name = ResultsWindowText::tr("%1: %2").arg(widget<QLabel>(*this, caption).text().simplified(),
                                                                  w.text().simplified());
         if (w.accessibleName() != name) w.setAccessibleName(name);
