@@ -159,6 +159,11 @@ About window: what a screen reader calls the panel above; spoken, never shown.</
         <extracomment>About window: what a screen reader calls this picture; spoken, never shown.</extracomment>
         <translation>Brightwick-Logo</translation>
     </message>
+    <message>
+        <source>software for bright kids</source>
+        <extracomment>About window: the line under &quot;Brightwick&quot; in the maker&apos;s logo, white on dark blue, 12 px bold on a picture 180 px wide; a longer line is drawn smaller.</extracomment>
+        <translation>Software für kluge Köpfe</translation>
+    </message>
 </context>
 <context>
     <name>frmPizza</name>

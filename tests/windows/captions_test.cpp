@@ -29,6 +29,7 @@
 #include "windows/views/about_window.h"
 #include "windows/text/captions.h"
 #include "windows/controls/group_frame.h"
+#include "windows/controls/pictures.h"
 #include "windows/views/layout.h"
 #include "windows/views/layout_builder.h"
 #include "windows/views/main_window.h"
@@ -317,6 +318,18 @@ TEST_P(InLanguage, MessagesAndSentencesAreWordedInTheLanguage) {
     const std::vector<day::Message> said = day::announcements(before, after);
     ASSERT_EQ(said.size(), 1u);
     EXPECT_EQ(windows::translated(said[0]), QString::fromUtf8(expected->newOrder));
+}
+
+// The logo's line under the maker's name is the language's, and shrinks rather than spill.
+TEST_P(InLanguage, TheLogoLineSpeaksTheLanguage) {
+    const QString tagline = windows::translated("frmAbout", "software for bright kids");
+    const QByteArray svg = windows::pictures::logoWithTagline(tagline);
+    ASSERT_TRUE(svg.contains(">" + tagline.toHtmlEscaped().toUtf8() + "<")) << tagline.toStdString();
+    QFile original(windows::pictures::logo);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    if (std::string_view(GetParam()) == "en") EXPECT_EQ(svg, original.readAll()) << "English keeps the drawing as it is";
+    const QByteArray tooLong = windows::pictures::logoWithTagline(QString(40, u'W'));
+    EXPECT_FALSE(tooLong.contains("font-size=\"12\" font-weight=\"bold\" fill=\"#ffffff\">W"));
 }
 
 // Swiss German is the German catalogue as Swiss schools write it: "ss" for "ß" everywhere.

@@ -17,6 +17,13 @@ void Picture::setDrawing(const QString& resource) {
     update();
 }
 
+void Picture::setDrawingData(const QByteArray& svg) {
+    drawing_.load(svg);
+    drawing_.setAspectRatioMode(Qt::IgnoreAspectRatio);
+    image_ = {};
+    update();
+}
+
 void Picture::setImage(const QImage& image) {
     image_ = image;
     update();

@@ -13,6 +13,8 @@ public:
     explicit Picture(QWidget* parent = nullptr);
     // A drawing from the resources, e.g. ":/pictures/phone.svg".
     void setDrawing(const QString& resource);
+    // A drawing from its SVG text.
+    void setDrawingData(const QByteArray& svg);
     void setImage(const QImage& image);
     const QImage& image() const { return image_; }
 

@@ -1,6 +1,7 @@
 // The program's own drawings, compiled into the windows library as Qt resources.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace windows {
@@ -14,6 +15,11 @@ inline const QString carSide = QStringLiteral(":/pictures/car_side.svg");
 inline const QString pizzaTray = QStringLiteral(":/pictures/pizza_tray.svg");
 inline const QString pizzaIcon = QStringLiteral(":/pictures/pizza_icon.svg");
 inline const QString logo = QStringLiteral(":/pictures/logo.svg");
+
+// The logo with its line under the maker's name in the player's language: the drawing's own
+// "software for bright kids" replaced, and made smaller where a translation is wider than the
+// drawing.
+QByteArray logoWithTagline(const QString& tagline);
 }  // namespace pictures
 
 }  // namespace windows
