@@ -52,10 +52,35 @@ TEST_F(ButtonsTest, AccessKeyFollowsTheCaption) {
         threeD->setText(s.caption);
         clicks.clear();
         QTest::keyClick(&window, s.formerKey, Qt::AltModifier);
-        QTest::qWait(200);  // a shortcut presses the button a moment after the key
         EXPECT_EQ(clicks.count(), 0) << "the former key no longer presses it";
         QTest::keyClick(&window, s.key, Qt::AltModifier);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return clicks.count() == 1; }));
+        QCoreApplication::processEvents();  // the action runs once the key's event is over
+        EXPECT_EQ(clicks.count(), 1);
+    }
+}
+
+// A key presses a button as fast as a click: the action runs as soon as the key's event is over
+// (no 100 ms animation first), and the button shows itself pressed for a moment. The focus stays
+// where it was.
+TEST_F(ButtonsTest, AccessKeysAndEnterPressAtOnceAndShowThePress) {
+    threeD->setText("&Start");
+    push->setText("&Bake");
+    for (QAbstractButton* button : {static_cast<QAbstractButton*>(threeD), static_cast<QAbstractButton*>(push)}) {
+        SCOPED_TRACE(button->text().toStdString());
+        QSignalSpy clicks(button, &QAbstractButton::clicked);
+        window.setFocus();
+        QTest::keyClick(&window, button == threeD ? Qt::Key_S : Qt::Key_B, Qt::AltModifier);
+        EXPECT_TRUE(button->isDown()) << "it looks pressed at once";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(clicks.count(), 1) << "at once, not after an animation";
+        EXPECT_TRUE(button->isDown()) << "and it looks pressed";
+        EXPECT_FALSE(button->hasFocus());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !button->isDown(); })) << "then it comes up";
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(clicks.count(), 2) << "Enter too";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !button->isDown(); }));
     }
 }
 

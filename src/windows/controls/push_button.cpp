@@ -4,6 +4,8 @@
 
 #include <QKeyEvent>
 
+#include "windows/controls/press_at_once.h"
+
 namespace windows {
 
 PushButton::PushButton(QWidget* parent) : QPushButton(parent) {
@@ -13,10 +15,15 @@ PushButton::PushButton(QWidget* parent) : QPushButton(parent) {
 
 void PushButton::keyPressEvent(QKeyEvent* event) {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
-        animateClick();
+        pressAtOnce(*this);
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+// Alt with the caption's letter presses the button at once, as a click does.
+bool PushButton::event(QEvent* event) {
+    return pressAccessKeyAtOnce(*this, event) || QPushButton::event(event);
 }
 
 }  // namespace windows

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "windows/controls/bevel.h"
+#include "windows/controls/press_at_once.h"
 
 namespace windows {
 
@@ -22,7 +23,7 @@ QSize ThreeDButton::sizeHint() const {
 void ThreeDButton::keyPressEvent(QKeyEvent* event) {
     // Enter presses the focused button, as Space does.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
-        animateClick();
+        pressAtOnce(*this);
         return;
     }
     QAbstractButton::keyPressEvent(event);
@@ -55,6 +56,11 @@ void ThreeDButton::paintEvent(QPaintEvent*) {
         QRect focus = p.boundingRect(textRect, flags, text()).adjusted(-2, -1, 2, 1) & textRect;
         drawFocusRect(p, focus, pal.color(QPalette::ButtonText));
     }
+}
+
+// Alt with the caption's letter presses the button at once, as a click does.
+bool ThreeDButton::event(QEvent* event) {
+    return pressAccessKeyAtOnce(*this, event) || QAbstractButton::event(event);
 }
 
 }  // namespace windows
