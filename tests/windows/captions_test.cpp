@@ -354,7 +354,7 @@ TEST(SwissGerman, WritesSsWhereGermanWritesEszett) {
     EXPECT_GT(eszetts, 0) << "no German caption with \"ß\" left to show the difference";
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, InLanguage, ::testing::Values("en", "de", "de_CH", "fr", "es"));
-INSTANTIATE_TEST_SUITE_P(Languages, TranslatedLanguage, ::testing::Values("de", "fr", "es"));
+INSTANTIATE_TEST_SUITE_P(Languages, InLanguage, ::testing::Values("en", "de", "de_CH", "fr", "es", "pt_BR", "it"));
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedLanguage, ::testing::Values("de", "fr", "es", "pt_BR", "it"));
 
 }  // namespace
