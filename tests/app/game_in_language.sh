@@ -30,6 +30,8 @@ check() {
     de|de_CH) words="no|Brightwicks Webseite|Pizzaofen, &Start|Ergebnis des Tages, Zurück nach Crustopolis" ;;
     fr) words="no|Site de Brightwick|Four à pizza, &Jouer|Résultats du jour, Retour à Crustopolis" ;;
     es) words="no|Web de Brightwick|Horno, &Jugar|Resultados del día, Volver a Crustopolis" ;;
+    pt_BR) words="no|Site da Brightwick|Forno, &Jogar|Resultado do dia, Voltar para Crustopolis" ;;
+    it) words="no|Sito di Brightwick|Forno, &Gioca|Risultati della giornata, Torna a Crustopolis" ;;
     esac
     printf '%s\n' "$words" | {
         IFS='|' read -r english about main results
@@ -43,6 +45,7 @@ check() {
 }
 
 en="Crustopolis Help" de="Crustopolis-Hilfe" fr="Aide de Crustopolis" es="Ayuda de Crustopolis"
+pt_BR="Ajuda de Crustopolis" it="Guida di Crustopolis"
 check "LANG=C.UTF-8" "" en "$en" Cancel ""
 check "LANG=C" "" en "$en" Cancel ""
 check "LANGUAGE=en LANG=de_DE.UTF-8" "" en "$en" Cancel ""
@@ -53,6 +56,10 @@ check "LANG=de_CH.UTF-8" "" de_CH "$de" Abbrechen ""
 check "LC_ALL=fr_FR.UTF-8" "" fr "$fr" Annuler ""
 check "LANG=de_DE.UTF-8 LC_MESSAGES=es_ES.UTF-8" "" es "$es" Cancelar ""
 check "LANG=es_MX.UTF-8" "" es "$es" Cancelar ""
+check "LANG=pt_BR.UTF-8" "" pt_BR "$pt_BR" Cancelar ""
+check "LANG=pt_PT.UTF-8" "" pt_BR "$pt_BR" Cancelar ""
+check "LANG=it_IT.UTF-8" "" it "$it" Annulla ""
+check "LANG=de_DE.UTF-8" "--lang pt-BR" pt_BR "$pt_BR" Cancelar ""
 check "LANG=nl_NL.UTF-8" "" en "$en" Cancel ""
 check "LANGUAGE=nl:fr LANG=nl_NL.UTF-8" "" fr "$fr" Annuler ""
 check "LANG=de_DE.UTF-8" "--lang fr" fr "$fr" Annuler ""

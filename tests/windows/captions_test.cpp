@@ -304,6 +304,10 @@ TEST_P(InLanguage, MessagesAndSentencesAreWordedInTheLanguage) {
          "-1'250\u00A0$"},
         {"es", "Coche en (6, 5)|1 pizza entregada|¡Tarde!", "3 pizzas|listas 6:45", "Nuevo pedido: 3 pizzas para la manzana 6, 5",
          "-1.250\u00A0$"},
+        {"pt_BR", "Carro em (6,\u00A05)|1 pizza entregue|Com atraso!", "3 pizzas|às 6:45",
+         "Novo pedido: 3 pizzas para a quadra 6, 5", "-$\u00A01.250"},
+        {"it", "Auto in (6;\u00A05)|1 pizza consegnata|In ritardo!", "3 pizze|alle 6:45",
+         "Nuova ordinazione: 3 pizze per l'isolato 6, 5", "-1.250\u00A0$"},
     };
     const auto expected = std::ranges::find(table, std::string_view(GetParam()), &Expected::language);
     ASSERT_NE(expected, std::end(table));
@@ -350,7 +354,7 @@ TEST(SwissGerman, WritesSsWhereGermanWritesEszett) {
     EXPECT_GT(eszetts, 0) << "no German caption with \"ß\" left to show the difference";
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, InLanguage, ::testing::Values("en", "de", "de_CH", "fr", "es"));
-INSTANTIATE_TEST_SUITE_P(Languages, TranslatedLanguage, ::testing::Values("de", "fr", "es"));
+INSTANTIATE_TEST_SUITE_P(Languages, InLanguage, ::testing::Values("en", "de", "de_CH", "fr", "es", "pt_BR", "it"));
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedLanguage, ::testing::Values("de", "fr", "es", "pt_BR", "it"));
 
 }  // namespace
