@@ -26,9 +26,12 @@ check_tree() {  # root of the installed prefix, what it is called
     for file in phone.wav carbeep.wav ding.wav tada.wav; do
         cmp -s "$source/assets/sounds/$file" "$root/$progdir/$file" || fail "$what: $progdir/$file missing or not the sound committed"
     done
-    for file in pizza.hlp pizza_de.hlp pizza_de_CH.hlp pizza_fr.hlp pizza_es.hlp pizza_pt_BR.hlp pizza_it.hlp; do
+    for file in pizza.hlp pizza_de.hlp pizza_fr.hlp pizza_es.hlp pizza_pt_BR.hlp pizza_it.hlp; do
         cmp -s "$source/assets/help/$file" "$root/$progdir/$file" || fail "$what: $progdir/$file missing or not the help file committed"
     done
+    # The Swiss German help is the German one as Swiss schools write it.
+    sed 's/ß/ss/g' "$source/assets/help/pizza_de.hlp" | cmp -s - "$root/$progdir/pizza_de_CH.hlp" ||
+        fail "$what: $progdir/pizza_de_CH.hlp missing or not the German help with ss for ß"
 
     link="$root/$bindir/crustopolis"
     if [ ! -L "$link" ]; then
