@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyleOptionButton>
+#include <QSvgRenderer>
 #include <QTranslator>
 
 #include <algorithm>
@@ -332,8 +333,10 @@ TEST_P(InLanguage, TheLogoLineSpeaksTheLanguage) {
     QFile original(windows::pictures::logo);
     ASSERT_TRUE(original.open(QIODevice::ReadOnly));
     if (std::string_view(GetParam()) == "en") EXPECT_EQ(svg, original.readAll()) << "English keeps the drawing as it is";
-    const QByteArray tooLong = windows::pictures::logoWithTagline(QString(40, u'W'));
-    EXPECT_FALSE(tooLong.contains("font-size=\"12\" font-weight=\"bold\" fill=\"#ffffff\">W"));
+    // Inside the drawing's 180 units, as rendered with the machine's fonts.
+    const auto width = [](const QByteArray& drawing) { return QSvgRenderer(drawing).boundsOnElement("tagline").width(); };
+    EXPECT_LE(width(svg), 172.5);
+    EXPECT_LE(width(windows::pictures::logoWithTagline(QString(40, u'W'))), 172.5);
 }
 
 // Swiss German is the German catalogue as Swiss schools write it: "ss" for "ß" everywhere.
