@@ -112,7 +112,7 @@
     <message>
         <source>The car is back at the shop</source>
         <extracomment>Screen reader, spoken when the car is back at the pizzeria.</extracomment>
-        <translation>Das Auto ist zurück in der Pizzeria</translation>
+        <translation>Das Auto ist zurück an der Pizzeria</translation>
     </message>
     <message>
         <source>The day is over</source>
@@ -142,7 +142,7 @@ About window: what a screen reader calls the panel above; spoken, never shown.</
     <message>
         <source>Crustopolis is free from Brightwick. Enjoy it, and share it with your friends! Visit Brightwick&apos;s web site for more children&apos;s software and for programming tutorials. Try Moonbase Math, where sums land rockets, and Word Garden, where good spelling grows flowers.</source>
         <extracomment>About window: the text of a 273 x 145 px panel, in Comic Sans MS 9.75 pt italic, wrapped in lines. It must fit: the caption test measures it. Moonbase Math and Word Garden are names of other games and stay as they are.</extracomment>
-        <translation>Crustopolis ist ein Geschenk von Brightwick. Viel Spaß damit, und teile es mit deinen Freunden! Auf Brightwicks Webseite gibt es mehr Spiele für Kinder und Kurse zum Programmieren. Probier Moonbase Math, wo Rechnen Raketen landet, und Word Garden, wo gute Rechtschreibung Blumen wachsen lässt.</translation>
+        <translation>Crustopolis ist ein Geschenk von Brightwick. Viel Spaß damit, und teile es mit deinen Freunden! Auf Brightwicks Website gibt es mehr Spiele für Kinder und Kurse zum Programmieren. Probier Moonbase Math, wo richtiges Rechnen Raketen landen lässt, und Word Garden, wo gute Rechtschreibung Blumen wachsen lässt.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -152,7 +152,7 @@ About window: what a screen reader calls the panel above; spoken, never shown.</
     <message>
         <source>&amp;Visit Brightwick&apos;s Web Site</source>
         <extracomment>About window: a button, 181 x 21 px, in MS Sans Serif 8.25 pt bold. It must fit: the caption test measures it. The letter after &amp; is the button&apos;s Alt key; keep it distinct from the buttons shown with it (translations/glossary.md).</extracomment>
-        <translation>&amp;Brightwicks Webseite</translation>
+        <translation>&amp;Brightwicks Website</translation>
     </message>
     <message>
         <source>Brightwick logo</source>
@@ -256,14 +256,14 @@ Main window: a button, 89 x 33 px, in Arial 11.25 pt bold. It must fit: the capt
         <extracomment>Main window: the oven&apos;s small button that starts baking (41 x 33 px).
 ----------
 Main window: a button, 41 x 33 px, in the window&apos;s own font. It must fit: the caption test measures it.</extracomment>
-        <translation>Back</translation>
+        <translation>Los!</translation>
     </message>
     <message>
         <source>Go</source>
         <extracomment>Main window: the small button that sends the car to the target block (49 x 15 px).
 ----------
 Main window: a button, 49 x 15 px, in the window&apos;s own font. It must fit: the caption test measures it.</extracomment>
-        <translation>Los</translation>
+        <translation>Fahr los</translation>
     </message>
     <message>
         <source>Return</source>
@@ -346,7 +346,7 @@ Main window: a button, 73 x 33 px, in Comic Sans MS 12 pt. It must fit: the capt
         <extracomment>Main window: what a screen reader calls the city map; spoken, never shown.
 ----------
 Screen reader: the map&apos;s name; the help calls it the map too.</extracomment>
-        <translation>Stadtplan</translation>
+        <translation>Karte der Stadt</translation>
     </message>
     <message>
         <source>Order board</source>
@@ -377,14 +377,14 @@ Screen reader: the map&apos;s name; the help calls it the map too.</extracomment
         <source>Car at Crustopolis:
 %1</source>
         <extracomment>The car&apos;s message panel (153 x 73 px, Comic Sans MS 12 pt, at most 3 lines; the fit test measures every form) at the start of a day. %1 is the shop&apos;s block, such as (6,14), written in the Numbers form. The car is at the pizzeria, not at the city of Crustopolis.</extracomment>
-        <translation>Auto in Crustopolis:
+        <translation>Auto an der Pizzeria:
 %1</translation>
     </message>
     <message>
         <source>Car Going To:
 %1</source>
         <extracomment>The car&apos;s message while it drives to a customer; %1 is the target block, in the Numbers form. 153 x 73 px, Comic Sans MS 12 pt.</extracomment>
-        <translation>Auto fährt nach:
+        <translation>Auto fährt zu:
 %1</translation>
     </message>
     <message>
@@ -393,14 +393,14 @@ To Crustopolis:
 %1</source>
         <extracomment>The car&apos;s message while it drives back; %1 is the shop&apos;s block, in the Numbers form. 153 x 73 px, Comic Sans MS 12 pt, 3 lines.</extracomment>
         <translation>Auto fährt zurück
-nach Crustopolis:
+zur Pizzeria:
 %1</translation>
     </message>
     <message>
         <source>Car at Crustopolis
 %1</source>
         <extracomment>The car&apos;s message when it is back at the pizzeria; %1 is the shop&apos;s block. 153 x 73 px, Comic Sans MS 12 pt.</extracomment>
-        <translation>Auto in Crustopolis
+        <translation>Auto an der Pizzeria
 %1</translation>
     </message>
     <message>
@@ -443,14 +443,14 @@ nach Crustopolis:
 Out At %1</source>
         <extracomment>The oven&apos;s message while one pizza bakes (97 x 41 px, Arial 12 pt bold, 2 lines); %1 is the time it comes out, such as 6:45.</extracomment>
         <translation>1 Pizza
-fertig %1</translation>
+fertig: %1</translation>
     </message>
     <message>
         <source>%1 Pizzas
 Out At %2</source>
         <extracomment>The oven&apos;s message while a batch bakes (97 x 41 px, Arial 12 pt bold, 2 lines); %1 is how many (2 to 8), %2 the time they come out, such as 6:45.</extracomment>
         <translation>%1 Pizzas
-fertig %2</translation>
+fertig: %2</translation>
     </message>
 </context>
 <context>

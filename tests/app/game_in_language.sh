@@ -27,7 +27,7 @@ check() {
         QT_QPA_PLATFORM=xcb $1 "$game" $2 >"$work/out" 2>"$work/err" || { fail "$what: exit status $?"; return; }
     case $3 in
     en) words="yes|Visit Brightwick's Web Site|Pizza Oven, &Start|Sales Results, Return to Crustopolis" ;;
-    de|de_CH) words="no|Brightwicks Webseite|Pizzaofen, &Start|Ergebnis des Tages, Zurück nach Crustopolis" ;;
+    de|de_CH) words="no|Brightwicks Website|Pizzaofen, &Start|Ergebnis des Tages, Zurück nach Crustopolis" ;;
     fr) words="no|Site de Brightwick|Four à pizza, &Jouer|Résultats du jour, Retour à Crustopolis" ;;
     es) words="no|Web de Brightwick|Horno, &Jugar|Resultados del día, Volver a Crustopolis" ;;
     pt_BR) words="no|Site da Brightwick|Forno, &Jogar|Resultado do dia, Voltar para Crustopolis" ;;

@@ -297,11 +297,11 @@ TEST_P(InLanguage, MessagesAndSentencesAreWordedInTheLanguage) {
     const Expected table[] = {
         {"en", "Car at (6,5)|Delivered 1 Pizza|Late Delivery!", "3 Pizzas|Out At 6:45", "New order: 3 pizzas to block 6, 5",
          "-$1,250"},
-        {"de", "Auto bei (6|5)|1 Pizza geliefert|Zu spät!", "3 Pizzas|fertig 6:45", "Neue Bestellung: 3 Pizzas für Block 6, 5",
+        {"de", "Auto bei (6|5)|1 Pizza geliefert|Zu spät!", "3 Pizzas|fertig: 6:45", "Neue Bestellung: 3 Pizzas für Block 6, 5",
          "-1.250\u00A0$"},
         {"fr", "Auto au (6\u202F;\u202F5)|1 pizza livrée|En retard !", "3 pizzas|prêtes 6:45",
          "Nouvelle commande : 3 pizzas pour le pâté 6, 5", "-1\u202F250\u00A0$"},
-        {"de_CH", "Auto bei (6|5)|1 Pizza geliefert|Zu spät!", "3 Pizzas|fertig 6:45", "Neue Bestellung: 3 Pizzas für Block 6, 5",
+        {"de_CH", "Auto bei (6|5)|1 Pizza geliefert|Zu spät!", "3 Pizzas|fertig: 6:45", "Neue Bestellung: 3 Pizzas für Block 6, 5",
          "-1'250\u00A0$"},
         {"es", "Coche en (6, 5)|1 pizza entregada|¡Tarde!", "3 pizzas|listas 6:45", "Nuevo pedido: 3 pizzas para la manzana 6, 5",
          "-1.250\u00A0$"},
