@@ -185,7 +185,7 @@ About window: what a screen reader calls the panel above; spoken, never shown.</
     <message>
         <source>Pizzas in car %1</source>
         <extracomment>Screen reader: %1 is how many pizzas the car holds.</extracomment>
-        <translation>Pizzas dans l&apos;auto %1</translation>
+        <translation>Pizzas dans la voiture %1</translation>
     </message>
     <message>
         <source>Pizzas to bake %1</source>
@@ -195,19 +195,19 @@ About window: what a screen reader calls the panel above; spoken, never shown.</
     <message>
         <source>Car target %1</source>
         <extracomment>Screen reader: the block Go sends the car to; %1 is the block, such as (6,14).</extracomment>
-        <translation>Destination de l&apos;auto %1</translation>
+        <translation>Destination de la voiture %1</translation>
     </message>
     <message>
         <source>Order board columns: Time, Location, Pizzas</source>
         <extracomment>Screen reader: the order board&apos;s column headings, read as one name.</extracomment>
-        <translation>Colonnes du tableau des commandes : heure, pâté, pizzas</translation>
+        <translation>Colonnes du tableau des commandes : heure, lieu, pizzas</translation>
     </message>
     <message>
         <source>Car message</source>
         <extracomment>Screen reader: the car&apos;s message panel&apos;s name while it is empty.
 ----------
 Main window: what a screen reader calls this label; spoken, never shown.</extracomment>
-        <translation>Message de l&apos;auto</translation>
+        <translation>Message de la voiture</translation>
     </message>
     <message>
         <source>Crustopolis</source>
@@ -217,13 +217,13 @@ Main window: what a screen reader calls this label; spoken, never shown.</extrac
     <message>
         <source> Time  Location  Pizzas</source>
         <extracomment>Main window: the order board&apos;s column headings, 233 x 17 px, in Courier New 9.75 pt bold: each heading starts above its column (the time, the place, the pizzas).</extracomment>
-        <translation>Heure     Pâté   Pizzas</translation>
+        <translation>Heure     Lieu   Pizzas</translation>
     </message>
     <message>
         <source>Pizzas in Car:</source>
         <extracomment>Main window: a label, 81 x 33 px, in Arial 9.75 pt bold. It must fit: the caption test measures it.</extracomment>
-        <translation>Dans
-l&apos;auto :</translation>
+        <translation>Dans la
+voiture :</translation>
     </message>
     <message>
         <source>Sales</source>
@@ -298,7 +298,7 @@ Main window: a button, 73 x 33 px, in Comic Sans MS 12 pt. It must fit: the capt
     <message>
         <source>&amp;Info?</source>
         <extracomment>Main window: a button, 73 x 33 px, in Comic Sans MS 12 pt. It must fit: the caption test measures it. The letter after &amp; is the button&apos;s Alt key; keep it distinct from the buttons shown with it (translations/glossary.md).</extracomment>
-        <translation>&amp;Info?</translation>
+        <translation>&amp;Info ?</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -325,29 +325,29 @@ Main window: a button, 73 x 33 px, in Comic Sans MS 12 pt. It must fit: the capt
     <message>
         <source>Car panel</source>
         <extracomment>Main window: what a screen reader calls this panel; spoken, never shown.</extracomment>
-        <translation>Panneau de l&apos;auto</translation>
+        <translation>Cadre de la voiture</translation>
     </message>
     <message>
         <source>Delivery car</source>
         <extracomment>Main window: what a screen reader calls this picture; spoken, never shown.</extracomment>
-        <translation>Auto de livraison</translation>
+        <translation>Voiture de livraison</translation>
     </message>
     <message>
         <source>Car going north or south</source>
         <extracomment>Main window: what a screen reader calls this picture; spoken, never shown.</extracomment>
-        <translation>Auto vers le nord ou le sud</translation>
+        <translation>Voiture vers le nord ou le sud</translation>
     </message>
     <message>
         <source>Car going east or west</source>
         <extracomment>Main window: what a screen reader calls this picture; spoken, never shown.</extracomment>
-        <translation>Auto vers l&apos;est ou l&apos;ouest</translation>
+        <translation>Voiture vers l&apos;est ou l&apos;ouest</translation>
     </message>
     <message>
         <source>City map</source>
         <extracomment>Main window: what a screen reader calls the city map; spoken, never shown.
 ----------
 Screen reader: the map&apos;s name; the help calls it the map too.</extracomment>
-        <translation>Plan de la ville</translation>
+        <translation>Carte de la ville</translation>
     </message>
     <message>
         <source>Order board</source>
@@ -367,7 +367,7 @@ Screen reader: the map&apos;s name; the help calls it the map too.</extracomment
     <message>
         <source>Target row</source>
         <extracomment>Main window: what a screen reader calls these arrows; spoken, never shown.</extracomment>
-        <translation>Rangée visée</translation>
+        <translation>Ligne visée</translation>
     </message>
     <message>
         <source>Line</source>
@@ -378,14 +378,14 @@ Screen reader: the map&apos;s name; the help calls it the map too.</extracomment
         <source>Car at Crustopolis:
 %1</source>
         <extracomment>The car&apos;s message panel (153 x 73 px, Comic Sans MS 12 pt, at most 3 lines; the fit test measures every form) at the start of a day. %1 is the shop&apos;s block, such as (6,14), written in the Numbers form. The car is at the pizzeria, not at the city of Crustopolis.</extracomment>
-        <translation>Auto à Crustopolis :
+        <translation>Voiture à la pizzeria :
 %1</translation>
     </message>
     <message>
         <source>Car Going To:
 %1</source>
         <extracomment>The car&apos;s message while it drives to a customer; %1 is the target block, in the Numbers form. 153 x 73 px, Comic Sans MS 12 pt.</extracomment>
-        <translation>Auto en route vers :
+        <translation>Voiture en route vers :
 %1</translation>
     </message>
     <message>
@@ -393,21 +393,21 @@ Screen reader: the map&apos;s name; the help calls it the map too.</extracomment
 To Crustopolis:
 %1</source>
         <extracomment>The car&apos;s message while it drives back; %1 is the shop&apos;s block, in the Numbers form. 153 x 73 px, Comic Sans MS 12 pt, 3 lines.</extracomment>
-        <translation>Auto de retour
-à Crustopolis :
+        <translation>Voiture de retour
+à la pizzeria :
 %1</translation>
     </message>
     <message>
         <source>Car at Crustopolis
 %1</source>
         <extracomment>The car&apos;s message when it is back at the pizzeria; %1 is the shop&apos;s block. 153 x 73 px, Comic Sans MS 12 pt.</extracomment>
-        <translation>Auto à Crustopolis
+        <translation>Voiture à la pizzeria
 %1</translation>
     </message>
     <message>
         <source>Car at %1</source>
         <extracomment>The first line of the car&apos;s message at a customer&apos;s block; %1 is the block, in the Numbers form. 153 px wide, Comic Sans MS 12 pt.</extracomment>
-        <translation>Auto au %1</translation>
+        <translation>Voiture en %1</translation>
     </message>
     <message>
         <source>No Pizza Wanted</source>
@@ -444,14 +444,14 @@ To Crustopolis:
 Out At %1</source>
         <extracomment>The oven&apos;s message while one pizza bakes (97 x 41 px, Arial 12 pt bold, 2 lines); %1 is the time it comes out, such as 6:45.</extracomment>
         <translation>1 pizza
-prête %1</translation>
+pour %1</translation>
     </message>
     <message>
         <source>%1 Pizzas
 Out At %2</source>
         <extracomment>The oven&apos;s message while a batch bakes (97 x 41 px, Arial 12 pt bold, 2 lines); %1 is how many (2 to 8), %2 the time they come out, such as 6:45.</extracomment>
         <translation>%1 pizzas
-prêtes %2</translation>
+pour %2</translation>
     </message>
 </context>
 <context>
@@ -484,7 +484,7 @@ prêtes %2</translation>
     <message>
         <source>Costs</source>
         <extracomment>Results window: a label, 113 x 25 px, in Arial 14.25 pt bold. It must fit: the caption test measures it.</extracomment>
-        <translation>Coûts</translation>
+        <translation>Dépenses</translation>
     </message>
     <message>
         <source>Total Sales</source>
@@ -494,7 +494,7 @@ prêtes %2</translation>
     <message>
         <source>Total Costs</source>
         <extracomment>Results window: a label, 145 x 17 px, in Arial 9.75 pt. It must fit: the caption test measures it.</extracomment>
-        <translation>Total des coûts</translation>
+        <translation>Total des dépenses</translation>
     </message>
     <message>
         <source>Total Profit</source>
@@ -554,7 +554,7 @@ prêtes %2</translation>
     <message>
         <source>%1 Missed Deliveries</source>
         <extracomment>Results window: %1 counts pizzas ordered but never delivered, not orders (145 x 17 px, Arial 9.75 pt).</extracomment>
-        <translation>%1 commandes ratées</translation>
+        <translation>%1 pizzas non livrées</translation>
     </message>
 </context>
 <context>

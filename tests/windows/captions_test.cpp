@@ -299,7 +299,7 @@ TEST_P(InLanguage, MessagesAndSentencesAreWordedInTheLanguage) {
          "-$1,250"},
         {"de", "Auto bei (6|5)|1 Pizza geliefert|Zu spät!", "3 Pizzas|fertig: 6:45", "Neue Bestellung: 3 Pizzas für Block 6, 5",
          "-1.250\u00A0$"},
-        {"fr", "Auto au (6\u202F;\u202F5)|1 pizza livrée|En retard !", "3 pizzas|prêtes 6:45",
+        {"fr", "Voiture en (6\u202F;\u202F5)|1 pizza livrée|En retard !", "3 pizzas|pour 6:45",
          "Nouvelle commande : 3 pizzas pour le pâté 6, 5", "-1\u202F250\u00A0$"},
         {"de_CH", "Auto bei (6|5)|1 Pizza geliefert|Zu spät!", "3 Pizzas|fertig: 6:45", "Neue Bestellung: 3 Pizzas für Block 6, 5",
          "-1'250\u00A0$"},
