@@ -92,7 +92,7 @@
     <message>
         <source>Delivered %1 late</source>
         <extracomment>Screen reader, spoken when it happens: %1 is &quot;1 pizza&quot; or &quot;3 pizzas&quot;.</extracomment>
-        <translation>Entrega tarde: %1</translation>
+        <translation>Entrega con retraso: %1</translation>
     </message>
     <message>
         <source>Order lost: %1 at %2</source>
@@ -222,8 +222,8 @@ Main window: what a screen reader calls this label; spoken, never shown.</extrac
     <message>
         <source>Pizzas in Car:</source>
         <extracomment>Main window: a label, 81 x 33 px, in Arial 9.75 pt bold. It must fit: the caption test measures it.</extracomment>
-        <translation>En el
-coche:</translation>
+        <translation>Pizzas en
+el coche:</translation>
     </message>
     <message>
         <source>Sales</source>
@@ -298,7 +298,7 @@ Main window: a button, 73 x 33 px, in Comic Sans MS 12 pt. It must fit: the capt
     <message>
         <source>&amp;Info?</source>
         <extracomment>Main window: a button, 73 x 33 px, in Comic Sans MS 12 pt. It must fit: the caption test measures it. The letter after &amp; is the button&apos;s Alt key; keep it distinct from the buttons shown with it (translations/glossary.md).</extracomment>
-        <translation>&amp;Info?</translation>
+        <translation>¿&amp;Info?</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -347,7 +347,7 @@ Main window: a button, 73 x 33 px, in Comic Sans MS 12 pt. It must fit: the capt
         <extracomment>Main window: what a screen reader calls the city map; spoken, never shown.
 ----------
 Screen reader: the map&apos;s name; the help calls it the map too.</extracomment>
-        <translation>Plano de la ciudad</translation>
+        <translation>Mapa de la ciudad</translation>
     </message>
     <message>
         <source>Order board</source>
@@ -378,7 +378,7 @@ Screen reader: the map&apos;s name; the help calls it the map too.</extracomment
         <source>Car at Crustopolis:
 %1</source>
         <extracomment>The car&apos;s message panel (153 x 73 px, Comic Sans MS 12 pt, at most 3 lines; the fit test measures every form) at the start of a day. %1 is the shop&apos;s block, such as (6,14), written in the Numbers form. The car is at the pizzeria, not at the city of Crustopolis.</extracomment>
-        <translation>Coche en Crustopolis:
+        <translation>Coche en la pizzería:
 %1</translation>
     </message>
     <message>
@@ -394,14 +394,14 @@ To Crustopolis:
 %1</source>
         <extracomment>The car&apos;s message while it drives back; %1 is the shop&apos;s block, in the Numbers form. 153 x 73 px, Comic Sans MS 12 pt, 3 lines.</extracomment>
         <translation>El coche vuelve
-a Crustopolis:
+a la pizzería:
 %1</translation>
     </message>
     <message>
         <source>Car at Crustopolis
 %1</source>
         <extracomment>The car&apos;s message when it is back at the pizzeria; %1 is the shop&apos;s block. 153 x 73 px, Comic Sans MS 12 pt.</extracomment>
-        <translation>Coche en Crustopolis
+        <translation>Coche en la pizzería
 %1</translation>
     </message>
     <message>
@@ -444,14 +444,14 @@ a Crustopolis:
 Out At %1</source>
         <extracomment>The oven&apos;s message while one pizza bakes (97 x 41 px, Arial 12 pt bold, 2 lines); %1 is the time it comes out, such as 6:45.</extracomment>
         <translation>1 pizza
-lista %1</translation>
+a las %1</translation>
     </message>
     <message>
         <source>%1 Pizzas
 Out At %2</source>
         <extracomment>The oven&apos;s message while a batch bakes (97 x 41 px, Arial 12 pt bold, 2 lines); %1 is how many (2 to 8), %2 the time they come out, such as 6:45.</extracomment>
         <translation>%1 pizzas
-listas %2</translation>
+a las %2</translation>
     </message>
 </context>
 <context>
@@ -484,7 +484,7 @@ listas %2</translation>
     <message>
         <source>Costs</source>
         <extracomment>Results window: a label, 113 x 25 px, in Arial 14.25 pt bold. It must fit: the caption test measures it.</extracomment>
-        <translation>Costes</translation>
+        <translation>Gastos</translation>
     </message>
     <message>
         <source>Total Sales</source>
@@ -494,12 +494,12 @@ listas %2</translation>
     <message>
         <source>Total Costs</source>
         <extracomment>Results window: a label, 145 x 17 px, in Arial 9.75 pt. It must fit: the caption test measures it.</extracomment>
-        <translation>Total de costes</translation>
+        <translation>Total de gastos</translation>
     </message>
     <message>
         <source>Total Profit</source>
         <extracomment>Results window: a label, 89 x 25 px, in Arial 12 pt. It must fit: the caption test measures it.</extracomment>
-        <translation>Beneficio</translation>
+        <translation>Ganancia</translation>
     </message>
     <message>
         <source>Hourly Profit</source>
@@ -539,7 +539,7 @@ listas %2</translation>
     <message>
         <source>%1 Late Deliveries</source>
         <extracomment>Results window: %1 is the number of pizzas delivered late (145 x 17 px, Arial 9.75 pt).</extracomment>
-        <translation>%1 tarde</translation>
+        <translation>%1 con retraso</translation>
     </message>
     <message>
         <source>%1 Pizzas Baked</source>
@@ -554,7 +554,7 @@ listas %2</translation>
     <message>
         <source>%1 Missed Deliveries</source>
         <extracomment>Results window: %1 counts pizzas ordered but never delivered, not orders (145 x 17 px, Arial 9.75 pt).</extracomment>
-        <translation>%1 pedidos perdidos</translation>
+        <translation>%1 pizzas perdidas</translation>
     </message>
 </context>
 <context>

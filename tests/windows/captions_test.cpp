@@ -303,7 +303,7 @@ TEST_P(InLanguage, MessagesAndSentencesAreWordedInTheLanguage) {
          "Nouvelle commande : 3 pizzas pour le pâté 6, 5", "-1\u202F250\u00A0$"},
         {"de_CH", "Auto bei (6|5)|1 Pizza geliefert|Zu spät!", "3 Pizzas|fertig: 6:45", "Neue Bestellung: 3 Pizzas für Block 6, 5",
          "-1'250\u00A0$"},
-        {"es", "Coche en (6, 5)|1 pizza entregada|¡Tarde!", "3 pizzas|listas 6:45", "Nuevo pedido: 3 pizzas para la manzana 6, 5",
+        {"es", "Coche en (6, 5)|1 pizza entregada|¡Tarde!", "3 pizzas|a las 6:45", "Nuevo pedido: 3 pizzas para la manzana 6, 5",
          "-1.250\u00A0$"},
         {"pt_BR", "Carro em (6,\u00A05)|1 pizza entregue|Com atraso!", "3 pizzas|às 6:45",
          "Novo pedido: 3 pizzas para a quadra 6, 5", "-$\u00A01.250"},
