@@ -11,7 +11,7 @@
     <message>
         <source>An error has occurred trying to go on-line. Try connecting to the internet in your usual manner and connect to:</source>
         <extracomment>A message box&apos;s text, followed by a blank line and the web address. No length limit.</extracomment>
-        <translation>Non è stato possibile collegarsi a internet. Collegati a internet come fai di solito e poi vai su:</translation>
+        <translation>Non è stato possibile collegarsi a internet. Collegati come fai di solito e poi vai su:</translation>
     </message>
 </context>
 <context>

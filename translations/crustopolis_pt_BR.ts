@@ -11,7 +11,7 @@
     <message>
         <source>An error has occurred trying to go on-line. Try connecting to the internet in your usual manner and connect to:</source>
         <extracomment>A message box&apos;s text, followed by a blank line and the web address. No length limit.</extracomment>
-        <translation>Não deu para conectar à internet. Conecte-se à internet do jeito de sempre e depois acesse:</translation>
+        <translation>Não deu para entrar na internet. Conecte-se do jeito de sempre e depois acesse:</translation>
     </message>
 </context>
 <context>
@@ -107,7 +107,7 @@
     <message>
         <source>The pizzas are baked: %1 ready</source>
         <extracomment>Screen reader, spoken when a batch comes out: %1 is how many pizzas are ready now.</extracomment>
-        <translation>As pizzas estão assadas. Prontas: %1</translation>
+        <translation>As pizzas saíram do forno. Prontas: %1</translation>
     </message>
     <message>
         <source>The car is back at the shop</source>
@@ -142,7 +142,7 @@ About window: what a screen reader calls the panel above; spoken, never shown.</
     <message>
         <source>Crustopolis is free from Brightwick. Enjoy it, and share it with your friends! Visit Brightwick&apos;s web site for more children&apos;s software and for programming tutorials. Try Moonbase Math, where sums land rockets, and Word Garden, where good spelling grows flowers.</source>
         <extracomment>About window: the text of a 273 x 145 px panel, in Comic Sans MS 9.75 pt italic, wrapped in lines. It must fit: the caption test measures it. Moonbase Math and Word Garden are names of other games and stay as they are.</extracomment>
-        <translation>Crustopolis é um presente da Brightwick. Divirta-se e compartilhe com seus amigos! No site da Brightwick você encontra mais jogos para crianças e cursos de programação. Experimente Moonbase Math, onde as contas fazem foguetes pousar, e Word Garden, onde escrever certo faz flores crescerem.</translation>
+        <translation>Crustopolis é um presente da Brightwick. Divirta-se e compartilhe com seus amigos! No site da Brightwick você encontra mais jogos para crianças e cursos de programação. Experimente Moonbase Math, onde as contas fazem os foguetes pousarem, e Word Garden, onde escrever certo faz as flores crescerem.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
