@@ -45,6 +45,7 @@ Game::Game(const platform::Clock& clock, day::Random& random, SoundOutput& sound
           syncWindows();
       }) {
     driver_.onFree([this] { runWaitingInput(); });
+    driver_.onHoldEnd([this](platform::Millis now) { return stillToHear(now); });
     wire();
 }
 
@@ -185,7 +186,15 @@ void Game::loadSounds() {
 // at once and keep answering, while the day's ticks and the player's input wait for its end.
 void Game::playSound(day::Clip clip, bool wait) {
     const std::chrono::milliseconds length = sound_.play(clip, clips_.bytes(clip));
-    if (wait && length.count() > 0) engine_.hold(length.count());
+    if (!wait || length.count() == 0) return;
+    engine_.hold(length.count());
+    heardBy_ = engine_.heldUntil() + maxHeardMargin;
+}
+
+// The clip's length has passed; a server that started it late is still playing its end. The day
+// waits for that too, within a margin, so what follows the sound never comes before its end.
+platform::Millis Game::stillToHear(platform::Millis now) {
+    return std::max<platform::Millis>(std::min<platform::Millis>(sound_.untilHeard().count(), heardBy_ - now), 0);
 }
 
 void Game::loadResultsWindow(const day::Results& results) {

@@ -81,6 +81,7 @@ private:
     void addMuteKey(QWidget& window);
     // After every input and tick: the windows follow the day, and the wake-up follows the timers.
     void settle();
+    platform::Millis stillToHear(platform::Millis now);
     void syncWindows();
     void applyWindowStates();
 
@@ -99,6 +100,9 @@ private:
     day::Windows shown_{day::WindowState::notLoaded, day::WindowState::notLoaded,
                         day::WindowState::notLoaded};
     std::deque<std::function<void()>> waitingInput_;
+    // How much longer than its length a sound may still hold the day, in case it never ends.
+    static constexpr platform::Millis maxHeardMargin = 500;
+    platform::Millis heardBy_ = 0;  // when the day lets go of the last sound at the latest
     bool mainCentred_ = false;
     bool finished_ = false;
 };

@@ -18,6 +18,9 @@ public:
     // Starts a clip's bytes playing and returns at once with the clip's length, which the game
     // holds its day for when the rules wait for the clip (zero: a clip that cannot play).
     virtual std::chrono::milliseconds play(day::Clip clip, const std::string& bytes) = 0;
+    // How much longer until the last clip's end has been heard, once its length has passed: a
+    // server may start it a little late. Zero when it has ended, or never reached the speakers.
+    virtual std::chrono::milliseconds untilHeard() const { return {}; }
     // Muted, nothing is heard (a clip playing stops at once), yet play() still gives the clip's
     // length: a muted day runs exactly like a loud one. Lasts until the program ends.
     virtual void setMuted(bool muted) = 0;

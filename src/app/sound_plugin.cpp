@@ -16,6 +16,7 @@ public:
     std::chrono::milliseconds play(day::Clip clip, const std::string& bytes) override {
         return bytes.empty() ? std::chrono::milliseconds{} : player_.start(bytes, std::string(day::clipMediaName(clip)));
     }
+    std::chrono::milliseconds untilHeard() const override { return player_.untilHeard(); }
     void setMuted(bool muted) override { player_.setMuted(muted); }
     bool muted() const override { return player_.muted(); }
 

@@ -35,6 +35,9 @@ public:
         prepare();
         return speakers_ ? speakers_->play(clip, bytes) : std::chrono::milliseconds{};
     }
+    std::chrono::milliseconds untilHeard() const override {
+        return speakers_ ? speakers_->untilHeard() : std::chrono::milliseconds{};
+    }
     void setMuted(bool muted) override {
         muted_ = muted;
         if (speakers_) speakers_->setMuted(muted);

@@ -15,6 +15,7 @@ TimerDriver::TimerDriver(platform::TimerEngine& engine, const platform::Clock& c
 }
 
 void TimerDriver::rearm() {
+    wasHeld_ = engine_.held();
     const auto due = engine_.nextWake();
     if (!due || stopped_) {
         wake_.stop();
@@ -29,6 +30,13 @@ void TimerDriver::runDue() {
     // A handler that opens a nested event loop (a message box) may let this timer fire again
     // inside it; the outer run already delivers those ticks.
     if (running_ || stopped_) return;
+    if (wasHeld_ && !engine_.held() && more_) {
+        if (const platform::Millis more = more_(clock_.now()); more > 0) {
+            engine_.hold(more);
+            rearm();
+            return;
+        }
+    }
     running_ = true;
     engine_.runDue(handler_);
     if (free_ && !engine_.held()) free_();

@@ -26,6 +26,9 @@ public:
     // Called after the due ticks whenever the day is not held (the game then runs the input
     // that waited for a hold to end).
     void onFree(std::function<void()> free) { free_ = std::move(free); }
+    // Asked when a hold ends, with the clock's now: how much longer the day stays held (the
+    // sound it waits for is not yet heard to its end), zero to let it go.
+    void onHoldEnd(std::function<platform::Millis(platform::Millis)> more) { more_ = std::move(more); }
     // No more wake-ups: the program is ending.
     void stop() { wake_.stop(); stopped_ = true; }
     // Runs the ticks due now, then re-arms.
@@ -40,7 +43,9 @@ private:
     const platform::Clock& clock_;
     platform::TimerEngine::Handler handler_;
     std::function<void()> free_;
+    std::function<platform::Millis(platform::Millis)> more_;
     QTimer wake_;
+    bool wasHeld_ = false;  // the day was held when the wake-up was armed
     bool running_ = false;
     bool stopped_ = false;
 };

@@ -35,11 +35,9 @@ const wave::Format playFormat{AUDIO_S16LSB, 1, 22050};
 // stops asking for samples (unplugged, or its sound server went away).
 constexpr std::chrono::milliseconds waitSlack{500};
 
-// What the device's buffer holds, in time.
-constexpr auto bufferTime = std::chrono::microseconds(std::int64_t{SoundPlayer::bufferFrames} * 1'000'000 / 22050);
-
-// While a sound plays, the keeper looks this often whether SDL has lost the device.
-constexpr std::chrono::milliseconds lossCheck{100};
+// While a sound plays, the keeper looks this often whether SDL has lost the device (its server
+// died): a play waiting for the sound then ends within a few of these.
+constexpr std::chrono::milliseconds lossCheck{20};
 
 // ALSA reports a machine without sound cards with a screenful of messages on stderr while we
 // look for a device. Not finding one is normal for us (the game simply stays silent), so its
@@ -117,6 +115,7 @@ struct SoundPlayer::Impl {
     mutable std::condition_variable changed;
     std::vector<std::uint8_t> sound;  // the clip playing, in playFormat
     std::size_t played = 0;           // bytes of it handed to the device
+    Clock::duration length{};         // how long it sounds
     bool playing = false;             // until the device asks for more after the last byte
     Clock::time_point quietSince;     // when the last sound ended or was stopped
     Clock::time_point startedAt;      // when the device took the first bytes of clip `started`
@@ -240,13 +239,13 @@ void SoundPlayer::Impl::keep() {
     changed.notify_all();
 }
 
-// Tries each driver until one opens a device, then closes it again: the first clip finds the
-// driver ready, and nothing plays on the server meanwhile.
+// Tries each driver until one lists an output device: the first clip finds the driver ready. No
+// device is opened, so no stream shows on the server (nor wakes a suspended sink) before a
+// sound plays.
 void SoundPlayer::Impl::search() {
     bool found = false;
     for (const std::string& name : driversToTry()) {
-        if (startDriver(name) && openDevice(identity.application)) {
-            closeDevice();
+        if (startDriver(name) && SDL_GetNumAudioDevices(0) > 0) {
             driver = name;
             found = true;
             break;
@@ -324,14 +323,15 @@ void SoundPlayer::Impl::fill(Uint8* out, int len) {
     }
 }
 
-// Puts a new sound in place of the one playing (or none), from the device's next buffer on.
+// Puts a new sound in place of the one playing, from the device's next buffer on; or cuts it
+// off (none), closing the device at once so that what the server still holds stops too.
 void SoundPlayer::Impl::replace(std::vector<std::uint8_t> next) {
     {
         std::lock_guard guard(lock);
         std::swap(sound, next);
         played = 0;
         playing = !sound.empty();
-        if (!playing) quietSince = Clock::now();
+        if (!playing) quietSince = Clock::now() - closeAfter;
     }
     changed.notify_all();
     // `next` now holds the old sound, freed here outside the lock.
@@ -369,6 +369,7 @@ std::pair<std::chrono::microseconds, std::uint64_t> SoundPlayer::begin(const std
     if (d.muted) return {length, 0};
     std::swap(d.sound, next);
     d.played = 0;
+    d.length = length;
     d.playing = true;
     d.title = title;
     const std::uint64_t number = ++d.clipNumber;
@@ -384,28 +385,29 @@ void SoundPlayer::play(const std::string& clip, bool wait, const std::string& ti
         std::this_thread::sleep_for(length);
         return;
     }
-    Impl& d = *impl_;
-    std::unique_lock guard(d.lock);
-    // A device is opened within milliseconds, or found missing as fast; only a search through
-    // every driver (no sound system known) takes longer, and nobody waits for that.
-    // The sound has ended when the device asks for more after its last byte; but a server that
-    // rewinds its buffer (PulseAudio on a sound card does) may not ask for a while after, so
-    // once the device has every byte, the clip's own length from its start, plus the buffer
-    // the server holds, ends it too.
+    // Until its end has been heard, within a margin; at once when no device takes it.
     const auto giveUp = Clock::now() + length + waitSlack;
-    while (!(!d.playing || d.clipNumber != number || d.refused >= number || (d.searching && !d.open))) {
-        auto until = giveUp;
-        if (d.started == number && d.played == d.sound.size())
-            until = std::min(until, d.startedAt + length + bufferTime);
-        if (Clock::now() >= until) {
-            d.playing = false;
-            d.quietSince = Clock::now();
-            d.changed.notify_all();
-            break;
-        }
-        d.changed.wait_until(guard, until);
+    for (auto left = untilHeard(); left > Clock::duration::zero() && Clock::now() < giveUp; left = untilHeard()) {
+        std::unique_lock guard(impl_->lock);
+        impl_->changed.wait_until(guard, std::min(giveUp, Clock::now() + left));
     }
-    guard.unlock();
+}
+
+// The end as heard: the clip's length from the moment the device took its first bytes. SDL does
+// not tell how long a server takes to play what it is handed, and a server's requests for more
+// are no measure of the sound's end (PulseAudio's null sink, allowed to rewind, asks for the
+// second buffer nearly two seconds after the first); but every server measured starts playing
+// within a few milliseconds of that first hand-over, so the clip's own length from there ends
+// within 10 ms of the sound as heard (bench/sound/README.md).
+std::chrono::milliseconds SoundPlayer::untilHeard() const {
+    const Impl& d = *impl_;
+    std::lock_guard guard(d.lock);
+    // Ended for good: cut off (stop, mute), refused or lost by the device, or no device at all.
+    if (d.sound.empty() || d.refused >= d.clipNumber || (d.searching && !d.open) || d.clipNumber == 0) return {};
+    // Not handed to a device yet (it is being opened): ask again in a moment.
+    if (d.started != d.clipNumber) return std::chrono::milliseconds(5);
+    const auto left = d.startedAt + d.length - Clock::now();
+    return std::max(std::chrono::ceil<std::chrono::milliseconds>(left), std::chrono::milliseconds::zero());
 }
 
 void SoundPlayer::stop() { impl_->replace({}); }

@@ -34,6 +34,10 @@ public:
     // Plays the clip as play() does without waiting, and returns its length (zero for a clip
     // that cannot play), also when muted: the game holds its day that long, on any machine.
     std::chrono::milliseconds start(const std::string& clip, const std::string& title = {});
+    // How much longer until the end of the last clip started has been heard: zero once it
+    // has, and for a clip that was cut off, muted, lost with its server or never reached a
+    // device. A game holds its day for the clip's length and then for this.
+    std::chrono::milliseconds untilHeard() const;
     void stop();
 
     // Muted, clips are not heard, and the sound playing stops; a waiting play still holds the
@@ -47,11 +51,11 @@ public:
     // last sound ends, so the server and the sound card can rest.
     bool deviceOpen() const;
 
-    // The device's buffer: at 22050 Hz, 46 ms, four times what SDL's default latency would be.
-    // Measured on PulseAudio, it survives the stalls of a busy machine and ends a waiting play
-    // about 10 ms after the sound's end as heard; 93 ms leaves a few holes fewer but ends a
-    // waiting play up to 30 ms before the sound does (bench/sound/README.md).
-    static constexpr int bufferFrames = 1024;
+    // The device's buffer: at 22050 Hz, 186 ms. The server holds that much ahead of what it
+    // plays, so a busy machine that stalls the audio thread a while leaves no hole; the sound
+    // still starts within milliseconds, and a cut (stop, mute) closes the device at once
+    // (bench/sound/README.md).
+    static constexpr int bufferFrames = 4096;
     // How long after the end of the last sound the device is closed: the server plays out what
     // it still holds, and a clip that follows at once finds the device open.
     static constexpr std::chrono::milliseconds closeAfter{300};

@@ -59,6 +59,7 @@ public:
     // fall due meanwhile run late, once each, when the hold ends.
     void hold(Millis ms);
     bool held() const { return clock_.now() < heldUntil_; }
+    Millis heldUntil() const { return heldUntil_; }
     // When the driver should next wake: the end of a hold, or else the next tick.
     std::optional<Millis> nextWake() const;
 

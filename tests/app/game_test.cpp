@@ -108,6 +108,38 @@ TEST(GameHold, InputDuringARingWaitsForItsEnd) {
     EXPECT_EQ(game.day().windows().aboutWindow, WindowState::modal) << "and then runs in order";
 }
 
+// A ring the server started late is still sounding when its length has passed: the day waits
+// for its end as heard, but no more than half a second past its length if it never comes.
+TEST(GameHold, ARingHeardLateHoldsTheDayToItsEndWithinAMargin) {
+    for (const platform::Millis heardEnd : {260, 100'000}) {
+        SCOPED_TRACE(heardEnd);
+        test::VirtualTimeGame played;
+        app::Game& game = played.game;
+        played.draws.shopAt({9, 10}, 0).callAt({3, 5}, 3, test::LongWaitMs);
+        played.sound.lengths[day::Clip::phone] = std::chrono::milliseconds(200);
+        platform::Millis rang = -1;
+        played.sound.onPlay = [&](day::Clip clip) {
+            if (clip == day::Clip::phone) rang = played.clock.now();
+        };
+        played.sound.stillToHear = [&] {
+            return std::chrono::milliseconds(std::max<platform::Millis>(rang + heardEnd - played.clock.now(), 0));
+        };
+        game.start();
+        click(game.aboutWindow(), Button::aboutOk);
+        windows::MainWindow& main = *game.mainWindow();
+        click(main, Button::startPause);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return game.day().orders().size() == 1; }));
+        click(main, Button::startPause);  // Pause, during the ring
+
+        const platform::Millis letGo = std::min<platform::Millis>(heardEnd, 200 + 500);
+        played.clock.advance(letGo - 1);
+        QTest::qWait(2 * (letGo - 200) + 100);  // the driver's wake-ups, on the real clock
+        EXPECT_EQ(game.day().state().phase, day::DayPhase::running) << "the end not yet heard";
+        played.clock.advance(1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return game.day().state().phase == day::DayPhase::paused; }));
+    }
+}
+
 TEST_F(GameTest, InfoKeepsTheDayRunningBehindTheModalAboutWindow) {
     click(mainWin(), Button::info);
     ASSERT_TRUE(game.aboutWindow().isVisible());

@@ -57,6 +57,32 @@ TEST_F(TimerDriverTest, HeldThreadGivesOneLateTickThenTheFullInterval) {
     EXPECT_EQ(ticks.back(), 1600);
 }
 
+// A sound holds the day for its length; if its end is not yet heard then, the day stays held for
+// what the game asks, and the ticks that fell due come late, once, when it lets go.
+TEST_F(TimerDriverTest, AHoldLastsAsLongAsTheGameAsksWhenItEnds) {
+    std::vector<Millis> more = {30, 12, 0};  // what the game answers, in turn
+    std::vector<Millis> asked;               // when it was asked
+    driver.onHoldEnd([&](Millis now) {
+        asked.push_back(now);
+        const Millis m = more.front();
+        more.erase(more.begin());
+        return m;
+    });
+    enableClock(100);
+    engine.hold(250);
+    driver.rearm();
+    EXPECT_EQ(driver.armedDelay(), 250);
+    wake();
+    wake();
+    EXPECT_TRUE(ticks.empty()) << "held 30 ms more, then 12";
+    wake();
+    EXPECT_EQ(asked, (std::vector<Millis>{250, 280, 292}));
+    EXPECT_EQ(ticks, (std::vector<Millis>{292})) << "one late tick when the game lets go";
+    EXPECT_EQ(driver.armedDelay(), 100);
+    wake();
+    EXPECT_EQ(asked.size(), 3u) << "ticks that are not the end of a hold ask nothing";
+}
+
 // A handler that sets a new interval restarts the timer from that moment; the driver wakes for
 // the new schedule, not the old one.
 TEST_F(TimerDriverTest, FollowsIntervalsSetByTheHandler) {

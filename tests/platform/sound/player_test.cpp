@@ -153,6 +153,26 @@ TEST_F(DiskPlayer, DeviceClosesAfterTheSoundAndOpensForTheNext) {
     EXPECT_TRUE(holds(written(), next)) << "the disk device starts its file again when it opens";
 }
 
+// What a game holds its day for: a started clip is still to be heard until its length has run
+// from the device's first bytes; a cut, a muted clip, or one gone, is not.
+TEST_F(DiskPlayer, TheEndIsHeardTheClipsLengthAfterTheDeviceTookIt) {
+    const auto length = player->start(mono16(pcm16(frames(600ms), 1)));
+    EXPECT_EQ(length, 600ms);
+    std::this_thread::sleep_for(100ms);
+    EXPECT_GT(player->untilHeard(), 0ms);
+    EXPECT_LE(player->untilHeard(), 600ms);
+    std::this_thread::sleep_for(length);
+    EXPECT_EQ(player->untilHeard(), 0ms) << "heard to its end";
+
+    player->start(mono16(pcm16(frames(600ms), 2)));
+    std::this_thread::sleep_for(100ms);
+    player->stop();
+    EXPECT_EQ(player->untilHeard(), 0ms) << "cut off";
+    player->setMuted(true);
+    EXPECT_EQ(player->start(mono16(pcm16(frames(600ms), 3))), 600ms) << "a muted clip keeps its length";
+    EXPECT_EQ(player->untilHeard(), 0ms) << "but is never heard";
+}
+
 // A clip that declares more data than it holds plays what it holds, and waits for only that.
 TEST_F(DiskPlayer, ClipCutShortPlaysWhatItHolds) {
     const std::string samples = pcm16(frames(1000ms));
@@ -205,6 +225,7 @@ TEST(SoundPlayerWithoutAudio, IsSilentAndNeverWaits) {
     EXPECT_FALSE(player.hasDevice());
     const auto start = Clock::now();
     player.play(mono16(pcm16(frames(2000ms))), true);
+    EXPECT_EQ(player.untilHeard(), 0ms);
     player.stop();
     EXPECT_LT(Clock::now() - start, 1000ms);
 }
