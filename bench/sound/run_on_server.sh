@@ -2,10 +2,15 @@
 # Runs server_bench on a sound server of its own (a null sink in the clips' format, suspended
 # after a second without streams): quiet, then with a CPU load of two busy loops, then checks
 # the sink suspends once the game is idle, and times the first play with no sound system at all.
-# Usage: bench/sound/run_on_server.sh build/bin/server_bench [pulseaudio|pipewire] [RINGS] [IDLE_SECONDS]
+# Usage: bench/sound/run_on_server.sh build/bin/server_bench [pulseaudio|pulseaudio-stock|pipewire|pipewire-native]
+#            [RINGS] [IDLE_SECONDS]
+# pulseaudio: a null sink in the clips' format that never rewinds; pulseaudio-stock: Debian's own
+# configuration (/etc/pulse/default.pa), whose sink on a machine without sound cards is its
+# "always" null sink at 44100 Hz stereo; pipewire: through pipewire-pulse; pipewire-native: SDL's
+# own PipeWire driver. PipeWire's graph runs at RATE (default 48000; 22050 or 44100 to try others).
 set -eu
 
-bench=$1 kind=${2:-pulseaudio} rings=${3:-20} idle=${4:-30}
+bench=$1 kind=${2:-pulseaudio} rings=${3:-20} idle=${4:-30} rate=${RATE:-48000}
 . "$(dirname "$0")/../../tests/lib/harness.sh"
 begin_work
 HOME=$work XDG_RUNTIME_DIR=$work
@@ -20,17 +25,28 @@ pulseaudio)
         -L "module-native-protocol-unix auth-anonymous=1" -L "module-suspend-on-idle timeout=1"
     servers=$pulse
     ;;
-pipewire)
-    # PipeWire, its PulseAudio service and WirePlumber, which needs a session bus.
+pulseaudio-stock)
+    pulseaudio --daemonize=no --exit-idle-time=-1 --use-pid-file=no --log-target=stderr >"$work/server.log" 2>&1 &
+    servers=$!
+    ready
+    ;;
+pipewire|pipewire-native)
+    # PipeWire, its PulseAudio service and WirePlumber, which needs a session bus; the graph at
+    # the rate asked for.
     start_session_bus
+    mkdir -p "$work/config/pipewire/pipewire.conf.d"
+    printf 'context.properties = { default.clock.rate = %s default.clock.allowed-rates = [ %s ] }\n' "$rate" "$rate" \
+        >"$work/config/pipewire/pipewire.conf.d/rate.conf"
+    export XDG_CONFIG_HOME="$work/config"
     pipewire >"$work/pw.log" 2>&1 & servers=$!
     sleep 0.5
     wireplumber >"$work/wp.log" 2>&1 & servers="$servers $!"
     pipewire-pulse >"$work/pp.log" 2>&1 & servers="$servers $!"
     ready
-    pactl load-module module-null-sink sink_name=speakers rate=22050 channels=1 >/dev/null
+    pactl load-module module-null-sink sink_name=speakers rate="$rate" channels=1 >/dev/null
     sleep 1
     pactl set-default-sink speakers
+    [ "$kind" = pipewire-native ] && export SDL_AUDIODRIVER=pipewire
     ;;
 *) echo "unknown server $kind"; exit 2 ;;
 esac
@@ -44,6 +60,10 @@ loads=""
 for i in 1 2; do sh -c 'while :; do :; done' & loads="$loads $!"; done
 SERVER_PIDS=$servers "$bench" "$rings" 1
 stop $loads
+
+echo "== the server killed during a ring"
+SERVER_PIDS=$servers "$bench" kill
+wait $servers 2>/dev/null || true
 
 echo "== no sound system at all"
 env -u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR="$work/none" PULSE_SERVER="unix:$work/none" \

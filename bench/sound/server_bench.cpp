@@ -5,6 +5,8 @@
 // the server pids given in SERVER_PIDS (space-separated) took meanwhile. See README.md and
 // run_on_server.sh, which starts a server of its own.
 // Usage: server_bench [RINGS] [IDLE_SECONDS]
+//        server_bench kill: a ring, and 300 ms in, the servers in SERVER_PIDS killed; how long the
+//        ring still counts as playing (a game holds its day that long).
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -48,8 +50,11 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
         posix_spawn_file_actions_addclose(&actions, fds[0]);
+        // 5 ms, for a close timing; a sink follows the lowest latency asked of it, so a reader
+        // asking for much more (RECORD_LATENCY_MS) leaves the sink as the game alone would.
+        const std::string latency = "--latency-msec=" + std::string(std::getenv("RECORD_LATENCY_MS") ? std::getenv("RECORD_LATENCY_MS") : "5");
         const char* args[] = {"parec", "-d", "@DEFAULT_MONITOR@", "--raw", "--format=s16le", "--rate=22050",
-                              "--channels=1", "--latency-msec=5", nullptr};
+                              "--channels=1", latency.c_str(), nullptr};
         const bool started = posix_spawnp(&recorder_, "parec", &actions, nullptr, const_cast<char**>(args), environ) == 0;
         posix_spawn_file_actions_destroy(&actions);
         close(fds[1]);
@@ -141,7 +146,24 @@ int silentRuns(const std::int16_t* s, std::size_t from, std::size_t to) {
 
 }  // namespace
 
+// The servers die during a ring: how long until the player lets the ring go.
+int killDuringRing(const std::string& clip) {
+    platform::SoundPlayer player({"Crustopolis bench", "crustopolis"});
+    if (!player.hasDevice()) return 1;
+    player.start(clip, "Telephone");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::istringstream pids(std::getenv("SERVER_PIDS") ? std::getenv("SERVER_PIDS") : "");
+    const auto killed = Clock::now();
+    for (int pid; pids >> pid;) kill(pid, SIGKILL);
+    while (player.untilHeard() > std::chrono::milliseconds::zero()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::printf("servers killed 300 ms into a ring: the ring let go %.1f ms later (it had %.1f ms left)\n",
+                Ms(Clock::now() - killed).count(), 1450.0 - 300);
+    return 0;
+}
+
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "kill")
+        return killDuringRing(platform::readWholeFile(platform::appDir() + "phone.wav"));
     const int rings = argc > 1 ? std::atoi(argv[1]) : 20;
     const int idleSeconds = argc > 2 ? std::atoi(argv[2]) : 30;
     const std::string clip = platform::readWholeFile(platform::appDir() + "phone.wav");
@@ -197,7 +219,8 @@ int main(int argc, char** argv) {
         std::ofstream out(keep, std::ios::binary);
         out.write(reinterpret_cast<const char*>(s.data()), std::streamsize(s.size() * 2));
     }
-    std::vector<double> latency, release, holeMs;
+    std::vector<double> latency, release, holeMs, hold;
+    for (const Ring& r : played) hold.push_back(Ms(r.returned - r.called).count());
     int holes = 0, whole = 0;
     for (std::size_t i = 0; i < played.size(); ++i) {
         // From a little before the call: the recording's clock may run a few milliseconds late,
@@ -232,6 +255,8 @@ int main(int argc, char** argv) {
     std::printf("waiting play's return after the sound's end as heard: median %+.1f ms, range %+.1f..%+.1f ms\n",
                 median(release), release.empty() ? 0 : *std::min_element(release.begin(), release.end()),
                 release.empty() ? 0 : *std::max_element(release.begin(), release.end()));
+    std::printf("hold of a waiting play (the clip: %.1f ms): median %.1f ms, range %.1f..%.1f ms\n", clipMs,
+                median(hold), *std::min_element(hold.begin(), hold.end()), *std::max_element(hold.begin(), hold.end()));
     std::printf("holes: %d, sound lengthened by %.1f ms in all\n", holes,
                 [&] { double t = 0; for (double h : holeMs) t += std::max(h, 0.0); return t; }());
 
