@@ -530,30 +530,45 @@ fertig: %2</translation>
         <extracomment>Results window: when the day ended (97 x 17 px, Times New Roman 14.25 pt); %1 is a time such as 11:00.</extracomment>
         <translation>bis %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 On-Time Deliveries</source>
         <extracomment>Results window: %1 is the number of pizzas delivered in time, with a space before it (145 x 17 px, Arial 9.75 pt).</extracomment>
-        <translation>%1 pünktlich geliefert</translation>
+        <translation>
+            <numerusform>%1 pünktlich geliefert</numerusform>
+            <numerusform>%1 pünktlich geliefert</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 Late Deliveries</source>
         <extracomment>Results window: %1 is the number of pizzas delivered late (145 x 17 px, Arial 9.75 pt).</extracomment>
-        <translation>%1 zu spät geliefert</translation>
+        <translation>
+            <numerusform>%1 zu spät geliefert</numerusform>
+            <numerusform>%1 zu spät geliefert</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 Pizzas Baked</source>
         <extracomment>Results window: %1 is the number of pizzas baked (145 x 17 px, Arial 9.75 pt).</extracomment>
-        <translation>%1 Pizzas gebacken</translation>
+        <translation>
+            <numerusform>%1 Pizza gebacken</numerusform>
+            <numerusform>%1 Pizzas gebacken</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 Units Driven</source>
         <extracomment>Results window: %1 is how many blocks the car drove (145 x 17 px, Arial 9.75 pt).</extracomment>
-        <translation>%1 Blöcke gefahren</translation>
+        <translation>
+            <numerusform>%1 Block gefahren</numerusform>
+            <numerusform>%1 Blöcke gefahren</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 Missed Deliveries</source>
         <extracomment>Results window: %1 counts pizzas ordered but never delivered, not orders (145 x 17 px, Arial 9.75 pt).</extracomment>
-        <translation>%1 nicht geliefert</translation>
+        <translation>
+            <numerusform>%1 nicht geliefert</numerusform>
+            <numerusform>%1 nicht geliefert</numerusform>
+        </translation>
     </message>
 </context>
 <context>

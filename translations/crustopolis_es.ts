@@ -531,30 +531,45 @@ a las %2</translation>
         <extracomment>Results window: when the day ended (97 x 17 px, Times New Roman 14.25 pt); %1 is a time such as 11:00.</extracomment>
         <translation>a %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 On-Time Deliveries</source>
         <extracomment>Results window: %1 is the number of pizzas delivered in time, with a space before it (145 x 17 px, Arial 9.75 pt).</extracomment>
-        <translation>%1 a tiempo</translation>
+        <translation>
+            <numerusform>%1 a tiempo</numerusform>
+            <numerusform>%1 a tiempo</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 Late Deliveries</source>
         <extracomment>Results window: %1 is the number of pizzas delivered late (145 x 17 px, Arial 9.75 pt).</extracomment>
-        <translation>%1 con retraso</translation>
+        <translation>
+            <numerusform>%1 con retraso</numerusform>
+            <numerusform>%1 con retraso</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 Pizzas Baked</source>
         <extracomment>Results window: %1 is the number of pizzas baked (145 x 17 px, Arial 9.75 pt).</extracomment>
-        <translation>%1 pizzas horneadas</translation>
+        <translation>
+            <numerusform>%1 pizza horneada</numerusform>
+            <numerusform>%1 pizzas horneadas</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 Units Driven</source>
         <extracomment>Results window: %1 is how many blocks the car drove (145 x 17 px, Arial 9.75 pt).</extracomment>
-        <translation>%1 manzanas de ruta</translation>
+        <translation>
+            <numerusform>%1 manzana de ruta</numerusform>
+            <numerusform>%1 manzanas de ruta</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 Missed Deliveries</source>
         <extracomment>Results window: %1 counts pizzas ordered but never delivered, not orders (145 x 17 px, Arial 9.75 pt).</extracomment>
-        <translation>%1 pizzas perdidas</translation>
+        <translation>
+            <numerusform>%1 pizza perdida</numerusform>
+            <numerusform>%1 pizzas perdidas</numerusform>
+        </translation>
     </message>
 </context>
 <context>

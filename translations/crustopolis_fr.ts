@@ -531,30 +531,45 @@ pour %2</translation>
         <extracomment>Results window: when the day ended (97 x 17 px, Times New Roman 14.25 pt); %1 is a time such as 11:00.</extracomment>
         <translation>à %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 On-Time Deliveries</source>
         <extracomment>Results window: %1 is the number of pizzas delivered in time, with a space before it (145 x 17 px, Arial 9.75 pt).</extracomment>
-        <translation>%1 livrées à l&apos;heure</translation>
+        <translation>
+            <numerusform>%1 livrée à l&apos;heure</numerusform>
+            <numerusform>%1 livrées à l&apos;heure</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 Late Deliveries</source>
         <extracomment>Results window: %1 is the number of pizzas delivered late (145 x 17 px, Arial 9.75 pt).</extracomment>
-        <translation>%1 livrées en retard</translation>
+        <translation>
+            <numerusform>%1 livrée en retard</numerusform>
+            <numerusform>%1 livrées en retard</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 Pizzas Baked</source>
         <extracomment>Results window: %1 is the number of pizzas baked (145 x 17 px, Arial 9.75 pt).</extracomment>
-        <translation>%1 pizzas cuites</translation>
+        <translation>
+            <numerusform>%1 pizza cuite</numerusform>
+            <numerusform>%1 pizzas cuites</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 Units Driven</source>
         <extracomment>Results window: %1 is how many blocks the car drove (145 x 17 px, Arial 9.75 pt).</extracomment>
-        <translation>%1 pâtés parcourus</translation>
+        <translation>
+            <numerusform>%1 pâté parcouru</numerusform>
+            <numerusform>%1 pâtés parcourus</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 Missed Deliveries</source>
         <extracomment>Results window: %1 counts pizzas ordered but never delivered, not orders (145 x 17 px, Arial 9.75 pt).</extracomment>
-        <translation>%1 pizzas non livrées</translation>
+        <translation>
+            <numerusform>%1 pizza non livrée</numerusform>
+            <numerusform>%1 pizzas non livrées</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -530,30 +530,45 @@ alle %2</translation>
         <extracomment>Results window: when the day ended (97 x 17 px, Times New Roman 14.25 pt); %1 is a time such as 11:00.</extracomment>
         <translation>alle %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 On-Time Deliveries</source>
         <extracomment>Results window: %1 is the number of pizzas delivered in time, with a space before it (145 x 17 px, Arial 9.75 pt).</extracomment>
-        <translation>%1 pizze in orario</translation>
+        <translation>
+            <numerusform>%1 pizza in orario</numerusform>
+            <numerusform>%1 pizze in orario</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 Late Deliveries</source>
         <extracomment>Results window: %1 is the number of pizzas delivered late (145 x 17 px, Arial 9.75 pt).</extracomment>
-        <translation>%1 pizze in ritardo</translation>
+        <translation>
+            <numerusform>%1 pizza in ritardo</numerusform>
+            <numerusform>%1 pizze in ritardo</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 Pizzas Baked</source>
         <extracomment>Results window: %1 is the number of pizzas baked (145 x 17 px, Arial 9.75 pt).</extracomment>
-        <translation>%1 pizze cotte</translation>
+        <translation>
+            <numerusform>%1 pizza cotta</numerusform>
+            <numerusform>%1 pizze cotte</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 Units Driven</source>
         <extracomment>Results window: %1 is how many blocks the car drove (145 x 17 px, Arial 9.75 pt).</extracomment>
-        <translation>%1 isolati percorsi</translation>
+        <translation>
+            <numerusform>%1 isolato percorso</numerusform>
+            <numerusform>%1 isolati percorsi</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 Missed Deliveries</source>
         <extracomment>Results window: %1 counts pizzas ordered but never delivered, not orders (145 x 17 px, Arial 9.75 pt).</extracomment>
-        <translation>%1 pizze perse</translation>
+        <translation>
+            <numerusform>%1 pizza persa</numerusform>
+            <numerusform>%1 pizze perse</numerusform>
+        </translation>
     </message>
 </context>
 <context>

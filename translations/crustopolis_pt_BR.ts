@@ -530,30 +530,45 @@ Out At %2</source>
         <extracomment>Results window: when the day ended (97 x 17 px, Times New Roman 14.25 pt); %1 is a time such as 11:00.</extracomment>
         <translation>às %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 On-Time Deliveries</source>
         <extracomment>Results window: %1 is the number of pizzas delivered in time, with a space before it (145 x 17 px, Arial 9.75 pt).</extracomment>
-        <translation>%1 pizzas a tempo</translation>
+        <translation>
+            <numerusform>%1 pizza a tempo</numerusform>
+            <numerusform>%1 pizzas a tempo</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 Late Deliveries</source>
         <extracomment>Results window: %1 is the number of pizzas delivered late (145 x 17 px, Arial 9.75 pt).</extracomment>
-        <translation>%1 pizzas com atraso</translation>
+        <translation>
+            <numerusform>%1 pizza com atraso</numerusform>
+            <numerusform>%1 pizzas com atraso</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 Pizzas Baked</source>
         <extracomment>Results window: %1 is the number of pizzas baked (145 x 17 px, Arial 9.75 pt).</extracomment>
-        <translation>%1 pizzas assadas</translation>
+        <translation>
+            <numerusform>%1 pizza assada</numerusform>
+            <numerusform>%1 pizzas assadas</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 Units Driven</source>
         <extracomment>Results window: %1 is how many blocks the car drove (145 x 17 px, Arial 9.75 pt).</extracomment>
-        <translation>%1 quadras rodadas</translation>
+        <translation>
+            <numerusform>%1 quadra rodada</numerusform>
+            <numerusform>%1 quadras rodadas</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 Missed Deliveries</source>
         <extracomment>Results window: %1 counts pizzas ordered but never delivered, not orders (145 x 17 px, Arial 9.75 pt).</extracomment>
-        <translation>%1 pizzas perdidas</translation>
+        <translation>
+            <numerusform>%1 pizza perdida</numerusform>
+            <numerusform>%1 pizzas perdidas</numerusform>
+        </translation>
     </message>
 </context>
 <context>

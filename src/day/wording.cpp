@@ -18,6 +18,8 @@ namespace {
 // looking its English up in its context (windows/text/captions.cpp). The contexts are the
 // catalogues' own: the windows' layout names, MessageBox and ScreenReader. A line break is "\n".
 #define WORDING(context, english) context, english
+// lupdate reads WORDING_COUNTED like QT_TRANSLATE_N_NOOP: the catalogues hold its plural forms.
+#define WORDING_COUNTED(context, english) context, english, true
 
 constexpr std::array table{
     // The main window's buttons, as the day goes on.
@@ -94,16 +96,16 @@ constexpr std::array table{
     Wording{MessageId::endTime, WORDING("frmSales", "End - %1")},
     //: Results window: %1 is the number of pizzas delivered in time, with a space before it (145 x
     //: 17 px, Arial 9.75 pt).
-    Wording{MessageId::onTimeDeliveries, WORDING("frmSales", "%1 On-Time Deliveries")},
+    Wording{MessageId::onTimeDeliveries, WORDING_COUNTED("frmSales", "%1 On-Time Deliveries")},
     //: Results window: %1 is the number of pizzas delivered late (145 x 17 px, Arial 9.75 pt).
-    Wording{MessageId::lateDeliveries, WORDING("frmSales", "%1 Late Deliveries")},
+    Wording{MessageId::lateDeliveries, WORDING_COUNTED("frmSales", "%1 Late Deliveries")},
     //: Results window: %1 is the number of pizzas baked (145 x 17 px, Arial 9.75 pt).
-    Wording{MessageId::pizzasBaked, WORDING("frmSales", "%1 Pizzas Baked")},
+    Wording{MessageId::pizzasBaked, WORDING_COUNTED("frmSales", "%1 Pizzas Baked")},
     //: Results window: %1 is how many blocks the car drove (145 x 17 px, Arial 9.75 pt).
-    Wording{MessageId::unitsDriven, WORDING("frmSales", "%1 Units Driven")},
+    Wording{MessageId::unitsDriven, WORDING_COUNTED("frmSales", "%1 Units Driven")},
     //: Results window: %1 counts pizzas ordered but never delivered, not orders (145 x 17 px, Arial
     //: 9.75 pt).
-    Wording{MessageId::missedDeliveries, WORDING("frmSales", "%1 Missed Deliveries")},
+    Wording{MessageId::missedDeliveries, WORDING_COUNTED("frmSales", "%1 Missed Deliveries")},
     // The message box; the web address follows the text after a blank line.
     //: A message box's title, when the web site cannot be opened.
     Wording{MessageId::onlineErrorTitle, WORDING("MessageBox", "On-Line Access Error")},
@@ -166,6 +168,7 @@ constexpr std::array table{
 };
 
 #undef WORDING
+#undef WORDING_COUNTED
 
 constexpr int firstWorded = static_cast<int>(MessageId::start);
 
@@ -244,10 +247,10 @@ std::string wordedText(const Message& m, const Phrasebook& phrase) {
     case MessageId::signedCount: return signedText(first);
     case MessageId::clock: return clockText(first, second);
     case MessageId::money:
-        return fillPlaces(phrase(wording(first < 0 ? MessageId::negativeMoneyForm : MessageId::moneyForm)),
-                          {grouped(first, phrase(wording(MessageId::thousandsSeparator)))});
+        return fillPlaces(phrase(wording(first < 0 ? MessageId::negativeMoneyForm : MessageId::moneyForm), -1),
+                          {grouped(first, phrase(wording(MessageId::thousandsSeparator), -1))});
     case MessageId::place:
-        return fillPlaces(phrase(wording(MessageId::placeForm)), {countText(first), countText(second)});
+        return fillPlaces(phrase(wording(MessageId::placeForm), -1), {countText(first), countText(second)});
     default: break;
     }
     std::vector<std::string> args;
@@ -257,12 +260,16 @@ std::string wordedText(const Message& m, const Phrasebook& phrase) {
     case MessageId::boardEntry: return boardColumns(args);
     case MessageId::lines: return joined(args, "\n");
     case MessageId::list: return joined(args, ", ");
-    default: return fillPlaces(phrase(wording(m.id)), args);
+    default: {
+        const Wording& w = wording(m.id);
+        const int count = w.counted && !m.args.empty() ? m.args.front().numbers[0] : -1;
+        return fillPlaces(phrase(w, count), args);
+    }
     }
 }
 
 std::string englishText(const Message& m) {
-    return wordedText(m, [](const Wording& w) { return std::string(w.english); });
+    return wordedText(m, [](const Wording& w, int) { return std::string(w.english); });
 }
 
 }  // namespace day

@@ -12,7 +12,7 @@ namespace {
 
 // A phrasebook that gives the number forms as a catalogue would, and every other text in English.
 Phrasebook forms(std::map<MessageId, std::string> translated) {
-    return [translated = std::move(translated)](const Wording& w) {
+    return [translated = std::move(translated)](const Wording& w, int) {
         const auto found = translated.find(w.id);
         return found != translated.end() ? found->second : std::string(w.english);
     };

@@ -25,7 +25,7 @@ TEST(OrderBoardEntry, FixedColumnsWithTheLocationEndingInColumn14) {
 // A language whose places are wider keeps the columns while they fit, and a space after the
 // time when they do not; characters count, not bytes.
 TEST(OrderBoardEntry, AWiderPlaceFormKeepsASpaceAfterTheTime) {
-    const auto wide = [](const Wording& w) {
+    const auto wide = [](const Wording& w, int) {
         return w.id == MessageId::placeForm ? std::string("(%1\u202F;\u202F%2)") : std::string(w.english);
     };
     EXPECT_EQ(wordedText(orderBoardEntry({6 * 60 + 5, {1, 3}, 2}), wide), " 6:05  (1\u202F;\u202F3)     2");

@@ -325,6 +325,24 @@ TEST_P(InLanguage, MessagesAndSentencesAreWordedInTheLanguage) {
     EXPECT_EQ(windows::translated(said[0]), QString::fromUtf8(expected->newOrder));
 }
 
+// A count on the results window is worded for one as for one: "1 pizza cuite", "2 pizzas cuites".
+// English keeps its one form.
+TEST_P(InLanguage, ResultCountsAreWordedForOneAndForMore) {
+    const std::map<std::string_view, std::pair<const char*, const char*>> baked = {
+        {"en", {" 1 Pizzas Baked", " 12 Pizzas Baked"}},      {"de", {" 1 Pizza gebacken", " 12 Pizzas gebacken"}},
+        {"de_CH", {" 1 Pizza gebacken", " 12 Pizzas gebacken"}}, {"fr", {" 1 pizza cuite", " 12 pizzas cuites"}},
+        {"es", {" 1 pizza horneada", " 12 pizzas horneadas"}},  {"pt_BR", {" 1 pizza assada", " 12 pizzas assadas"}},
+        {"it", {" 1 pizza cotta", " 12 pizze cotte"}},
+    };
+    const auto expected = baked.find(GetParam());
+    ASSERT_NE(expected, baked.end());
+    const auto worded = [](int n) {
+        return windows::translated(day::worded(MessageId::pizzasBaked, {day::signedCount(n)})).toStdString();
+    };
+    EXPECT_EQ(worded(1), expected->second.first);
+    EXPECT_EQ(worded(12), expected->second.second);
+}
+
 // The logo's line under the maker's name is the language's, and shrinks rather than spill.
 TEST_P(InLanguage, TheLogoLineSpeaksTheLanguage) {
     const QString tagline = windows::translated("frmAbout", "software for bright kids");

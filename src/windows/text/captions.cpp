@@ -13,8 +13,8 @@ QString translated(std::string_view window, std::string_view english) {
 }
 
 QString translated(const day::Message& message) {
-    return QString::fromStdString(day::wordedText(message, [](const day::Wording& w) {
-        return QCoreApplication::translate(w.context, w.english).toStdString();
+    return QString::fromStdString(day::wordedText(message, [](const day::Wording& w, int count) {
+        return QCoreApplication::translate(w.context, w.english, nullptr, count).toStdString();
     }));
 }
 
