@@ -75,12 +75,25 @@ public:
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (type != "xcb_generic_event_t") return false;
+        xcb_connection_t* c = connection();
+        if (!c) return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
-        const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
-        if (change->state == XCB_PROPERTY_NEW_VALUE && watched_.count(change->window)) {
-            if (xcb_connection_t* c = connection(); c && change->atom == atom(c, "_NET_WM_STATE"))
+        switch (event->response_type & 0x7f) {
+        case XCB_PROPERTY_NOTIFY: {
+            const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
+            if (change->state == XCB_PROPERTY_NEW_VALUE && watched_.count(change->window) &&
+                (change->atom == atom(c, "_NET_WM_STATE") || change->atom == atom(c, "WM_STATE")))
                 undoForbiddenStates(c, change->window);
+            break;
+        }
+        case XCB_UNMAP_NOTIFY: {
+            // A window manager may say a window is minimised before it unmaps it, and a map
+            // asked for meanwhile does nothing: the window is minimised once it is unmapped.
+            const auto* unmap = static_cast<const xcb_unmap_notify_event_t*>(message);
+            if (watched_.count(unmap->window)) undoForbiddenStates(c, unmap->window);
+            break;
+        }
+        default: break;
         }
         return false;
     }
@@ -110,10 +123,22 @@ private:
             xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                            reinterpret_cast<const char*>(&remove));
         }
-        // ICCCM: an iconified window asks to be normal again by being mapped.
-        if (std::find(states, states + count, atom(c, "_NET_WM_STATE_HIDDEN")) != states + count)
-            xcb_map_window(c, window);
+        // ICCCM: an iconified window asks to be normal again by being mapped. Iconified is what
+        // the window manager's WM_STATE says (a window the game hid itself is withdrawn, not
+        // iconified); a map while the window is still on the screen would do nothing.
+        if (iconified(c, window)) xcb_map_window(c, window);
         xcb_flush(c);
+    }
+
+    static bool iconified(xcb_connection_t* c, xcb_window_t window) {
+        const xcb_atom_t wmState = atom(c, "WM_STATE");
+        const auto reply = property(c, window, wmState, wmState, 2);
+        constexpr uint32_t iconicState = 3;
+        if (!reply || reply->format != 32 || reply->value_len < 1) return false;
+        if (*static_cast<const uint32_t*>(xcb_get_property_value(reply.get())) != iconicState) return false;
+        const Owned<xcb_get_window_attributes_reply_t> attributes(
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr), &std::free);
+        return attributes && attributes->map_state != XCB_MAP_STATE_VIEWABLE;
     }
 
     std::set<xcb_window_t> watched_;
