@@ -397,8 +397,9 @@ void SoundPlayer::play(const std::string& clip, bool wait, const std::string& ti
 // not tell how long a server takes to play what it is handed, and a server's requests for more
 // are no measure of the sound's end (PulseAudio's null sink, allowed to rewind, asks for the
 // second buffer nearly two seconds after the first); but every server measured starts playing
-// within a few milliseconds of that first hand-over, so the clip's own length from there ends
-// within 10 ms of the sound as heard (bench/sound/README.md).
+// within a few milliseconds of that first hand-over (a sound card's sink adds its latency, about
+// 12 ms with our buffer), so the clip's own length from there ends within 10 ms of the sound
+// as heard (bench/sound/README.md).
 std::chrono::milliseconds SoundPlayer::untilHeard() const {
     const Impl& d = *impl_;
     std::lock_guard guard(d.lock);

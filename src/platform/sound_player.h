@@ -51,11 +51,12 @@ public:
     // last sound ends, so the server and the sound card can rest.
     bool deviceOpen() const;
 
-    // The device's buffer: at 22050 Hz, 186 ms. The server holds that much ahead of what it
-    // plays, so a busy machine that stalls the audio thread a while leaves no hole; the sound
-    // still starts within milliseconds, and a cut (stop, mute) closes the device at once
+    // The device's buffer: at 22050 Hz, 46 ms, four times what SDL's default latency would be.
+    // PulseAudio sets its sink's latency from it (11.6 ms for this buffer, 72.9 ms for 4096
+    // frames), and a sound is heard that much after the device takes it, so a larger buffer,
+    // which leaves fewer holes on a busy machine, would end the game's hold before the sound
     // (bench/sound/README.md).
-    static constexpr int bufferFrames = 4096;
+    static constexpr int bufferFrames = 1024;
     // How long after the end of the last sound the device is closed: the server plays out what
     // it still holds, and a clip that follows at once finds the device open.
     static constexpr std::chrono::milliseconds closeAfter{300};
