@@ -13,9 +13,12 @@ constexpr std::string_view option = "--lang";
 
 bool shipped(std::string_view code) { return std::ranges::find(shippedLanguages, code) != std::end(shippedLanguages); }
 
-std::string lettersIn(std::string_view text, int (*caseOf)(int)) {
+std::string inCase(std::string_view text, bool upper) {
     std::string out(text);
-    std::ranges::transform(out, out.begin(), [caseOf](unsigned char c) { return static_cast<char>(caseOf(c)); });
+    for (char& c : out) {
+        const auto letter = static_cast<unsigned char>(c);
+        c = static_cast<char>(upper ? std::toupper(letter) : std::tolower(letter));
+    }
     return out;
 }
 
@@ -50,9 +53,9 @@ std::string shippedLanguageOf(std::string_view localeName) {
     // command line writes it.
     const std::string_view beforeCodeset = localeName.substr(0, localeName.find_first_of(".@"));
     const auto separator = beforeCodeset.find_first_of("_-");
-    const std::string language = lettersIn(beforeCodeset.substr(0, separator), std::tolower);
+    const std::string language = inCase(beforeCodeset.substr(0, separator), false);
     if (separator != std::string_view::npos) {
-        const std::string variant = language + "_" + lettersIn(beforeCodeset.substr(separator + 1), std::toupper);
+        const std::string variant = language + "_" + inCase(beforeCodeset.substr(separator + 1), true);
         if (shipped(variant)) return variant;
     }
     if (shipped(language)) return language;

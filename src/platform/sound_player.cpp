@@ -404,7 +404,7 @@ std::chrono::milliseconds SoundPlayer::untilHeard() const {
     const Impl& d = *impl_;
     std::lock_guard guard(d.lock);
     // Ended for good: cut off (stop, mute), refused or lost by the device, or no device at all.
-    if (d.sound.empty() || d.refused >= d.clipNumber || (d.searching && !d.open) || d.clipNumber == 0) return {};
+    if (d.sound.empty() || d.refused >= d.clipNumber || (d.searching && !d.open)) return {};
     // Not handed to a device yet (it is being opened): ask again in a moment.
     if (d.started != d.clipNumber) return std::chrono::milliseconds(5);
     const auto left = d.startedAt + d.length - Clock::now();
