@@ -7,6 +7,7 @@
 #include "platform/wave.h"
 
 using platform::wave::Format;
+using platform::wave::Sample;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view clip(reinterpret_cast<const char*>(data), size);
@@ -20,10 +21,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         pcm->samples.data() + pcm->samples.size() > clip.data() + clip.size())
         std::abort();
 
+    // The browser's floats: one for each sample, each within -1..1 unless the clip holds floats.
+    const auto floats = platform::wave::toFloat(*pcm);
+    if (floats.size() * static_cast<std::size_t>(platform::wave::sampleBytes(pcm->format.sample)) != pcm->samples.size())
+        std::abort();
+
     // A small output limit keeps each run quick; the cutting itself is under test too.
     constexpr std::size_t limit = std::size_t{1} << 20;
-    for (const Format& device : {Format{AUDIO_S16LSB, 1, 22050}, Format{AUDIO_F32SYS, 2, 48000},
-                                 Format{AUDIO_S32SYS, 6, 44100}}) {
+    for (const Format& device : {Format{Sample::s16, 1, 22050}, Format{Sample::f32, 2, 48000},
+                                 Format{Sample::s32, 6, 44100}}) {
         const auto out = platform::wave::convert(*pcm, device, limit);
         if (out.size() > limit || out.size() % static_cast<std::size_t>(device.frameBytes()) != 0)
             std::abort();

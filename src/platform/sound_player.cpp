@@ -29,7 +29,7 @@ using Clock = std::chrono::steady_clock;
 
 // The device is asked for the clips' own format and SDL converts if the server wants another,
 // so a clip is ready to play before any device is open.
-const wave::Format playFormat{AUDIO_S16LSB, 1, 22050};
+const wave::Format playFormat{wave::Sample::s16, 1, 22050};
 
 // A waiting play gives up this long after its sound should have ended, in case the device
 // stops asking for samples (unplugged, or its sound server went away).
@@ -283,7 +283,7 @@ bool SoundPlayer::Impl::openDevice(const std::string& streamName) {
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, streamName.c_str());
     SDL_AudioSpec want{};
     want.freq = playFormat.rate;
-    want.format = playFormat.sample;
+    want.format = AUDIO_S16LSB;  // playFormat
     want.channels = static_cast<Uint8>(playFormat.channels);
     want.samples = bufferFrames;
     want.callback = [](void* self, Uint8* out, int len) { static_cast<Impl*>(self)->fill(out, len); };

@@ -1,4 +1,4 @@
-// Reading RIFF WAVE images from memory, bounded by the bytes present, and converting their samples.
+// Reading RIFF WAVE images from memory, bounded by the bytes present.
 #include "wave.h"
 
 #include <algorithm>
@@ -34,12 +34,12 @@ std::uint32_t le32(std::string_view b, std::size_t at) {
            static_cast<std::uint32_t>(le16(b, at + 2)) << 16;
 }
 
-// The SDL sample format for a WAVE tag and sample width, if we play it.
-std::optional<SDL_AudioFormat> sampleFormat(std::uint16_t tag, std::uint16_t bits) {
-    if (tag == tagPcm && bits == 8) return AUDIO_U8;  // 8-bit WAVE samples are unsigned
-    if (tag == tagPcm && bits == 16) return AUDIO_S16LSB;
-    if (tag == tagPcm && bits == 32) return AUDIO_S32LSB;
-    if (tag == tagFloat && bits == 32) return AUDIO_F32LSB;
+// The sample format for a WAVE tag and sample width, if we play it.
+std::optional<Sample> sampleFormat(std::uint16_t tag, std::uint16_t bits) {
+    if (tag == tagPcm && bits == 8) return Sample::u8;  // 8-bit WAVE samples are unsigned
+    if (tag == tagPcm && bits == 16) return Sample::s16;
+    if (tag == tagPcm && bits == 32) return Sample::s32;
+    if (tag == tagFloat && bits == 32) return Sample::f32;
     return std::nullopt;
 }
 
@@ -65,9 +65,15 @@ std::optional<Format> parseFormat(std::string_view fmt) {
 
 }  // namespace
 
-int Format::frameBytes() const {
-    return static_cast<int>(SDL_AUDIO_BITSIZE(sample) / 8) * channels;
+int sampleBytes(Sample s) {
+    switch (s) {
+    case Sample::u8: return 1;
+    case Sample::s16: return 2;
+    default: return 4;
+    }
 }
+
+int Format::frameBytes() const { return sampleBytes(sample) * channels; }
 
 std::chrono::microseconds Pcm::duration() const {
     const auto frames = static_cast<std::int64_t>(samples.size() / format.frameBytes());
@@ -111,30 +117,28 @@ std::optional<Pcm> parse(std::string_view clip) {
     return Pcm{*format, data->substr(0, whole)};
 }
 
-std::vector<std::uint8_t> convert(const Pcm& pcm, const Format& to, std::size_t maxBytes) {
-    const Format& from = pcm.format;
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, from.sample, static_cast<Uint8>(from.channels), from.rate,
-                          to.sample, static_cast<Uint8>(to.channels), to.rate) < 0)
-        return {};
-
-    // SDL converts in place in a buffer len_mult times the input; cut the input so that fits.
-    const std::size_t frame = static_cast<std::size_t>(from.frameBytes());
-    const std::size_t mult = static_cast<std::size_t>(std::max(cvt.len_mult, 1));
-    const std::size_t limit = std::min<std::size_t>(maxBytes, SDL_MAX_SINT32) / mult / frame * frame;
-    const std::size_t inBytes = std::min(pcm.samples.size(), limit);
-    if (inBytes == 0) return {};
-
-    std::vector<std::uint8_t> buffer(inBytes * mult);
-    std::memcpy(buffer.data(), pcm.samples.data(), inBytes);
-    cvt.buf = buffer.data();
-    cvt.len = static_cast<int>(inBytes);
-    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) return {};
-    buffer.resize(cvt.needed ? static_cast<std::size_t>(cvt.len_cvt) : inBytes);
-    // Keep whole frames of the output, so a player never leaves a sample half written.
-    const std::size_t outFrame = static_cast<std::size_t>(to.frameBytes());
-    buffer.resize(buffer.size() / outFrame * outFrame);
-    return buffer;
+std::vector<float> toFloat(const Pcm& pcm) {
+    const std::string_view b = pcm.samples;
+    const std::size_t size = static_cast<std::size_t>(sampleBytes(pcm.format.sample));
+    std::vector<float> out;
+    out.reserve(b.size() / size);
+    for (std::size_t at = 0; at + size <= b.size(); at += size) {
+        switch (pcm.format.sample) {
+        case Sample::u8: out.push_back((static_cast<unsigned char>(b[at]) - 128) / 128.0f); break;
+        case Sample::s16: out.push_back(static_cast<std::int16_t>(le16(b, at)) / 32768.0f); break;
+        case Sample::s32:
+            out.push_back(static_cast<float>(static_cast<std::int32_t>(le32(b, at)) / 2147483648.0));
+            break;
+        case Sample::f32: {
+            const std::uint32_t bits = le32(b, at);
+            float f;
+            std::memcpy(&f, &bits, sizeof f);
+            out.push_back(f);
+            break;
+        }
+        }
+    }
+    return out;
 }
 
 }  // namespace platform::wave

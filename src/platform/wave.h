@@ -1,8 +1,7 @@
 // Reads the samples out of a RIFF WAVE image held in memory, and turns them into the format an
 // audio device asks for. Nothing here needs a device, so it can be tested and fuzzed alone.
+// The reader is standard C++ (the browser edition decodes with it too); only convert() needs SDL.
 #pragma once
-
-#include <SDL_audio.h>
 
 #include <chrono>
 #include <cstdint>
@@ -13,9 +12,14 @@
 
 namespace platform::wave {
 
-// A sample layout as SDL names it: sample format, interleaved channels, frames per second.
+// One sample as a WAVE file stores it, little-endian: unsigned 8-bit, signed 16- or 32-bit
+// integer, or 32-bit float.
+enum class Sample : std::uint8_t { u8, s16, s32, f32 };
+int sampleBytes(Sample s);
+
+// A sample layout: sample format, interleaved channels, frames per second.
 struct Format {
-    SDL_AudioFormat sample = AUDIO_S16LSB;
+    Sample sample = Sample::s16;
     int channels = 1;
     int rate = 22050;
 
@@ -39,6 +43,10 @@ struct Pcm {
 std::optional<Pcm> parse(std::string_view clip);
 // The samples are a view into the clip, so the clip must outlive them: no temporaries.
 std::optional<Pcm> parse(const std::string&& clip) = delete;
+
+// The samples as floats in -1..1, still interleaved, at the clip's own rate: what a browser's
+// audio buffer takes.
+std::vector<float> toFloat(const Pcm& pcm);
 
 // The samples converted to the given format (empty if SDL cannot convert them). Output beyond
 // maxBytes is never made: a longer clip is cut to the frames that fit.

@@ -15,7 +15,7 @@ TEST(GameClips, LieBesideTheProgramAndPlayForTheirLength) {
         const std::string bytes = platform::readWholeFile(platform::appDir() + c.file);
         const auto pcm = platform::wave::parse(bytes);
         ASSERT_TRUE(pcm) << c.file;
-        EXPECT_EQ(pcm->format, (platform::wave::Format{AUDIO_S16LSB, 1, 22050})) << c.file;
+        EXPECT_EQ(pcm->format, (platform::wave::Format{platform::wave::Sample::s16, 1, 22050})) << c.file;
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(pcm->duration()).count();
         EXPECT_NEAR(ms, c.aboutMs, 100) << c.file;
     }

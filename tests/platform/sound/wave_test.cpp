@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 
 #include "wave_images.h"
 
 using namespace wave_images;
 using platform::wave::Format;
+using platform::wave::Sample;
 using platform::wave::parse;
 
 TEST(WaveParse, CanonicalClipGivesItsFormatAndExactlyItsSamples) {
@@ -16,7 +18,7 @@ TEST(WaveParse, CanonicalClipGivesItsFormatAndExactlyItsSamples) {
     const std::string clip = mono16(samples);
     const auto pcm = parse(clip);
     ASSERT_TRUE(pcm);
-    EXPECT_EQ(pcm->format, (Format{AUDIO_S16LSB, 1, 22050}));
+    EXPECT_EQ(pcm->format, (Format{Sample::s16, 1, 22050}));
     EXPECT_EQ(pcm->samples, samples);
     EXPECT_EQ(pcm->duration(), std::chrono::milliseconds(100));
 }
@@ -28,13 +30,13 @@ TEST(WaveParse, EachPlayableSampleLayout) {
         Format expected;
     };
     const Case cases[] = {
-        {"8-bit unsigned", fmtBody(1, 1, 11025, 8), {AUDIO_U8, 1, 11025}},
-        {"16-bit stereo", fmtBody(1, 2, 44100, 16), {AUDIO_S16LSB, 2, 44100}},
-        {"32-bit integer", fmtBody(1, 1, 48000, 32), {AUDIO_S32LSB, 1, 48000}},
-        {"32-bit float", fmtBody(3, 2, 48000, 32), {AUDIO_F32LSB, 2, 48000}},
-        {"extensible PCM", extensibleFmtBody(1, 2, 22050, 16), {AUDIO_S16LSB, 2, 22050}},
-        {"extensible float", extensibleFmtBody(3, 1, 22050, 32), {AUDIO_F32LSB, 1, 22050}},
-        {"fmt with extra bytes", fmtBody(1, 1, 22050, 16) + le16(0), {AUDIO_S16LSB, 1, 22050}},
+        {"8-bit unsigned", fmtBody(1, 1, 11025, 8), {Sample::u8, 1, 11025}},
+        {"16-bit stereo", fmtBody(1, 2, 44100, 16), {Sample::s16, 2, 44100}},
+        {"32-bit integer", fmtBody(1, 1, 48000, 32), {Sample::s32, 1, 48000}},
+        {"32-bit float", fmtBody(3, 2, 48000, 32), {Sample::f32, 2, 48000}},
+        {"extensible PCM", extensibleFmtBody(1, 2, 22050, 16), {Sample::s16, 2, 22050}},
+        {"extensible float", extensibleFmtBody(3, 1, 22050, 32), {Sample::f32, 1, 22050}},
+        {"fmt with extra bytes", fmtBody(1, 1, 22050, 16) + le16(0), {Sample::s16, 1, 22050}},
     };
     for (const Case& c : cases) {
         const std::string samples(static_cast<std::size_t>(c.expected.frameBytes()) * 10, '\x11');
@@ -87,6 +89,33 @@ TEST(WaveParse, DeclaredSizesAreBoundedByTheBytesPresent) {
         const auto pcm = parse(c.clip);
         ASSERT_TRUE(pcm) << c.name;
         EXPECT_EQ(pcm->samples, std::string_view(samples).substr(0, c.expectedBytes)) << c.name;
+    }
+}
+
+// The browser plays floats: each layout's smallest, zero and largest samples land on -1, 0 and
+// just under 1, in the order they are stored.
+TEST(WaveToFloat, EachLayoutScalesToUnitRange) {
+    struct Case {
+        const char* name;
+        std::string fmt;
+        std::string samples;
+        std::vector<float> want;
+    };
+    const float f = 0.25f;
+    std::string floatBytes(sizeof f, '\0');
+    std::memcpy(floatBytes.data(), &f, sizeof f);
+    const Case cases[] = {
+        {"8-bit unsigned", fmtBody(1, 1, 8000, 8), std::string("\x00\x80\xff", 3), {-1.0f, 0.0f, 127 / 128.0f}},
+        {"16-bit", fmtBody(1, 1, 8000, 16), le16(0x8000) + le16(0) + le16(0x7fff), {-1.0f, 0.0f, 32767 / 32768.0f}},
+        {"32-bit integer", fmtBody(1, 1, 8000, 32), le32(0x80000000u) + le32(0x40000000u), {-1.0f, 0.5f}},
+        {"32-bit float", fmtBody(3, 1, 8000, 32), floatBytes, {0.25f}},
+        {"16-bit stereo stays interleaved", fmtBody(1, 2, 8000, 16), le16(0x4000) + le16(0xc000), {0.5f, -0.5f}},
+    };
+    for (const Case& c : cases) {
+        const std::string clip = riff({{"fmt ", c.fmt}, {"data", c.samples}});
+        const auto pcm = parse(clip);
+        ASSERT_TRUE(pcm) << c.name;
+        EXPECT_EQ(platform::wave::toFloat(*pcm), c.want) << c.name;
     }
 }
 
@@ -177,8 +206,8 @@ TEST(WaveConvert, KeepsTheLengthInTheDevicesFormat) {
     const std::string clip = riff({{"fmt ", fmtBody(1, 2, 11025, 8)}, {"data", samples}});
     const auto pcm = parse(clip);
     ASSERT_TRUE(pcm);
-    const Format devices[] = {{AUDIO_S16LSB, 1, 22050}, {AUDIO_F32SYS, 2, 48000},
-                              {AUDIO_S32SYS, 6, 44100}, {AUDIO_U8, 1, 8000}};
+    const Format devices[] = {{Sample::s16, 1, 22050}, {Sample::f32, 2, 48000},
+                              {Sample::s32, 6, 44100}, {Sample::u8, 1, 8000}};
     for (const Format& to : devices) {
         const auto out = platform::wave::convert(*pcm, to);
         ASSERT_EQ(out.size() % static_cast<std::size_t>(to.frameBytes()), 0u);
@@ -194,7 +223,7 @@ TEST(WaveConvert, OutputIsCutToTheLimitOnWholeFrames) {
     const std::string clip = riff({{"fmt ", fmtBody(1, 1, 8000, 8)}, {"data", std::string(8000, '\x90')}});
     const auto pcm = parse(clip);
     ASSERT_TRUE(pcm);
-    const Format to{AUDIO_F32SYS, 2, 48000};  // 48 times more bytes per second
+    const Format to{Sample::f32, 2, 48000};  // 48 times more bytes per second
     const std::size_t limit = 100'000;
     const auto out = platform::wave::convert(*pcm, to, limit);
     EXPECT_FALSE(out.empty());
