@@ -1,26 +1,11 @@
-// Pixel rows of the car pictures: W white, K black, Y yellow, top row first.
+// The car pictures as images, from their pixel rows.
 #include "windows/controls/car_pictures.h"
 
-#include <array>
-#include <string_view>
+#include "windows/controls/car_pixels.h"
 
 namespace windows {
 
 namespace {
-
-using Rows = std::array<std::string_view, 15>;
-
-constexpr Rows horizontal{
-    "WKKKKKWWWKKKKKW", "WKKKKKWWWKKKKKW", "WWWKWWWWWWWKWWW", "WWKKKKKKKKKKKWW", "WKYYYYYYYYYYYKW",
-    "KYYYYYYYYYYYYYK", "KYYYYYYYYYYYYYK", "KYYYYYYYYYYYYYK", "KYYYYYYYYYYYYYK", "KYYYYYYYYYYYYYK",
-    "WKYYYYYYYYYYYKW", "WWKKKKKKKKKKKWW", "WWWKWWWWWWWKWWW", "WKKKKKWWWKKKKKW", "WKKKKKWWWKKKKKW",
-};
-
-constexpr Rows vertical{
-    "WWWWWKKKKKWWWWW", "KKWWKYYYYYKWWKK", "KKWKYYYYYYYKWKK", "KKKKYYYYYYYKKKK", "KKWKYYYYYYYKWKK",
-    "KKWKYYYYYYYKWKK", "WWWKYYYYYYYKWWW", "WWWKYYYYYYYKWWW", "WWWKYYYYYYYKWWW", "KKWKYYYYYYYKWKK",
-    "KKWKYYYYYYYKWKK", "KKKKYYYYYYYKKKK", "KKWKYYYYYYYKWKK", "KKWWKYYYYYKWWKK", "WWWWWKKKKKWWWWW",
-};
 
 QRgb pixel(char c) {
     switch (c) {
@@ -30,7 +15,7 @@ QRgb pixel(char c) {
     }
 }
 
-QImage fromRows(const Rows& rows) {
+QImage fromRows(const CarRows& rows) {
     QImage image(15, 15, QImage::Format_RGB32);
     for (int y = 0; y < 15; ++y)
         for (int x = 0; x < 15; ++x) image.setPixel(x, y, pixel(rows[y][x]));
@@ -41,8 +26,8 @@ QImage fromRows(const Rows& rows) {
 
 QImage carPicture(day::CarPicture which) {
     switch (which) {
-    case day::CarPicture::eastWest: return fromRows(horizontal);
-    case day::CarPicture::northSouth: return fromRows(vertical);
+    case day::CarPicture::eastWest: return fromRows(carRowsEastWest);
+    case day::CarPicture::northSouth: return fromRows(carRowsNorthSouth);
     case day::CarPicture::none: break;
     }
     return {};

@@ -4,14 +4,17 @@
 #include <array>
 #include <utility>
 
-#include <QtGlobal>
-
 #include "windows/views/widget_id.h"
 
 // Captions and descriptions are marked for lupdate with their window's name: this is where the
 // catalogues' English comes from. Figures and the results' sample texts are not words.
 // The table rows leave their trailing columns (tab stop, visibility, description) at the defaults.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+// Qt's own marker, for lupdate; the tables build without Qt, so it is spelt out where Qt is absent.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
 
 namespace windows {
 

@@ -1,8 +1,7 @@
 // The windows' layout tables: one row per element with its place, size, caption, font and
 // colours. The windows are built from these rows and the layout tests read the same rows.
+// Standard C++ only: the browser edition draws its windows from the same rows.
 #pragma once
-
-#include <QtGui/qrgb.h>
 
 #include <cstdint>
 #include <span>
@@ -31,10 +30,10 @@ enum class Align { left, centre, right };
 struct Colour {
     enum class Source : std::uint8_t { platform, windowText, rgb };
     Source source = Source::platform;
-    QRgb value = 0;
+    std::uint32_t value = 0;  // 0xAARRGGBB, as Qt's QRgb
     constexpr bool isPlatform() const { return source == Source::platform; }
 };
-constexpr Colour rgb(QRgb value) { return {Colour::Source::rgb, value | 0xff000000u}; }
+constexpr Colour rgb(std::uint32_t value) { return {Colour::Source::rgb, value | 0xff000000u}; }
 inline constexpr Colour platformColour{};
 inline constexpr Colour windowTextColour{Colour::Source::windowText, 0};
 
