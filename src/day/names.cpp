@@ -35,7 +35,7 @@ constexpr std::array<ClipNames, 4> clips{{
     {Clip::ovenBell, "ding", "ding.wav", "Oven bell"},
     {Clip::fanfare, "tada", "tada.wav", "Fanfare"},
 }};
-const ClipNames& namesOf(Clip c) { return *std::ranges::find(clips, c, &ClipNames::clip); }
+const ClipNames& namesOf(Clip c) { return *std::find_if(clips.begin(), clips.end(), [c](const ClipNames& n) { return n.clip == c; }); }
 constexpr Table<ResultLabel, 14> resultLabels{{
     {ResultLabel::end, "lblEnd"},           {ResultLabel::onTime, "lblOnTime"},
     {ResultLabel::late, "lblLate"},         {ResultLabel::onTimeSales, "lblOnTimeSales"},
@@ -72,7 +72,7 @@ std::string_view spinnerName(Spinner s) { return nameIn(spinners, s); }
 std::optional<Spinner> spinnerNamed(std::string_view name) { return valueIn(spinners, name); }
 std::string_view clipName(Clip c) { return namesOf(c).name; }
 std::optional<Clip> clipNamed(std::string_view name) {
-    const auto found = std::ranges::find(clips, name, &ClipNames::name);
+    const auto found = std::find_if(clips.begin(), clips.end(), [name](const ClipNames& n) { return n.name == name; });
     return found != clips.end() ? std::optional(found->clip) : std::nullopt;
 }
 std::string_view clipFileName(Clip c) { return namesOf(c).file; }

@@ -9,7 +9,7 @@ namespace {
 
 Message pizzas(int n) { return n == 1 ? worded(MessageId::onePizza) : worded(MessageId::pizzas, {figure(n)}); }
 
-bool holds(const std::vector<Order>& orders, const Order& o) { return std::ranges::find(orders, o) != orders.end(); }
+bool holds(const std::vector<Order>& orders, const Order& o) { return std::find(orders.begin(), orders.end(), o) != orders.end(); }
 
 }  // namespace
 

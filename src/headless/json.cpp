@@ -50,7 +50,7 @@ std::string gridCells(const day::DayState& s, bool withTime) {
 // A caption in English, its line breaks as the runner prints them: a single carriage return.
 std::string captionText(const day::Message& caption) {
     std::string text = day::englishText(caption);
-    std::ranges::replace(text, '\n', '\r');
+    std::replace(text.begin(), text.end(), '\n', '\r');
     return text;
 }
 
@@ -92,14 +92,9 @@ std::string eventJson(const Event& e) {
     case Event::Kind::sound:
         o.add("event", jsonString("sound")).add("clip", jsonString(std::string(day::clipName(e.clip)))).add("wait", boolText(e.wait));
         break;
-    case Event::Kind::results: {
-        Object labels;
-        for (const auto& [label, caption] : e.results->labels)
-            labels.add(std::string(day::resultLabelName(label)), jsonString(day::englishText(caption)));
-        labels.add("lblHour", e.results->hourlyProfit ? jsonString(day::englishText(*e.results->hourlyProfit)) : "null");
-        o.add("event", jsonString("results")).add("t", e.t).add("labels", labels.str());
+    case Event::Kind::results:
+        o.add("event", jsonString("results")).add("t", e.t).add("labels", resultLabelsJson(*e.results));
         return o.str();
-    }
     case Event::Kind::help: o.add("event", jsonString("help")); break;
     case Event::Kind::web: o.add("event", jsonString("web")); break;
     case Event::Kind::exit: o.add("event", jsonString("exit")); break;
@@ -107,11 +102,20 @@ std::string eventJson(const Event& e) {
     return o.add("t", e.t).str();
 }
 
-std::string snapshotJson(const HeadlessGame& game) {
-    const day::Day& d = game.day();
+std::string resultLabelsJson(const day::Results& results) {
+    Object labels;
+    for (const auto& [label, caption] : results.labels)
+        labels.add(std::string(day::resultLabelName(label)), jsonString(day::englishText(caption)));
+    labels.add("lblHour", results.hourlyProfit ? jsonString(day::englishText(*results.hourlyProfit)) : "null");
+    return labels.str();
+}
+
+std::string snapshotJson(const HeadlessGame& game) { return snapshotJson(game.day(), game.timers(), game.now()); }
+
+std::string snapshotJson(const day::Day& d, const day::Timers& timerSet, platform::Millis now) {
     const day::DayState& s = d.state();
     Object o;
-    o.add("t", game.now())
+    o.add("t", now)
         .add("DayInProgress", s.dayInProgress() ? 1 : 0).add("RunState", static_cast<int>(s.phase))
         .add("ClockHour", s.clockHour).add("ClockMinute", s.clockMinute)
         .add("HomeX", s.home.x).add("HomeY", s.home.y)
@@ -153,7 +157,7 @@ std::string snapshotJson(const HeadlessGame& game) {
     for (int i = 0; i < day::TimerCount; ++i) {
         const auto id = static_cast<day::TimerId>(i);
         Object t;
-        t.add("enabled", boolText(game.timers().enabled(id))).add("interval", game.timers().interval(id));
+        t.add("enabled", boolText(timerSet.enabled(id))).add("interval", timerSet.interval(id));
         timers.add(std::string(day::timerName(id)), t.str());
     }
     o.add("timers", timers.str());

@@ -15,6 +15,8 @@ void RandomPlayer::play(HeadlessGame& game, const long& resultsShown, long days)
     }
 }
 
+// Each draw is taken in a statement of its own: the order in which a call's arguments are worked
+// out differs between compilers, and a seed must play the same day in every build.
 void RandomPlayer::act(HeadlessGame& game) {
     const day::Day& d = game.day();
     if (d.windows().aboutWindow != day::WindowState::hidden && uniform(0, 3) > 0) return game.click(Button::aboutOk);
@@ -29,13 +31,20 @@ void RandomPlayer::act(HeadlessGame& game) {
     if (roll < 550 && !d.orders().empty()) {  // drive to an order on the board
         const auto& orders = d.orders();
         const day::Rect r = day::blockRect(orders[uniform(0, static_cast<int>(orders.size()) - 1)].block);
-        return game.press(r.left + uniform(0, r.width - 1), r.top + uniform(0, r.height - 1));
+        const int x = r.left + uniform(0, r.width - 1);
+        return game.press(x, r.top + uniform(0, r.height - 1));
     }
-    if (roll < 600) return game.press(uniform(0, 360), uniform(0, 360));
+    if (roll < 600) {
+        const int x = uniform(0, 360);
+        return game.press(x, uniform(0, 360));
+    }
     if (roll < 680) return game.click(Button::loadCar);
     if (roll < 730) return game.click(Button::shopMarker);
     if (roll < 760) return game.click(uniform(0, 1) ? Button::go : Button::returnHome);
-    if (roll < 790) return game.spin(uniform(0, 1) ? day::Spinner::targetX : day::Spinner::targetY, uniform(0, 1));
+    if (roll < 790) {
+        const auto target = uniform(0, 1) ? day::Spinner::targetX : day::Spinner::targetY;
+        return game.spin(target, uniform(0, 1));
+    }
     if (roll < 880) return game.spin(day::Spinner::ovenCount, uniform(0, 4) > 0);
     if (roll < 950) return game.click(Button::bake);
     if (roll < 980) return game.click(Button::startPause);  // pause or resume

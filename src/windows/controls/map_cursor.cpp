@@ -14,7 +14,7 @@ void MapCursor::moveBy(int east, int north) {
 
 void MapCursor::jumpToNextOrder(std::span<const day::Block> orders) {
     if (orders.empty()) return;
-    const auto here = std::ranges::find(orders, block_);
+    const auto here = std::find(orders.begin(), orders.end(), block_);
     block_ = (here == orders.end() || here + 1 == orders.end()) ? orders.front() : *(here + 1);
 }
 
