@@ -1,0 +1,36 @@
+// The free fonts that stand in for the layout's font names, served with the page. A font that
+// cannot be loaded leaves the browser's own in its place, with one line in the console.
+const families = {
+    "Arial": "Liberation Sans", "MS Sans Serif": "Liberation Sans", "Times New Roman": "Liberation Serif",
+    "Courier New": "Liberation Mono", "Comic Sans MS": "Comic Neue",
+};
+const generic = { "Times New Roman": "serif", "Courier New": "monospace", "Comic Sans MS": "cursive" };
+
+const files = [
+    ["Liberation Sans", "LiberationSans-Regular", {}], ["Liberation Sans", "LiberationSans-Bold", { weight: "bold" }],
+    ["Liberation Serif", "LiberationSerif-Regular", {}], ["Liberation Serif", "LiberationSerif-Bold", { weight: "bold" }],
+    ["Liberation Mono", "LiberationMono-Regular", {}], ["Liberation Mono", "LiberationMono-Bold", { weight: "bold" }],
+    ["Comic Neue", "ComicNeue-Regular", {}], ["Comic Neue", "ComicNeue-Bold", { weight: "bold" }],
+    ["Comic Neue", "ComicNeue-Italic", { style: "italic" }],
+];
+
+export async function loadFonts() {
+    await Promise.all(files.map(async ([family, file, descriptors]) => {
+        const face = new FontFace(family, `url(fonts/${file}.woff2)`, descriptors);
+        try {
+            document.fonts.add(await face.load());
+        } catch {
+            console.warn(`Crustopolis: the font fonts/${file}.woff2 could not be loaded; the browser's own font stands in.`);
+        }
+    }));
+}
+
+// A layout font's size in whole pixels: its points at 96 dpi.
+export const fontPixels = font => Math.round(font.points * 96 / 72);
+
+// A layout font ({family, points, bold, italic}) as CSS.
+export function cssFont(font) {
+    const px = fontPixels(font);
+    const family = families[font.family] ?? font.family;
+    return `${font.italic ? "italic " : ""}${font.bold ? "bold " : ""}${px}px "${family}", ${generic[font.family] ?? "sans-serif"}`;
+}

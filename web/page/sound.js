@@ -1,0 +1,74 @@
+// The game's four clips through the Web Audio API. The samples come from the game's own WAVE
+// reader in the module; the rules time a waiting play by the clip's length, so nothing here
+// holds the day. Browsers let sound start only after a click or a key: until then a clip plays
+// silently, and the day goes on exactly the same.
+export const clipNames = ["phone", "carbeep", "ding", "tada"];
+
+export class Sound {
+    constructor(module) {
+        this.module = module;
+        this.clips = new Map();  // name -> {rate, channels, samples}, or an AudioBuffer once made
+        this.context = null;
+        this.output = null;
+        this.muted = false;
+        this.played = [];  // every play the rules asked for: {clip, at, heard}
+    }
+
+    // Fetches each clip and tells the rules its length; a missing or unreadable clip stays silent.
+    async load(game) {
+        await Promise.all(clipNames.map(async name => {
+            const file = `sounds/${name}.wav`;
+            try {
+                const response = await fetch(file);
+                if (!response.ok) throw new Error(`HTTP ${response.status}`);
+                const bytes = new Uint8Array(await response.arrayBuffer());
+                const decoded = this.module.decodeClip(bytes);
+                if (!game.setClip(name, bytes) || !decoded) throw new Error("not a WAVE clip the game can play");
+                this.clips.set(name, decoded);
+            } catch (error) {
+                console.warn(`Crustopolis: the sound ${file} could not be loaded (${error.message}); the game plays without it.`);
+            }
+        }));
+    }
+
+    // Called on the first click or key: the browser now lets the page make sound.
+    unlock() {
+        if (this.context) return;
+        const AudioContext = window.AudioContext || window.webkitAudioContext;
+        if (!AudioContext) return;
+        this.context = new AudioContext();
+        this.output = this.context.createGain();
+        this.output.gain.value = this.muted ? 0 : 1;
+        this.output.connect(this.context.destination);
+    }
+
+    play(name) {
+        const entry = { clip: name, at: performance.now(), heard: false };
+        this.played.push(entry);
+        const clip = this.clips.get(name);
+        if (!clip || !this.context) return;
+        const source = this.context.createBufferSource();
+        source.buffer = this.buffer(name, clip);
+        source.connect(this.output);
+        source.start();
+        entry.heard = true;
+    }
+
+    buffer(name, clip) {
+        if (clip instanceof AudioBuffer) return clip;
+        const frames = clip.samples.length / clip.channels;
+        const buffer = this.context.createBuffer(clip.channels, frames, clip.rate);
+        for (let c = 0; c < clip.channels; ++c) {
+            const channel = buffer.getChannelData(c);
+            for (let i = 0; i < frames; ++i) channel[i] = clip.samples[i * clip.channels + c];
+        }
+        this.clips.set(name, buffer);
+        return buffer;
+    }
+
+    toggleMute() {
+        this.muted = !this.muted;
+        if (this.output) this.output.gain.value = this.muted ? 0 : 1;
+        return this.muted;
+    }
+}

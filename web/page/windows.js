@@ -1,0 +1,184 @@
+// The game's windows as parts of the page, each built from its layout table and brought up to
+// date from the day's snapshot after every event. Nothing here decides anything: a press goes
+// to the rules, and what the rules make of it comes back in the next snapshot.
+import { cssFont, fontPixels } from "./fonts.js";
+
+const pictureFiles = {
+    imgPhone: "phone", Image2: "car_side", Image1: "logo", "Image1(0)": "pizza_tray", "Image1(1)": "pizza_tray",
+};
+const windowText = "#000000";
+
+// A caption's text with its access key ("&Start") underlined; "&&" is a plain "&".
+function setCaption(node, caption) {
+    node.textContent = "";
+    let key = null;
+    const parts = caption.replace(/\r/g, "\n").split(/(&&|&.)/s);
+    for (const part of parts) {
+        if (part === "&&") node.append("&");
+        else if (part.length === 2 && part[0] === "&") {
+            const u = document.createElement("span");
+            u.className = "key";
+            u.textContent = part[1];
+            node.append(u);
+            key ??= part[1].toLowerCase();
+        } else if (part) node.append(part);
+    }
+    return key;
+}
+
+const colourOf = c => (c === null ? null : c === "windowText" ? windowText : c);
+
+export class GameWindow {
+    // table: the window's layout table; press(name) and spin(name, up) send input to the rules.
+    constructor(name, table, { press, spin, makeMap }) {
+        this.font = table.font;
+        this.name = name;
+        this.table = table;
+        this.keys = new Map();  // access key letter -> element name
+        this.nodes = new Map();
+        this.root = document.createElement("section");
+        this.root.className = "window";
+        this.root.id = name;
+        this.root.hidden = true;
+        this.root.setAttribute("aria-label", table.title);
+        const bar = document.createElement("div");
+        bar.className = "title-bar";
+        bar.textContent = table.title;
+        this.client = document.createElement("div");
+        this.client.className = "client";
+        Object.assign(this.client.style, {
+            width: `${table.width}px`, height: `${table.height}px`,
+            background: colourOf(table.back) ?? "#f0f0f0", font: cssFont(table.font),
+        });
+        this.root.append(bar, this.client);
+        for (const e of table.elements) this.add(e, { press, spin, makeMap });
+    }
+
+    get width() { return this.table.width; }
+    get height() { return this.table.height + 22; }
+
+    add(e, { press, spin, makeMap }) {
+        let node;
+        switch (e.kind) {
+        case "pushButton":
+        case "threeDButton":
+            node = document.createElement("button");
+            node.type = "button";
+            if (e.kind === "threeDButton") node.classList.add("three-d");
+            node.addEventListener("click", () => press(e.name));
+            break;
+        case "spinButton": {
+            node = document.createElement("div");
+            node.className = "spin focusable";
+            node.setAttribute("role", "spinbutton");
+            node.setAttribute("aria-label", e.description);
+            for (const [cls, up] of [["up", true], ["down", false]]) {
+                const arrow = document.createElement("button");
+                arrow.type = "button";
+                arrow.className = cls;
+                arrow.tabIndex = -1;
+                arrow.setAttribute("aria-label", up ? "Up" : "Down");
+                arrow.style.background = colourOf(e.back);
+                arrow.style.color = colourOf(e.text);
+                arrow.addEventListener("click", () => { spin(e.name, up); node.focus({ preventScroll: true }); });
+                node.append(arrow);
+            }
+            node.addEventListener("keydown", ev => {
+                if (ev.key === "ArrowUp" || ev.key === "ArrowDown") {
+                    spin(e.name, ev.key === "ArrowUp");
+                    ev.preventDefault();
+                }
+            });
+            break;
+        }
+        case "picture":
+            if (pictureFiles[e.name]) {
+                node = document.createElement("img");
+                node.src = `pictures/${pictureFiles[e.name]}.svg`;
+                node.alt = e.description;
+                node.draggable = false;
+            } else {
+                node = document.createElement("div");
+            }
+            break;
+        case "map":
+            node = makeMap(e);
+            break;
+        case "list":
+            node = document.createElement("div");
+            node.className = "list focusable";
+            node.setAttribute("role", "list");
+            node.setAttribute("aria-label", e.description);
+            break;
+        case "frame":
+            node = document.createElement("div");
+            node.className = "frame";
+            node.innerHTML = '<div class="frame-box"></div><div class="frame-caption"></div>';
+            break;
+        case "threeDPanel":
+            node = document.createElement("div");
+            node.className = "panel";
+            node.append(document.createElement("div"));
+            break;
+        default:
+            node = document.createElement("div");
+            node.className = e.kind;
+        }
+        node.classList.add("el");
+        if (e.sunken) node.classList.add("sunken");
+        if (e.align !== "left") node.classList.add(e.align);
+        node.dataset.name = e.name;
+        const [l, t, w, h] = e.rect;
+        Object.assign(node.style, { left: `${l}px`, top: `${t}px`, width: `${w}px`, height: `${h}px` });
+        if (e.font) node.style.font = cssFont(e.font);
+        const text = colourOf(e.text), back = colourOf(e.back);
+        if (e.kind === "line") node.style.background = text ?? windowText;
+        else if (e.kind === "shape") Object.assign(node.style, { background: back, border: `1px solid ${text ?? windowText}` });
+        else if (e.kind !== "spinButton" && e.kind !== "map") {
+            if (text) node.style.color = text;
+            if (back) node.style.background = back;
+        }
+        if (e.kind === "frame") {
+            // The border runs through the middle of the caption's line.
+            node.firstChild.style.top = `${Math.round(fontPixels(e.font ?? this.font) * 1.15 / 2)}px`;
+            node.lastChild.style.background = back;
+        }
+        if (e.description && !node.hasAttribute("aria-label") && e.kind !== "picture") node.setAttribute("aria-label", e.description);
+        node.hidden = !e.visible;
+        this.nodes.set(e.name, node);
+        (e.parent ? this.nodes.get(e.parent) : this.client).append(node);
+        if (e.caption) this.caption(e.name, e.caption);
+    }
+
+    node(name) { return this.nodes.get(name); }
+
+    caption(name, caption) {
+        const node = this.nodes.get(name);
+        const target = node.classList.contains("frame") ? node.lastChild
+            : node.classList.contains("panel") ? node.firstChild : node;
+        if (node.dataset.caption === caption) return;
+        node.dataset.caption = caption;
+        const key = setCaption(target, caption);
+        for (const [k, n] of this.keys) if (n === name) this.keys.delete(k);
+        if (key && node.tagName === "BUTTON") this.keys.set(key, name);
+    }
+
+    // Shows an element, enabled or not; a disabled frame disables what lies in it.
+    state(name, { visible, enabled }) {
+        const node = this.nodes.get(name);
+        node.hidden = !visible;
+        if (node.tagName === "BUTTON") node.disabled = !enabled;
+        node.classList.toggle("disabled", !enabled);
+        if (node.classList.contains("spin")) for (const b of node.querySelectorAll("button")) b.disabled = !enabled;
+        if (node.classList.contains("frame"))
+            for (const inner of node.querySelectorAll("button")) inner.toggleAttribute("data-frame-off", !enabled);
+    }
+
+    // Whether a person could use the element now: shown, enabled, and not in a disabled frame.
+    usable(name) {
+        const node = this.nodes.get(name);
+        if (!node || node.hidden || node.classList.contains("disabled")) return false;
+        const frame = node.parentElement.closest(".frame");
+        return !frame || (!frame.hidden && !frame.classList.contains("disabled"));
+    }
+}
