@@ -33,7 +33,7 @@ class Page {
             play: clip => this.sound.play(clip),
             openHelp: () => this.openHelp(),
             openTab: address => window.open(address, "_blank", "noopener"),
-            focusStart: () => this.focusLater(this.windows.frmPizza, "cmdNew"),
+            focusStart: () => { this.focusWanted = "cmdNew"; },
             exit: () => this.exit(),
         });
         this.timer = 0;
@@ -135,14 +135,19 @@ class Page {
         const showing = state => state === "shown" || state === "modal";
         const modal = Object.keys(states).find(n => states[n] === "modal");
         const active = modal ?? (showing(states.frmPizza) ? "frmPizza" : "frmAbout");
+        let focus = null;
         for (const [name, state] of Object.entries(states)) {
             const w = this.windows[name];
             const appearing = showing(state) && !showing(this.shown[name]);
             w.root.hidden = !showing(state);
             w.root.inert = name !== active;
             w.root.classList.toggle("inactive", name !== active);
-            if (appearing || (name === active && this.shown.active !== active)) this.focusLater(w, this.firstStop(w));
+            if (appearing || (name === active && this.shown.active !== active)) focus = [w, this.firstStop(w)];
         }
+        // A window that comes up takes the focus at its first stop, unless the rules named a button.
+        if (this.focusWanted && active === "frmPizza") focus = [this.windows.frmPizza, this.focusWanted];
+        this.focusWanted = null;
+        if (focus) this.focusLater(...focus);
         // Back to front: the main window, then the About window, then the results.
         this.windows.frmAbout.root.style.zIndex = 2;
         this.windows.frmSales.root.style.zIndex = 3;

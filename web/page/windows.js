@@ -70,6 +70,7 @@ export class GameWindow {
         case "spinButton": {
             node = document.createElement("div");
             node.className = "spin focusable";
+            node.tabIndex = -1;  // the page moves the focus along the window's own Tab order
             node.setAttribute("role", "spinbutton");
             node.setAttribute("aria-label", e.description);
             for (const [cls, up] of [["up", true], ["down", false]]) {
@@ -107,6 +108,7 @@ export class GameWindow {
         case "list":
             node = document.createElement("div");
             node.className = "list focusable";
+            node.tabIndex = -1;
             node.setAttribute("role", "list");
             node.setAttribute("aria-label", e.description);
             break;

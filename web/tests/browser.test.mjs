@@ -1,0 +1,166 @@
+// The browser edition in Debian's Chromium and Firefox ESR, headless: a day by mouse and a day by
+// keyboard, each to a delivery in the results window, with every clip started when the rules
+// play it; the windows against their layout tables at device-pixel ratios 1 and 2; and a broken
+// server that leaves a silent game with one line in the console.
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { join } from "node:path";
+import { launch, browserNames } from "./lib/browsers.mjs";
+import { serve } from "./lib/server.mjs";
+import { decodePng } from "./lib/png.mjs";
+import { site, webBuild } from "./lib/paths.mjs";
+import { blockPoint, delivered, firstOrder, resultsShown, snapshot, text } from "./lib/day.mjs";
+
+const main = "#frmPizza";
+// The desktop's layout tables, printed by the same tables compiled for Node.
+const layoutTables = JSON.parse(execFileSync(process.execPath, [join(webBuild, "bin", "crustopolis-layout-tables.js")], { encoding: "utf8" }));
+
+async function playedClips(page) {
+    const played = await page.evaluate(() => window.crustopolis.played);
+    assert.ok(played.length > 0, "no clip was played");
+    for (const p of played) assert.ok(p.heard, `${p.clip} at ${Math.round(p.at)} ms was not started`);
+    return new Set(played.map(p => p.clip));
+}
+
+for (const name of browserNames) {
+    describe(name, { concurrency: false }, () => {
+        let browser, host;
+        before(async () => {
+            host = await serve(site);
+            browser = await launch(name);
+        });
+        after(async () => {
+            await browser?.close();
+            await host?.close();
+        });
+
+        test("a day by mouse: bake, load, drive, deliver, stop, results", async () => {
+            const page = await browser.newPage();
+            await page.open(host.address);
+            await page.click("#frmAbout [data-name=cmdRun]");
+            await page.click(`${main} [data-name=cmdNew]`);
+            const order = await firstOrder(page);
+            await page.click(`${main} [data-name=spnBake] .up`);
+            await page.click(`${main} [data-name=cmdBake]`);
+            await page.click(`${main} [data-name=cmdLoad]`);
+            const point = await blockPoint(page, order);
+            await page.mouseClick(point.x, point.y);
+            await delivered(page);
+            await page.waitFor(() => window.crustopolis.played.some(p => p.clip === "ding"), undefined, 30000);
+            await page.click(`${main} [data-name=cmdexit]`);  // Stop
+            await resultsShown(page);
+            assert.match(await text(page, "#frmSales [data-name=lblOnTime]"), /^ *[1-9]\d* On-Time Deliver(y|ies)$/);
+            assert.notEqual(await text(page, "#frmSales [data-name=lblSales]"), "$0");
+            assert.deepEqual([...await playedClips(page)].sort(), ["carbeep", "ding", "phone", "tada"]);
+            await page.click("#frmSales [data-name=cmdReturn]");
+            await page.waitFor(() => document.getElementById("frmSales").hidden);
+            assert.deepEqual(page.messages.filter(m => /error|warn/i.test(m)), []);
+        });
+
+        test("a day by keyboard: Tab, arrows, access keys and the map cursor", async () => {
+            const page = await browser.newPage();
+            await page.open(host.address);
+            await page.waitFor(() => document.activeElement?.dataset.name === "cmdRun");
+            await page.key("Enter");  // OK: the main window opens with the map in focus
+            await page.waitFor(() => document.activeElement?.dataset.name === "picPizza");
+            await page.key("Alt+s");  // Start
+            await firstOrder(page);
+            // From Start the next stop is the first of the chain, the map; then on to Load Car.
+            await page.key("Tab");
+            await page.waitFor(() => document.activeElement?.dataset.name === "picPizza");
+            await tabTo(page, "Tab", "cmdLoad");
+            await page.key("Enter");
+            await page.waitFor(() => window.crustopolis.snapshot().CarPizzas > 0);
+            await tabTo(page, "Shift+Tab", "picPizza");
+            await page.key("n");  // the cursor jumps to the first order
+            await page.key("Enter");
+            await delivered(page);
+            await page.key("Alt+s");  // Stop
+            await resultsShown(page);
+            assert.match(await text(page, "#frmSales [data-name=lblOnTime]"), /^ *[1-9]\d* On-Time Deliver(y|ies)$/);
+            await page.waitFor(() => document.activeElement?.dataset.name === "cmdReturn");
+            await page.key("Enter");
+            await page.waitFor(() => document.getElementById("frmSales").hidden);
+            await page.waitFor(() => document.activeElement?.dataset.name === "cmdNew");  // ready for the next day
+            const clips = await playedClips(page);
+            for (const clip of ["phone", "carbeep", "tada"]) assert.ok(clips.has(clip), clip);
+        });
+
+        for (const ratio of [1, 2]) {
+            test(`the windows match their layout tables at device-pixel ratio ${ratio}`, async () => {
+                const page = await browser.newPage({ width: 641 + 16, height: 415 + 22 + 16, ratio });
+                await page.open(host.address);
+                const scale = await page.evaluate(() => window.crustopolis.scale());
+                assert.equal(scale, 1);
+                await checkWindow(page, "frmAbout", ratio);
+                await page.click("#frmAbout [data-name=cmdRun]");
+                await page.waitFor(() => !document.getElementById("frmPizza").hidden);
+                await checkWindow(page, "frmPizza", ratio);
+                const png = decodePng(await page.screenshot());
+                assert.equal(png.width, (641 + 16) * ratio);
+                const at = async (selector, dx, dy) => {
+                    const r = await page.evaluate(s => { const b = document.querySelector(s).getBoundingClientRect(); return [b.left, b.top]; }, selector);
+                    return png.colour(Math.round((r[0] + dx) * ratio), Math.round((r[1] + dy) * ratio));
+                };
+                assert.equal(await at(`${main} .client`, 2, 2), "#0000c0");                          // the window's dark blue
+                assert.equal(await at(`${main} [data-name=Frame2]`, 3, 40), "#ff0000");              // the Sales frame's red
+                assert.equal(await at(`${main} [data-name=picPizza]`, 2, 2), "#ffffff");             // the map's white
+                assert.equal(await at(`${main} [data-name=picPizza]`, 24, 16), "#000000");           // its top-left grid corner
+                assert.equal(await at(`${main} [data-name=Shape2]`, 40, 3), "#00ffff");              // the car panel's cyan
+            });
+        }
+
+        test("a missing clip and a broken one: a silent game, one line each in the console", async () => {
+            const broken = await serve(site, path =>
+                path === "/sounds/phone.wav" ? { status: 404 } :
+                path === "/sounds/ding.wav" ? { status: 200, type: "audio/wav", body: "RIFF nonsense" } : null);
+            try {
+                const page = await browser.newPage();
+                await page.open(broken.address);
+                await page.click("#frmAbout [data-name=cmdRun]");
+                await page.click(`${main} [data-name=cmdNew]`);
+                await firstOrder(page);  // the telephone rings unheard; the order comes all the same
+                const lines = page.messages.filter(m => m.includes("Crustopolis:"));
+                assert.equal(lines.length, 2, lines.join("\n"));
+                assert.ok(lines.some(l => l.includes("sounds/phone.wav")));
+                assert.ok(lines.some(l => l.includes("sounds/ding.wav")));
+                assert.ok(!(await page.evaluate(() => window.crustopolis.played)).some(p => p.clip === "phone"));
+            } finally {
+                await broken.close();
+            }
+        });
+    });
+}
+
+// Presses Tab (or Shift+Tab) until the element has the focus, as a keyboard player would.
+async function tabTo(page, key, name) {
+    for (let i = 0; i < 12; ++i) {
+        if (await page.evaluate(() => document.activeElement?.dataset.name) === name) return;
+        await page.key(key);
+    }
+    assert.fail(`${key} never reached ${name}`);
+}
+
+// Every element that shows sits at its table's place and size, relative to its container.
+async function checkWindow(page, window, ratio) {
+    const table = layoutTables[window];
+    const placed = await page.evaluate(w => {
+        const client = document.querySelector(`#${w} .client`).getBoundingClientRect();
+        const out = { client: [client.width, client.height], elements: {} };
+        for (const node of document.querySelectorAll(`#${w} .client [data-name]`)) {
+            const r = node.getBoundingClientRect(), p = node.parentElement.getBoundingClientRect();
+            // An element that is not shown has no box: its place is what it would take.
+            out.elements[node.dataset.name] = node.getClientRects().length
+                ? [r.left - p.left, r.top - p.top, r.width, r.height]
+                : ["left", "top", "width", "height"].map(k => parseFloat(node.style[k]));
+        }
+        return out;
+    }, window);
+    assert.deepEqual(placed.client, [table.width, table.height], `${window} at ratio ${ratio}`);
+    for (const e of table.elements) {
+        const got = placed.elements[e.name];
+        assert.ok(got, `${window}.${e.name} is missing`);
+        got.forEach((v, i) => assert.ok(Math.abs(v - e.rect[i]) < 0.02, `${window}.${e.name}: ${got} against ${e.rect}`));
+    }
+}

@@ -1,0 +1,33 @@
+// A static web host for the tests: serves a folder on a free loopback port, as any host would.
+import { createServer } from "node:http";
+import { readFile } from "node:fs/promises";
+import { extname, join, normalize } from "node:path";
+
+const types = {
+    ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm",
+    ".svg": "image/svg+xml", ".wav": "audio/wav", ".woff2": "font/woff2", ".json": "application/json",
+};
+
+// Serves `folder`; `override(path)` may answer a path itself (a missing or broken file).
+export async function serve(folder, override = () => null) {
+    const server = createServer(async (request, response) => {
+        const path = decodeURIComponent(new URL(request.url, "http://host").pathname);
+        const special = override(path);
+        if (special) {
+            response.writeHead(special.status, { "content-type": special.type ?? "application/octet-stream" });
+            response.end(special.body ?? "");
+            return;
+        }
+        const file = normalize(join(folder, path.endsWith("/") ? `${path}index.html` : path));
+        if (!file.startsWith(folder)) return response.writeHead(403).end();
+        try {
+            const body = await readFile(file);
+            response.writeHead(200, { "content-type": types[extname(file)] ?? "application/octet-stream" });
+            response.end(body);
+        } catch {
+            response.writeHead(404).end();
+        }
+    });
+    await new Promise(resolve => server.listen(0, "127.0.0.1", resolve));
+    return { address: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise(r => server.close(r)) };
+}
