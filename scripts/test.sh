@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test (installing what it needs on Debian 12): the whole suite,
 # then the whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer (the soak then
-# plays 10,000 days), then the sound decoder's fuzzer for a bounded time. Every stage runs even
-# when an earlier one failed; the last line counts them all, and the exit status is non-zero if
-# anything failed. A process the suite started that is still running at the end is a failure too.
+# plays 10,000 days), then the browser edition in Chromium and Firefox, then the sound decoder's
+# fuzzer for a bounded time. Every stage runs even when an earlier one failed; the last line
+# counts them all, and the exit status is non-zero if anything failed. A process the suite
+# started that is still running at the end is a failure too.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
@@ -48,6 +49,27 @@ LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
 CRUSTOPOLIS_SOAK_DAYS=10000 \
     run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DCRUSTOPOLIS_SANITIZE=ON
+# The browser edition: its runners under Node against the native ones, and the page in Debian's
+# Chromium and Firefox ESR, headless.
+echo "== building the browser edition"
+if scripts/build-web.sh --tests; then
+    echo "== testing the browser edition"
+    log=build-web/node-test.log
+    (cd web && node --test --test-reporter=tap --test-concurrency=1 tests/) 2>&1 | tee "$log"
+    web_passed=$(sed -nE 's/^# pass ([0-9]+)$/\1/p' "$log" | tail -n 1)
+    web_failed=$(awk '/^# (fail|cancelled) [0-9]+$/ { n += $3; seen = 1 } END { if (seen) print n }' "$log")
+    if [ -z "$web_passed" ] || [ -z "$web_failed" ]; then
+        echo "== the browser edition's tests gave no summary"
+        failed=$((failed + 1))
+    else
+        passed=$((passed + web_passed))
+        failed=$((failed + web_failed))
+    fi
+else
+    echo "== the browser edition's build failed"
+    failed=$((failed + 1))
+fi
+
 echo "== fuzzing the sound decoder"
 if scripts/fuzz.sh; then passed=$((passed + 1)); else echo "== the fuzzer failed"; failed=$((failed + 1)); fi
 

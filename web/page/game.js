@@ -42,8 +42,8 @@ class Page {
         this.snapshot = null;
     }
 
-    async start() {
-        await Promise.all([loadFonts(), this.sound.load(this.game)]);
+    async start(fontsLoaded, clipsFetched) {
+        await Promise.all([fontsLoaded, this.sound.load(this.game, clipsFetched)]);
         const tables = JSON.parse(this.module.layoutTables());
         const send = name => press => this.input(() => this.game.click(name, press));
         const spin = (name, up) => this.input(() => this.game.spin(name, up));
@@ -67,6 +67,8 @@ class Page {
         };
         this.settle();
         document.documentElement.dataset.ready = "true";
+        // For the benchmark and the browser's own tools: when the first window is on the screen.
+        requestAnimationFrame(() => performance.mark("crustopolis: first window drawn"));
     }
 
     // Input reaches the rules, then the timers and the windows follow.
@@ -180,10 +182,15 @@ class Page {
         this.scale = Math.max(this.scale, 0.25);
         const dpr = window.devicePixelRatio || 1;
         const snap = v => Math.round(v * dpr) / dpr;
-        for (const w of [...Object.values(this.windows), { root: this.help, width: 560, height: 520 + 22 }]) {
-            w.root.style.transform = `scale(${this.scale})`;
-            w.root.style.left = `${snap((innerWidth - w.width * this.scale) / 2)}px`;
-            w.root.style.top = `${snap((innerHeight - w.height * this.scale) / 2)}px`;
+        const help = { root: this.help, width: 560, height: 520 + 22 };
+        for (const w of [...Object.values(this.windows), help]) {
+            // Help is taller than the game: it may be drawn smaller, never off the screen.
+            const scale = w === help
+                ? Math.min(this.scale, (innerWidth - 2 * margin) / w.width, (innerHeight - 2 * margin) / w.height)
+                : this.scale;
+            w.root.style.transform = `scale(${scale})`;
+            w.root.style.left = `${snap((innerWidth - w.width * scale) / 2)}px`;
+            w.root.style.top = `${snap((innerHeight - w.height * scale) / 2)}px`;
         }
         this.map.setScale(this.scale);
         stage.dataset.scale = this.scale;
@@ -323,6 +330,9 @@ class Page {
 }
 
 async function main() {
+    // The fonts and the clips come while the module compiles.
+    const fontsLoaded = loadFonts();
+    const clipsFetched = Sound.fetchClips();
     let module;
     try {
         module = await createCrustopolis();
@@ -331,7 +341,7 @@ async function main() {
         showMessage("Crustopolis could not start: its program did not load. Please reload the page.");
         return;
     }
-    await new Page(module).start();
+    await new Page(module).start(fontsLoaded, clipsFetched);
 }
 
 main();

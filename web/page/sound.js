@@ -14,14 +14,21 @@ export class Sound {
         this.played = [];  // every play the rules asked for: {clip, at, heard}
     }
 
-    // Fetches each clip and tells the rules its length; a missing or unreadable clip stays silent.
-    async load(game) {
+    // Starts fetching the clips, before the module is there to read them.
+    static fetchClips() {
+        return new Map(clipNames.map(name => [name, fetch(`sounds/${name}.wav`).then(async response => {
+            if (!response.ok) throw new Error(`HTTP ${response.status}`);
+            return new Uint8Array(await response.arrayBuffer());
+        })]));
+    }
+
+    // Reads each fetched clip and tells the rules its length; a missing or unreadable clip stays
+    // silent.
+    async load(game, fetched) {
         await Promise.all(clipNames.map(async name => {
             const file = `sounds/${name}.wav`;
             try {
-                const response = await fetch(file);
-                if (!response.ok) throw new Error(`HTTP ${response.status}`);
-                const bytes = new Uint8Array(await response.arrayBuffer());
+                const bytes = await fetched.get(name);
                 const decoded = this.module.decodeClip(bytes);
                 if (!game.setClip(name, bytes) || !decoded) throw new Error("not a WAVE clip the game can play");
                 this.clips.set(name, decoded);
