@@ -63,6 +63,7 @@ class Page {
         window.crustopolis = {
             snapshot: () => JSON.parse(this.game.snapshot()),
             played: this.sound.played,
+            muted: () => this.sound.muted,
             scale: () => this.scale,
         };
         this.settle();

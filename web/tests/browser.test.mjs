@@ -65,6 +65,10 @@ for (const name of browserNames) {
             await page.key("Enter");  // OK: the main window opens with the map in focus
             await page.waitFor(() => document.activeElement?.dataset.name === "picPizza");
             await page.key("Alt+s");  // Start
+            await page.key("Control+m");
+            assert.equal(await page.evaluate(() => window.crustopolis.muted()), true, "Ctrl+M mutes");
+            await page.key("Control+m");
+            assert.equal(await page.evaluate(() => window.crustopolis.muted()), false, "and Ctrl+M again unmutes");
             await firstOrder(page);
             // From Start the next stop is the first of the chain, the map; then on to Load Car.
             await page.key("Tab");
@@ -85,6 +89,13 @@ for (const name of browserNames) {
             await page.waitFor(() => document.activeElement?.dataset.name === "cmdNew");  // ready for the next day
             const clips = await playedClips(page);
             for (const clip of ["phone", "carbeep", "tada"]) assert.ok(clips.has(clip), clip);
+        });
+
+        test("the About window's web button opens the maker's site in a new tab", async () => {
+            const page = await browser.newPage();
+            await page.open(host.address);
+            const address = await page.newTabAfter(() => page.click("#frmAbout [data-name=Command2]"));
+            assert.equal(address, "https://www.brightwick.example/");
         });
 
         for (const ratio of [1, 2]) {
@@ -111,9 +122,9 @@ for (const name of browserNames) {
             });
         }
 
-        test("a missing clip and a broken one: a silent game, one line each in the console", async () => {
+        test("a missing clip, a broken one and a missing font: the game plays, one line each in the console", async () => {
             const broken = await serve(site, path =>
-                path === "/sounds/phone.wav" ? { status: 404 } :
+                path === "/sounds/phone.wav" || path === "/fonts/ComicNeue-Italic.woff2" ? { status: 404 } :
                 path === "/sounds/ding.wav" ? { status: 200, type: "audio/wav", body: "RIFF nonsense" } : null);
             try {
                 const page = await browser.newPage();
@@ -122,9 +133,9 @@ for (const name of browserNames) {
                 await page.click(`${main} [data-name=cmdNew]`);
                 await firstOrder(page);  // the telephone rings unheard; the order comes all the same
                 const lines = page.messages.filter(m => m.includes("Crustopolis:"));
-                assert.equal(lines.length, 2, lines.join("\n"));
-                assert.ok(lines.some(l => l.includes("sounds/phone.wav")));
-                assert.ok(lines.some(l => l.includes("sounds/ding.wav")));
+                assert.equal(lines.length, 3, lines.join("\n"));
+                for (const file of ["sounds/phone.wav", "sounds/ding.wav", "fonts/ComicNeue-Italic.woff2"])
+                    assert.ok(lines.some(l => l.includes(file)), file);
                 assert.ok(!(await page.evaluate(() => window.crustopolis.played)).some(p => p.clip === "phone"));
             } finally {
                 await broken.close();

@@ -18,6 +18,8 @@ export async function launch(name) {
         return new Browser(name, {
             newPage: async ({ width, height, ratio }) => {
                 const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: ratio });
+                // No network here: a new tab's address is all a test wants of it.
+                await context.route(/^https?:\/\/(?!127\.0\.0\.1)/, route => route.fulfill({ status: 200, contentType: "text/html", body: "" }));
                 return new PlaywrightPage(await context.newPage());
             },
             close: () => browser.close(),
@@ -79,9 +81,26 @@ class PageBase {
 
 class PlaywrightPage extends PageBase {
     key(chord) { return this.page.keyboard.press(chord); }
+    // The address of the tab that `act` opens.
+    async newTabAfter(act) {
+        const [tab] = await Promise.all([this.page.context().waitForEvent("page"), act()]);
+        await tab.waitForURL(url => url.protocol !== "about:");
+        return tab.url();
+    }
 }
 
 class PuppeteerPage extends PageBase {
+    async newTabAfter(act) {
+        // With no network Firefox shows its error page, which names the address it could not reach.
+        const address = t => {
+            const failed = /^about:neterror\?(.*)$/.exec(t.url());
+            return failed ? new URLSearchParams(failed[1]).get("u") : t.url();
+        };
+        const here = new URL(this.page.url()).origin;
+        const opened = this.page.browser().waitForTarget(t => /^https?:/.test(address(t)) && !address(t).startsWith(here), { timeout: 30000 });
+        await act();
+        return address(await opened);
+    }
     async key(chord) {
         const keys = chord.split("+");
         const last = keys.pop();
