@@ -11,7 +11,9 @@ namespace {
 
 constexpr std::string_view option = "--lang";
 
-bool shipped(std::string_view code) { return std::ranges::find(shippedLanguages, code) != std::end(shippedLanguages); }
+bool shipped(std::string_view code) {
+    return std::find(std::begin(shippedLanguages), std::end(shippedLanguages), code) != std::end(shippedLanguages);
+}
 
 std::string inCase(std::string_view text, bool upper) {
     std::string out(text);

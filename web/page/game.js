@@ -1,14 +1,16 @@
-// Crustopolis in the browser: loads the rules (WebAssembly), the fonts and the clips, builds the
-// three windows from the layout tables, and after every input and tick draws them from the
-// day's snapshot. The page's own keys are those of the desktop game.
+// Crustopolis in the browser: loads the rules (WebAssembly), the fonts, the clips and the
+// player's catalogue, builds the three windows from the layout tables, and after every input and
+// tick draws them from the day's view. The page's own keys are those of the desktop game.
 import createCrustopolis from "./crustopolis.js";
 import { loadFonts } from "./fonts.js";
+import { Language, chooseLanguage } from "./language.js";
 import { CityMap } from "./map.js";
 import { Sound } from "./sound.js";
 import { GameWindow } from "./windows.js";
 
 const stage = document.getElementById("stage");
 const message = document.getElementById("message");
+const said = document.getElementById("said");
 
 function showMessage(text, button) {
     message.textContent = text;
@@ -25,9 +27,15 @@ function showMessage(text, button) {
 // Load Car, then the car's target controls (below the window's edge, their focus shows on the map).
 const mainTabChain = ["picPizza", "lstPizza", "spnBake", "cmdBake", "cmdLoad", "spnX", "spnY", "cmdGo", "cmdReturn"];
 
+// The results window read as a table: each label with its amount, row by row.
+const resultRows = [["lblOnTime", "lblOnTimeSales"], ["lblLate", "lblLateSales"], ["Label8", "lblSales"],
+    ["lblBaked", "lblBakedSales"], ["lblMiles", "lblMileage"], ["lblMissed", "lblMissedCost"],
+    ["Label14", "lblCosts"], ["Label4", "lblProfit"], ["lblHP", "lblHour"]];
+
 class Page {
-    constructor(module) {
+    constructor(module, language) {
         this.module = module;
+        this.language = language;
         this.sound = new Sound(module);
         this.game = new module.Game({
             play: clip => this.sound.play(clip),
@@ -35,28 +43,34 @@ class Page {
             openTab: address => window.open(address, "_blank", "noopener"),
             focusStart: () => { this.focusWanted = "cmdNew"; },
             exit: () => this.exit(),
+            phrase: (context, english, count) => language.phrase(context, english, count),
         });
+        if (language.translated) this.game.speakTranslated();
         this.timer = 0;
         this.ended = false;
         this.shown = {};
-        this.snapshot = null;
+        this.view = null;
+        this.blocksKey = "";
     }
 
     async start(fontsLoaded, clipsFetched) {
         await Promise.all([fontsLoaded, this.sound.load(this.game, clipsFetched)]);
+        document.documentElement.lang = this.language.tag;
         const tables = JSON.parse(this.module.layoutTables());
         const send = name => press => this.input(() => this.game.click(name, press));
         const spin = (name, up) => this.input(() => this.game.spin(name, up));
         this.windows = {};
         for (const name of ["frmPizza", "frmAbout", "frmSales"]) {
             this.windows[name] = new GameWindow(name, tables[name], {
-                press: send(name), spin, makeMap: () => this.makeMap(),
+                press: send(name), spin, makeMap: e => this.makeMap(e),
+                tr: text => this.language.phrase(name, text),
             });
             stage.append(this.windows[name].root);
         }
+        document.title = this.language.phrase("frmPizza", tables.frmPizza.title);
+        this.resultsTable = this.makeResultsTable();
         this.help = this.makeHelp();
         stage.append(this.help);
-        this.map.setScale(1);
         addEventListener("resize", () => this.place());
         addEventListener("pointerdown", () => this.sound.unlock(), { capture: true });
         addEventListener("keydown", ev => this.key(ev), { capture: true });
@@ -65,6 +79,8 @@ class Page {
             played: this.sound.played,
             muted: () => this.sound.muted,
             scale: () => this.scale,
+            focused: () => this.focusedName(),
+            language: () => this.language.code,
         };
         this.settle();
         document.documentElement.dataset.ready = "true";
@@ -88,20 +104,38 @@ class Page {
     }
 
     draw() {
-        const s = JSON.parse(this.game.snapshot());
-        this.snapshot = s;
+        const view = JSON.parse(this.game.view());
+        this.view = view;
         const main = this.windows.frmPizza;
-        for (const [name, el] of Object.entries(s.elements)) {
+        for (const [name, el] of Object.entries(view.elements)) {
             if (el.caption !== null) main.caption(name, el.caption);
             main.state(name, el);
         }
-        this.drawBoard(s.lstPizza);
+        main.node("spnBake").setAttribute("aria-valuenow", view.ovenCount);
+        main.node("spnBake").setAttribute("aria-valuemin", 0);
+        this.drawBoard(view.board, view.spokenBoard);
+        this.map.moveCursor(JSON.parse(this.game.cursor()));
         this.drawMap();
-        if (s.windows.frmSales === "modal" && this.shown.frmSales !== "modal") this.fillResults();
-        this.showWindows(s.windows);
+        const key = JSON.stringify([view.board, view.elements.lblCar.caption, JSON.parse(this.game.snapshot()).map]);
+        if (key !== this.blocksKey) {
+            this.blocksKey = key;
+            this.map.describe(JSON.parse(this.game.blocks()));
+        }
+        if (view.results && this.shown.frmSales !== "modal") this.fillResults(view.results);
+        this.showWindows(view.windows);
+        for (const sentence of view.said) this.say(sentence);
     }
 
-    drawBoard(entries) {
+    // A sentence for the screen reader, through a polite live region: a key press does not cut
+    // it, and the next one waits its turn.
+    say(sentence) {
+        const line = document.createElement("p");
+        line.textContent = sentence;
+        said.append(line);
+        while (said.childElementCount > 8) said.firstElementChild.remove();
+    }
+
+    drawBoard(entries, spoken) {
         const board = this.windows.frmPizza.node("lstPizza");
         const selected = board.querySelector(".selected");
         const at = selected ? [...board.children].indexOf(selected) : -1;
@@ -109,6 +143,7 @@ class Page {
             const row = document.createElement("div");
             row.className = "row";
             row.setAttribute("role", "listitem");
+            row.setAttribute("aria-label", spoken[i] ?? text);
             row.textContent = text;
             if (i === Math.min(at, entries.length - 1)) row.classList.add("selected");
             row.addEventListener("pointerdown", () => this.selectRow(i));
@@ -124,13 +159,36 @@ class Page {
         rows[at].scrollIntoView({ block: "nearest" });
     }
 
-    fillResults() {
+    fillResults(labels) {
         const results = this.windows.frmSales;
-        const labels = JSON.parse(this.game.results());
         for (const [name, caption] of Object.entries(labels)) if (caption !== null) results.caption(name, caption);
         const hourly = labels.lblHour !== null;
         results.state("lblHP", { visible: hourly, enabled: true });
         results.state("lblHour", { visible: hourly, enabled: true });
+        const rows = resultRows.filter(([label]) => !results.node(label).hidden).map(([label, amount]) => {
+            const row = document.createElement("tr");
+            for (const [cell, name] of [["th", label], ["td", amount]]) {
+                const c = document.createElement(cell);
+                if (cell === "th") c.scope = "row";
+                c.textContent = results.node(name).textContent.trim();
+                row.append(c);
+            }
+            return row;
+        });
+        this.resultsTable.tBodies[0].replaceChildren(...rows);
+    }
+
+    // The results as a screen reader reads them; the window's own labels stay for the eye.
+    makeResultsTable() {
+        const results = this.windows.frmSales;
+        const table = document.createElement("table");
+        table.className = "sr-only";
+        table.createCaption().textContent = this.language.phrase("frmSales", results.table.title);
+        table.createTBody();
+        for (const [label, amount] of resultRows)
+            for (const name of [label, amount]) results.node(name).setAttribute("aria-hidden", "true");
+        results.client.append(table);
+        return table;
     }
 
     // Which windows show, which one is active (a modal window blocks the rest), and where.
@@ -144,6 +202,7 @@ class Page {
             const appearing = showing(state) && !showing(this.shown[name]);
             w.root.hidden = !showing(state);
             w.root.inert = name !== active;
+            w.root.setAttribute("aria-modal", state === "modal" ? "true" : "false");
             w.root.classList.toggle("inactive", name !== active);
             if (appearing || (name === active && this.shown.active !== active)) focus = [w, this.firstStop(w)];
         }
@@ -169,9 +228,20 @@ class Page {
         return chain.filter(name => w.usable(name));
     }
 
+    // The layout name of the element with the keyboard's focus.
+    focusedName() {
+        if (this.map?.focused) return "picPizza";
+        return document.activeElement?.dataset?.name;
+    }
+
+    focusOn(w, name) {
+        if (name === "picPizza") this.map.focus();
+        else w.node(name)?.focus({ preventScroll: true });
+        this.drawMap();
+    }
+
     focusLater(w, name) {
-        if (!name) return;
-        requestAnimationFrame(() => w.node(name)?.focus({ preventScroll: true }));
+        if (name) requestAnimationFrame(() => this.focusOn(w, name));
     }
 
     // The windows at one scale, the largest at which the main window fits the browser's, each
@@ -197,36 +267,29 @@ class Page {
         stage.dataset.scale = this.scale;
     }
 
-    makeMap() {
-        const canvas = document.createElement("canvas");
-        canvas.className = "map focusable";
-        canvas.tabIndex = -1;
-        canvas.setAttribute("role", "grid");
-        canvas.setAttribute("aria-label", "City map");
-        this.map = new CityMap(canvas, this.module);
-        canvas.addEventListener("pointerdown", ev => {
-            const r = canvas.getBoundingClientRect();
-            const px = Math.floor((ev.clientX - r.left) * 361 / r.width);
-            const py = Math.floor((ev.clientY - r.top) * 361 / r.height);
-            this.input(() => this.game.press(px, py));
+    makeMap(e) {
+        this.map = new CityMap(this.module, {
+            label: this.language.phrase("frmPizza", e.description),
+            press: (px, py) => this.input(() => this.game.press(px, py)),
+            key: ev => this.mapKey(ev),
         });
-        canvas.addEventListener("keydown", ev => this.mapKey(ev));
-        canvas.addEventListener("focus", () => this.drawMap());
-        canvas.addEventListener("blur", () => this.drawMap());
-        return canvas;
+        this.map.node.addEventListener("focusin", () => this.drawMap());
+        this.map.node.addEventListener("focusout", () => requestAnimationFrame(() => this.drawMap()));
+        return this.map.node;
     }
 
     drawMap() {
-        if (!this.map || !this.snapshot) return;
-        const s = this.snapshot;
-        const focused = document.activeElement?.dataset?.name;
+        if (!this.map || !this.view) return;
+        const s = JSON.parse(this.game.snapshot());
+        const focused = this.focusedName();
         let outline = null;
-        if (focused === "picPizza") outline = JSON.parse(this.game.cursor());
+        if (focused === "picPizza") outline = this.map.cursor;
         else if (focused === "cmdReturn") outline = [s.HomeX, s.HomeY];
         else if (["cmdGo", "spnX", "spnY"].includes(focused)) outline = [s.TargetX, s.TargetY];
         this.map.show(JSON.parse(this.game.mapPicture()), outline);
     }
 
+    // The cursor's keys; true when the key was the map's.
     mapKey(ev) {
         const moves = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, 1], ArrowDown: [0, -1] };
         if (moves[ev.key]) this.game.moveCursor(...moves[ev.key]);
@@ -234,9 +297,11 @@ class Page {
         else if (ev.key === "n" || ev.key === "N") this.game.cursorToNextOrder();
         else if (ev.key === "Enter" || ev.key === " ") {
             if (!ev.repeat) this.input(() => this.game.pressCursor());
-        } else return;
-        ev.preventDefault();
+            return true;
+        } else return false;
+        this.map.moveCursor(JSON.parse(this.game.cursor()));
         this.drawMap();
+        return true;
     }
 
     // The page's keys, before the browser's: Tab within the active window, Alt with a button's
@@ -266,10 +331,9 @@ class Page {
             ev.preventDefault();
             const chain = this.tabChain(w);
             if (!chain.length) return;
-            const at = chain.indexOf(document.activeElement?.dataset?.name);
+            const at = chain.indexOf(this.focusedName());
             const next = at < 0 ? (ev.shiftKey ? chain.length - 1 : 0) : (at + (ev.shiftKey ? -1 : 1) + chain.length) % chain.length;
-            w.node(chain[next]).focus({ preventScroll: true });
-            this.drawMap();
+            this.focusOn(w, chain[next]);
             return;
         }
         if (ev.altKey && !ev.ctrlKey && ev.key.length === 1) {
@@ -285,7 +349,7 @@ class Page {
             this.input(() => this.game.click(w.name, name));
             return;
         }
-        if (document.activeElement?.dataset?.name === "lstPizza" && (ev.key === "ArrowUp" || ev.key === "ArrowDown")) {
+        if (this.focusedName() === "lstPizza" && (ev.key === "ArrowUp" || ev.key === "ArrowDown")) {
             ev.preventDefault();
             const rows = [...document.activeElement.children];
             const at = rows.findIndex(r => r.classList.contains("selected"));
@@ -294,22 +358,38 @@ class Page {
     }
 
     makeHelp() {
+        const title = this.language.phrase("windows::HelpViewer", "Crustopolis Help");
         const help = document.createElement("section");
         help.id = "help";
         help.className = "window";
         help.hidden = true;
-        help.setAttribute("aria-label", "Crustopolis Help");
-        help.innerHTML = '<div class="title-bar">Crustopolis Help</div>' +
-            '<div class="client" style="width:560px;height:520px"><iframe title="Crustopolis Help"></iframe>' +
-            '<div class="help-bar"><button type="button">Close</button></div></div>';
-        help.querySelector("button").addEventListener("click", () => this.closeHelp());
+        help.setAttribute("role", "dialog");
+        help.setAttribute("aria-label", title);
+        const bar = document.createElement("div");
+        bar.className = "title-bar";
+        bar.textContent = title;
+        const client = document.createElement("div");
+        client.className = "client";
+        Object.assign(client.style, { width: "560px", height: "520px" });
+        const frame = document.createElement("iframe");
+        frame.title = title;
+        const close = document.createElement("button");
+        close.type = "button";
+        close.textContent = "✕";
+        close.setAttribute("aria-label", `${title}: Esc`);
+        close.addEventListener("click", () => this.closeHelp());
+        const buttons = document.createElement("div");
+        buttons.className = "help-bar";
+        buttons.append(close);
+        client.append(frame, buttons);
+        help.append(bar, client);
         help.style.zIndex = 4;
         return help;
     }
 
     openHelp() {
         const frame = this.help.querySelector("iframe");
-        if (!frame.getAttribute("src")) frame.src = "help/pizza.html";
+        if (!frame.getAttribute("src")) frame.src = this.language.helpFile;
         this.helpReturn = document.activeElement;
         this.help.hidden = false;
         this.place();
@@ -342,7 +422,8 @@ async function main() {
         showMessage("Crustopolis could not start: its program did not load. Please reload the page.");
         return;
     }
-    await new Page(module).start(fontsLoaded, clipsFetched);
+    const language = await Language.load(chooseLanguage(module));
+    await new Page(module, language).start(fontsLoaded, clipsFetched);
 }
 
 main();

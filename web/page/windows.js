@@ -29,9 +29,11 @@ function setCaption(node, caption) {
 const colourOf = c => (c === null ? null : c === "windowText" ? windowText : c);
 
 export class GameWindow {
-    // table: the window's layout table; press(name) and spin(name, up) send input to the rules.
-    constructor(name, table, { press, spin, makeMap }) {
+    // table: the window's layout table; press(name) and spin(name, up) send input to the rules;
+    // tr(text) gives a text of the table in the player's language.
+    constructor(name, table, { press, spin, makeMap, tr }) {
         this.font = table.font;
+        this.tr = tr;
         this.name = name;
         this.table = table;
         this.keys = new Map();  // access key letter -> element name
@@ -40,10 +42,12 @@ export class GameWindow {
         this.root.className = "window";
         this.root.id = name;
         this.root.hidden = true;
-        this.root.setAttribute("aria-label", table.title);
+        this.root.setAttribute("aria-label", tr(table.title));
+        this.root.setAttribute("role", "dialog");
         const bar = document.createElement("div");
         bar.className = "title-bar";
-        bar.textContent = table.title;
+        bar.textContent = tr(table.title);
+        bar.setAttribute("aria-hidden", "true");
         this.client = document.createElement("div");
         this.client.className = "client";
         Object.assign(this.client.style, {
@@ -72,13 +76,13 @@ export class GameWindow {
             node.className = "spin focusable";
             node.tabIndex = -1;  // the page moves the focus along the window's own Tab order
             node.setAttribute("role", "spinbutton");
-            node.setAttribute("aria-label", e.description);
+            node.setAttribute("aria-label", this.tr(e.description));
             for (const [cls, up] of [["up", true], ["down", false]]) {
                 const arrow = document.createElement("button");
                 arrow.type = "button";
                 arrow.className = cls;
                 arrow.tabIndex = -1;
-                arrow.setAttribute("aria-label", up ? "Up" : "Down");
+                arrow.setAttribute("aria-hidden", "true");
                 arrow.style.background = colourOf(e.back);
                 arrow.style.color = colourOf(e.text);
                 arrow.addEventListener("click", () => { spin(e.name, up); node.focus({ preventScroll: true }); });
@@ -96,7 +100,7 @@ export class GameWindow {
             if (pictureFiles[e.name]) {
                 node = document.createElement("img");
                 node.src = `pictures/${pictureFiles[e.name]}.svg`;
-                node.alt = e.description;
+                node.alt = this.tr(e.description);
                 node.draggable = false;
             } else {
                 node = document.createElement("div");
@@ -110,7 +114,7 @@ export class GameWindow {
             node.className = "list focusable";
             node.tabIndex = -1;
             node.setAttribute("role", "list");
-            node.setAttribute("aria-label", e.description);
+            node.setAttribute("aria-label", this.tr(e.description));
             break;
         case "frame":
             node = document.createElement("div");
@@ -145,11 +149,13 @@ export class GameWindow {
             node.firstChild.style.top = `${Math.round(fontPixels(e.font ?? this.font) * 1.15 / 2)}px`;
             node.lastChild.style.background = back;
         }
-        if (e.description && !node.hasAttribute("aria-label") && e.kind !== "picture") node.setAttribute("aria-label", e.description);
+        // Lines and shapes are decoration; a picture speaks through its alt text.
+        if (e.kind === "line" || e.kind === "shape" || (e.kind === "picture" && !pictureFiles[e.name]))
+            node.setAttribute("aria-hidden", "true");
         node.hidden = !e.visible;
         this.nodes.set(e.name, node);
         (e.parent ? this.nodes.get(e.parent) : this.client).append(node);
-        if (e.caption) this.caption(e.name, e.caption);
+        if (e.caption) this.caption(e.name, this.tr(e.caption));
     }
 
     node(name) { return this.nodes.get(name); }

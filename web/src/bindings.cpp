@@ -5,9 +5,11 @@
 
 #include <memory>
 
+#include "app/language_rule.h"
 #include "day/names.h"
 #include "headless/json.h"
 #include "page_data.h"
+#include "page_view.h"
 #include "platform/random.h"
 #include "platform/wave.h"
 #include "web_game.h"
@@ -35,8 +37,25 @@ val decodeClip(const std::string& bytes) {
     return out;
 }
 
+// The language to speak: `query` is the address's ?lang= (empty when there is none), as the
+// desktop's --lang; `browser` the browser's languages, one a line, in its order of preference.
+// {"language": code, "complaint": one line for the console, or ""}.
+std::string chooseLanguage(const std::string& query, const std::string& browser) {
+    std::vector<std::string> arguments, languages;
+    if (!query.empty()) arguments = {"--lang", query};
+    for (std::size_t at = 0; at < browser.size();) {
+        const std::size_t end = std::min(browser.find('\n', at), browser.size());
+        if (end > at) languages.push_back(browser.substr(at, end - at));
+        at = end + 1;
+    }
+    const app::LanguageChoice choice = app::chooseLanguage(arguments, languages);
+    return "{\"language\":" + headless::jsonString(choice.language) +
+           ",\"complaint\":" + headless::jsonString(choice.complaint) + "}";
+}
+
 // One game in the page. `page` is the page's object with play(clipName), openHelp(),
-// openTab(address), focusStart() and exit().
+// openTab(address), focusStart(), exit(), and phrase(context, english, count) for a language
+// other than English.
 class PageGame {
 public:
     explicit PageGame(val page)
@@ -88,11 +107,15 @@ public:
         return next ? static_cast<double>(*next) : -1.0;
     }
 
-    std::string snapshot() const { return headless::snapshotJson(game_.day(), game_.timers(), game_.now()); }
-    std::string results() const {
-        const auto& r = game_.day().results();
-        return r ? headless::resultLabelsJson(*r) : "null";
+    // The words of another language than English come from the page's phrase().
+    void speakTranslated() {
+        view_.setPhrasebook([this](const day::Wording& w, int count) {
+            return page_.call<std::string>("phrase", std::string(w.context), std::string(w.english), count);
+        });
     }
+    std::string view() { return view_.json(game_.day()); }
+    std::string blocks() const { return view_.blocksJson(game_.day()); }
+    std::string snapshot() const { return headless::snapshotJson(game_.day(), game_.timers(), game_.now()); }
     std::string mapPicture() const { return web::mapPictureJson(game_.day()); }
 
 private:
@@ -100,6 +123,7 @@ private:
     BrowserClock clock_;
     platform::SeededRandom random_;
     web::WebGame game_;
+    web::PageView view_;
 };
 
 }  // namespace
@@ -109,6 +133,7 @@ EMSCRIPTEN_BINDINGS(crustopolis) {
     emscripten::function("carPixels", &web::carPixelsJson);
     emscripten::function("blockRect", &web::blockRectJson);
     emscripten::function("decodeClip", &decodeClip);
+    emscripten::function("chooseLanguage", &chooseLanguage);
     emscripten::class_<PageGame>("Game")
         .constructor<val>()
         .function("setClip", &PageGame::setClip)
@@ -121,7 +146,9 @@ EMSCRIPTEN_BINDINGS(crustopolis) {
         .function("pressCursor", &PageGame::pressCursor)
         .function("cursor", &PageGame::cursor)
         .function("wake", &PageGame::wake)
+        .function("speakTranslated", &PageGame::speakTranslated)
+        .function("view", &PageGame::view)
+        .function("blocks", &PageGame::blocks)
         .function("snapshot", &PageGame::snapshot)
-        .function("results", &PageGame::results)
         .function("mapPicture", &PageGame::mapPicture);
 }

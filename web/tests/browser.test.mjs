@@ -61,9 +61,9 @@ for (const name of browserNames) {
         test("a day by keyboard: Tab, arrows, access keys and the map cursor", async () => {
             const page = await browser.newPage();
             await page.open(host.address);
-            await page.waitFor(() => document.activeElement?.dataset.name === "cmdRun");
+            await page.waitFor(() => window.crustopolis.focused() === "cmdRun");
             await page.key("Enter");  // OK: the main window opens with the map in focus
-            await page.waitFor(() => document.activeElement?.dataset.name === "picPizza");
+            await page.waitFor(() => window.crustopolis.focused() === "picPizza");
             await page.key("Alt+s");  // Start
             await page.key("Control+m");
             assert.equal(await page.evaluate(() => window.crustopolis.muted()), true, "Ctrl+M mutes");
@@ -72,7 +72,7 @@ for (const name of browserNames) {
             await firstOrder(page);
             // From Start the next stop is the first of the chain, the map; then on to Load Car.
             await page.key("Tab");
-            await page.waitFor(() => document.activeElement?.dataset.name === "picPizza");
+            await page.waitFor(() => window.crustopolis.focused() === "picPizza");
             await tabTo(page, "Tab", "cmdLoad");
             await page.key("Enter");
             await page.waitFor(() => window.crustopolis.snapshot().CarPizzas > 0);
@@ -83,10 +83,10 @@ for (const name of browserNames) {
             await page.key("Alt+s");  // Stop
             await resultsShown(page);
             assert.match(await text(page, "#frmSales [data-name=lblOnTime]"), /^ *[1-9]\d* On-Time Deliver(y|ies)$/);
-            await page.waitFor(() => document.activeElement?.dataset.name === "cmdReturn");
+            await page.waitFor(() => window.crustopolis.focused() === "cmdReturn");
             await page.key("Enter");
             await page.waitFor(() => document.getElementById("frmSales").hidden);
-            await page.waitFor(() => document.activeElement?.dataset.name === "cmdNew");  // ready for the next day
+            await page.waitFor(() => window.crustopolis.focused() === "cmdNew");  // ready for the next day
             const clips = await playedClips(page);
             for (const clip of ["phone", "carbeep", "tada"]) assert.ok(clips.has(clip), clip);
         });
@@ -147,7 +147,7 @@ for (const name of browserNames) {
 // Presses Tab (or Shift+Tab) until the element has the focus, as a keyboard player would.
 async function tabTo(page, key, name) {
     for (let i = 0; i < 12; ++i) {
-        if (await page.evaluate(() => document.activeElement?.dataset.name) === name) return;
+        if (await page.evaluate(() => window.crustopolis.focused()) === name) return;
         await page.key(key);
     }
     assert.fail(`${key} never reached ${name}`);

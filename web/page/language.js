@@ -1,0 +1,50 @@
+// The player's language: chosen as the desktop game chooses it (the rule is the module's), from
+// ?lang= as from --lang, else the browser's languages; its catalogue made at build time from the
+// desktop's. A catalogue that cannot be loaded leaves the game in English, with one line in the
+// console.
+const frenchStyle = new Set(["fr", "pt_BR"]);  // one form for 0 and 1, as Qt counts them
+
+export function chooseLanguage(module) {
+    const query = new URLSearchParams(location.search).get("lang") ?? "";
+    const choice = JSON.parse(module.chooseLanguage(query, (navigator.languages ?? [navigator.language]).join("\n")));
+    if (choice.complaint) console.warn(`Crustopolis: ${choice.complaint}`);
+    return choice.language;
+}
+
+export class Language {
+    constructor(code = "en", contexts = null) {
+        this.code = code;
+        this.contexts = contexts;
+    }
+
+    static async load(code) {
+        if (code === "en") return new Language();
+        const file = `lang/${code}.json`;
+        try {
+            const response = await fetch(file);
+            if (!response.ok) throw new Error(`HTTP ${response.status}`);
+            const { contexts } = await response.json();
+            if (typeof contexts !== "object" || contexts === null) throw new Error("not a catalogue");
+            return new Language(code, contexts);
+        } catch (error) {
+            console.warn(`Crustopolis: the catalogue ${file} could not be loaded (${error.message}); the game speaks English.`);
+            return new Language();
+        }
+    }
+
+    get translated() { return this.contexts !== null; }
+    get tag() { return this.code.replace("_", "-"); }
+    get helpFile() { return this.code === "en" ? "help/pizza.html" : `help/pizza_${this.code}.html`; }
+
+    // A text in this language: its translation, in the form for `count` where it is counted, or
+    // the English where the catalogue has none.
+    phrase(context, english, count = -1) {
+        const text = this.contexts?.[context]?.[english];
+        if (typeof text === "string") return text;
+        if (Array.isArray(text)) {
+            const many = frenchStyle.has(this.code) ? count > 1 : count !== 1 && count !== -1;
+            return text[many ? 1 : 0] ?? english;
+        }
+        return english;
+    }
+}
