@@ -16,8 +16,10 @@ export async function launch(name) {
     if (name === "chromium") {
         const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", headless: true, args: chromiumArgs });
         return new Browser(name, {
-            newPage: async ({ width, height, ratio }) => {
-                const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: ratio });
+            newPage: async ({ width, height, ratio, locale, touch }) => {
+                const context = await browser.newContext({
+                    viewport: { width, height }, deviceScaleFactor: ratio, locale, hasTouch: !!touch, isMobile: false,
+                });
                 // No network here: a new tab's address is all a test wants of it.
                 await context.route(/^https?:\/\/(?!127\.0\.0\.1)/, route => route.fulfill({ status: 200, contentType: "text/html", body: "" }));
                 return new PlaywrightPage(await context.newPage());
@@ -42,7 +44,9 @@ export async function launch(name) {
 
 class Browser {
     constructor(name, impl) { this.name = name; this.impl = impl; }
-    newPage(viewport = { width: 760, height: 520, ratio: 1 }) { return this.impl.newPage({ ratio: 1, ...viewport }); }
+    // options: width, height, ratio (device pixels per CSS pixel), locale (the browser's language;
+    // Chromium only), touch (a touch screen; Chromium only).
+    newPage(options = {}) { return this.impl.newPage({ width: 760, height: 520, ratio: 1, ...options }); }
     close() { return this.impl.close(); }
 }
 

@@ -1,0 +1,102 @@
+// The browser edition in every language the desktop speaks, from the same catalogues: chosen by
+// ?lang= or the browser's own languages; English exactly the runner's; a catalogue the server
+// cannot give leaves the game in English with one line in the console.
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+import { launch, browserNames } from "./lib/browsers.mjs";
+import { serve } from "./lib/server.mjs";
+import { site } from "./lib/paths.mjs";
+import { firstOrder, text } from "./lib/day.mjs";
+
+const catalogue = code => JSON.parse(readFileSync(join(site, "lang", `${code}.json`), "utf8")).contexts;
+const plain = caption => caption.replace(/&(.)/g, "$1");
+
+async function openIn(page, address) {
+    await page.open(address);
+    return page.evaluate(() => ({
+        lang: document.documentElement.lang,
+        ok: document.querySelector("#frmAbout [data-name=cmdRun]").textContent,
+        title: document.querySelector("#frmAbout .title-bar").textContent,
+    }));
+}
+
+for (const name of browserNames) {
+    describe(name, { concurrency: false }, () => {
+        let browser, host;
+        before(async () => { host = await serve(site); browser = await launch(name); });
+        after(async () => { await browser?.close(); await host?.close(); });
+
+        test("each language shows its own texts, and its help", async () => {
+            for (const code of ["de", "de_CH", "fr", "es", "pt_BR", "it"]) {
+                const words = catalogue(code);
+                const page = await browser.newPage();
+                const shown = await openIn(page, `${host.address}?lang=${code}`);
+                assert.equal(shown.lang, code.replace("_", "-"));
+                assert.equal(shown.ok, plain(words.frmAbout["&OK"]), code);
+                await page.click("#frmAbout [data-name=cmdRun]");
+                assert.equal(await text(page, "#frmPizza [data-name=cmdNew]"), plain(words.frmPizza["&Start"]), code);
+                assert.equal(await text(page, "#frmPizza [data-name=Frame2] .frame-caption"), words.frmPizza.Sales, code);
+                await page.key("F1");
+                await page.waitFor(() => !document.getElementById("help").hidden);
+                assert.equal(await page.evaluate(() => document.querySelector("#help iframe").getAttribute("src")), `help/pizza_${code}.html`);
+                assert.deepEqual(page.messages.filter(m => m.includes("Crustopolis:")), []);
+            }
+        });
+
+        test("English is the runner's, byte for byte", async () => {
+            const page = await browser.newPage();
+            await openIn(page, `${host.address}?lang=en`);
+            await page.click("#frmAbout [data-name=cmdRun]");
+            await page.click("#frmPizza [data-name=cmdNew]");
+            await firstOrder(page);
+            const { shown, snapshot } = await page.evaluate(() => {
+                const s = window.crustopolis.snapshot();
+                const out = {};
+                for (const name of Object.keys(s.elements)) {
+                    out[name] = document.querySelector(`#frmPizza [data-name="${name}"]`).dataset.caption ?? null;
+                }
+                out.board = [...document.querySelectorAll("#frmPizza [data-name=lstPizza] .row")].map(r => r.textContent);
+                return { shown: out, snapshot: s };
+            });
+            // The runner writes a line break as a carriage return.
+            for (const [el, { caption }] of Object.entries(snapshot.elements))
+                if (caption !== null) assert.equal(shown[el], caption.replaceAll("\r", "\n"), el);
+            assert.deepEqual(shown.board, snapshot.lstPizza);
+        });
+
+        test("a catalogue that cannot be had: English, and one line in the console", async () => {
+            const broken = await serve(site, path => path === "/lang/fr.json" ? { status: 200, type: "application/json", body: "{oops" } : null);
+            try {
+                const page = await browser.newPage();
+                const shown = await openIn(page, `${broken.address}?lang=fr`);
+                assert.equal(shown.ok, "OK");
+                assert.equal(shown.lang, "en");
+                const lines = page.messages.filter(m => m.includes("Crustopolis:"));
+                assert.equal(lines.length, 1, lines.join("\n"));
+                assert.match(lines[0], /lang\/fr\.json/);
+            } finally {
+                await broken.close();
+            }
+        });
+
+        test("an unknown ?lang= is said once, and the browser's language is taken", async () => {
+            const page = await browser.newPage();
+            const shown = await openIn(page, `${host.address}?lang=xx`);
+            const lines = page.messages.filter(m => m.includes("Crustopolis:"));
+            assert.equal(lines.length, 1, lines.join("\n"));
+            assert.equal(shown.lang, "en");  // these headless browsers speak English
+        });
+
+        if (name === "chromium") {
+            test("the browser's own language list chooses", async () => {
+                for (const [locale, code] of [["de-AT", "de"], ["fr-CA", "fr"], ["pt-PT", "pt_BR"], ["ja-JP", "en"]]) {
+                    const page = await browser.newPage({ locale });
+                    const shown = await openIn(page, host.address);
+                    assert.equal(shown.lang, code.replace("_", "-"), locale);
+                }
+            });
+        }
+    });
+}
