@@ -1,0 +1,73 @@
+// The browser edition for a screen reader and the keyboard: axe-core finds no serious or critical
+// fault in any window, and a keyboard-only day hears its news through the live region.
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { launch, browserNames } from "./lib/browsers.mjs";
+import { serve } from "./lib/server.mjs";
+import { site } from "./lib/paths.mjs";
+import { delivered, firstOrder, resultsShown } from "./lib/day.mjs";
+
+const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+
+// The serious and critical faults axe finds on the page as it is now.
+async function faults(page) {
+    await page.evaluate(source => { if (!window.axe) (0, eval)(source); }, axeSource);
+    const found = await page.evaluate(async () => {
+        const result = await window.axe.run(document, { resultTypes: ["violations"] });
+        return result.violations.filter(v => v.impact === "serious" || v.impact === "critical")
+            .map(v => `${v.id} (${v.impact}): ${v.nodes.slice(0, 3).map(n => n.target.join(" ")).join(", ")}`);
+    });
+    return found;
+}
+
+const heard = page => page.evaluate(() => [...document.getElementById("said").children].map(p => p.textContent));
+
+for (const name of browserNames) {
+    describe(name, { concurrency: false }, () => {
+        let browser, host;
+        before(async () => { host = await serve(site); browser = await launch(name); });
+        after(async () => { await browser?.close(); await host?.close(); });
+
+        test("axe finds nothing serious in the About, main, results and help windows", async () => {
+            const page = await browser.newPage();
+            await page.open(host.address);
+            assert.deepEqual(await faults(page), [], "About");
+            await page.click("#frmAbout [data-name=cmdRun]");
+            await page.click("#frmPizza [data-name=cmdNew]");
+            await firstOrder(page);
+            assert.deepEqual(await faults(page), [], "main window");
+            await page.key("F1");
+            await page.waitFor(() => !document.getElementById("help").hidden);
+            assert.deepEqual(await faults(page), [], "help");
+            await page.key("Escape");
+            await page.click("#frmPizza [data-name=cmdexit]");
+            await resultsShown(page);
+            assert.deepEqual(await faults(page), [], "results");
+        });
+
+        test("a keyboard-only day hears the new order and the delivery", async () => {
+            const page = await browser.newPage();
+            await page.open(host.address);
+            await page.key("Enter");
+            await page.waitFor(() => window.crustopolis.focused() === "picPizza");
+            await page.key("Alt+s");
+            await firstOrder(page);
+            await page.waitFor(() => [...document.getElementById("said").children].some(p => /order/i.test(p.textContent)));
+            for (let i = 0; i < 12 && await page.evaluate(() => window.crustopolis.focused()) !== "cmdLoad"; ++i) await page.key("Tab");
+            await page.key("Enter");
+            for (let i = 0; i < 12 && await page.evaluate(() => window.crustopolis.focused()) !== "picPizza"; ++i) await page.key("Shift+Tab");
+            await page.key("n");
+            // The focused block says what it holds, as the screen reader reads it.
+            const block = await page.evaluate(() => document.activeElement.getAttribute("aria-label"));
+            assert.match(block, /order for \d pizzas?, phoned at \d+:\d\d/);
+            await page.key("Enter");
+            await delivered(page);
+            await page.waitFor(() => [...document.getElementById("said").children].some(p => /deliver/i.test(p.textContent)));
+            const sentences = await heard(page);
+            assert.ok(sentences.some(s => /order/i.test(s)), sentences.join(" | "));
+            assert.ok(sentences.some(s => /deliver/i.test(s)), sentences.join(" | "));
+        });
+    });
+}
