@@ -87,7 +87,7 @@ int main() {
             calls.push_back(micros([&] { player.play(clips[c], false); }));
             const auto pcm = platform::wave::parse(clips[c]);
             converts.push_back(micros([&] {
-                platform::wave::convert(*pcm, {AUDIO_F32SYS, 2, 48000});
+                platform::wave::convert(*pcm, {platform::wave::Sample::f32, 2, 48000});
             }));
         }
         player.stop();
