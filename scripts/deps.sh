@@ -13,7 +13,7 @@ TEST_PACKAGES="$GAME_PACKAGES googletest libgtest-dev nlohmann-json3-dev libbenc
   librsvg2-bin openbox metacity xfwm4 icewm weston xdotool wmctrl dbus dbus-x11 at-spi2-core
   python3-pyatspi gir1.2-atspi-2.0 python3-gi pulseaudio pulseaudio-utils"
 # The browser edition: Emscripten, and the tools that cut its fonts.
-WEB_PACKAGES="cmake ninja-build emscripten fonttools python3-brotli fonts-liberation fonts-comic-neue"
+WEB_PACKAGES="cmake ninja-build emscripten fonttools python3-brotli fonts-liberation fonts-comic-neue librsvg2-bin"
 # And to test it in real browsers (the drivers come from npm; no browser is downloaded).
 WEB_TEST_PACKAGES="$WEB_PACKAGES chromium firefox-esr"
 

@@ -88,6 +88,11 @@ class Page {
         requestAnimationFrame(() => performance.mark("crustopolis: first window drawn"));
     }
 
+    // Nothing of a day would be lost: the About window is still the only one.
+    dayNotStarted() {
+        return !this.view || this.view.windows.frmPizza === "not loaded";
+    }
+
     // Input reaches the rules, then the timers and the windows follow.
     input(act) {
         if (this.ended) return;
@@ -410,6 +415,25 @@ class Page {
     }
 }
 
+// Offline: after one visit the service worker has the whole site, and the game starts without the
+// network. A newer version, found in the background, takes over at once while no day has been
+// started, by a reload into all of the new version; otherwise on the next visit.
+function keepOffline(mayReload) {
+    if (!("serviceWorker" in navigator)) return;
+    const hadController = navigator.serviceWorker.controller !== null;
+    navigator.serviceWorker.addEventListener("controllerchange", () => {
+        if (hadController && mayReload()) location.reload();
+    });
+    const takeOver = worker => { if (worker && navigator.serviceWorker.controller && mayReload()) worker.postMessage("take over"); };
+    navigator.serviceWorker.register("sw.js").then(registration => {
+        takeOver(registration.waiting);
+        registration.addEventListener("updatefound", () => {
+            const worker = registration.installing;
+            worker.addEventListener("statechange", () => { if (worker.state === "installed") takeOver(worker); });
+        });
+    }).catch(error => console.warn(`Crustopolis: the game could not be kept for playing offline (${error.message}).`));
+}
+
 async function main() {
     // The fonts and the clips come while the module compiles.
     const fontsLoaded = loadFonts();
@@ -423,7 +447,9 @@ async function main() {
         return;
     }
     const language = await Language.load(chooseLanguage(module));
-    await new Page(module, language).start(fontsLoaded, clipsFetched);
+    const page = new Page(module, language);
+    keepOffline(() => page.dayNotStarted());
+    await page.start(fontsLoaded, clipsFetched);
 }
 
 main();

@@ -56,6 +56,8 @@ class PageBase {
     constructor(page) {
         this.page = page;
         this.messages = [];
+        this.requests = [];
+        page.on("request", r => this.requests.push(r.url()));
         page.on("console", m => this.messages.push(`${typeof m.type === "function" ? m.type() : m.type}: ${m.text()}`));
         page.on("pageerror", e => this.messages.push(`pageerror: ${e.message}`));
     }
@@ -67,7 +69,8 @@ class PageBase {
     async waitFor(fn, arg, timeout = 60000) {
         const until = Date.now() + timeout;
         for (;;) {
-            if (await this.page.evaluate(fn, arg)) return;
+            // A page that reloads meanwhile is asked again once it is back.
+            if (await this.page.evaluate(fn, arg).catch(() => false)) return;
             if (Date.now() > until) throw new Error(`waited ${timeout} ms in vain for ${fn}`);
             await new Promise(r => setTimeout(r, 50));
         }
@@ -80,6 +83,7 @@ class PageBase {
         await this.page.mouse.click(box.x, box.y);
     }
     mouseClick(x, y) { return this.page.mouse.click(x, y); }
+    tap(x, y) { return this.page.touchscreen.tap(x, y); }
     async screenshot() { return Buffer.from(await this.page.screenshot({ type: "png" })); }
 }
 

@@ -29,5 +29,10 @@ export async function serve(folder, override = () => null) {
         }
     });
     await new Promise(resolve => server.listen(0, "127.0.0.1", resolve));
-    return { address: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise(r => server.close(r)) };
+    // Closing ends the browser's open connections too: after it nothing answers at the address.
+    const close = () => new Promise(resolve => {
+        server.close(resolve);
+        server.closeAllConnections();
+    });
+    return { address: `http://127.0.0.1:${server.address().port}/`, close };
 }
