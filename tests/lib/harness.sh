@@ -9,7 +9,7 @@
 #   within TENTHS COMMAND...   the same as a test: 0 once it succeeds, 1 when the time is up
 #   start_xvfb [WxH]       a private X display (the server picks its number); exports DISPLAY
 #   start_session_bus      a private D-Bus session bus; exports DBUS_SESSION_BUS_ADDRESS
-#   start_window_manager NAME   openbox, metacity, xfwm4 or icewm on the display
+#   start_window_manager NAME   openbox, metacity, xfwm4, icewm, mutter, marco or kwin_x11 on the display
 #   start_weston           a headless weston; exports WAYLAND_DISPLAY
 #   start_pulseaudio LOG MODULE_ARGS...   a PulseAudio server with just those modules; sets $pulse
 #   stop PID...            ends those processes and waits until they are gone
@@ -147,6 +147,10 @@ start_window_manager() {
         metacity) metacity --sm-disable >"$work/wm.log" 2>&1 & ;;
         xfwm4) xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 & ;;
         icewm) icewm >"$work/wm.log" 2>&1 & ;;
+        mutter) mutter --x11 --sm-disable >"$work/wm.log" 2>&1 & ;;
+        marco) marco --sm-disable --no-composite >"$work/wm.log" 2>&1 & ;;
+        # KWin is a Qt program too: it must not inherit a platform meant for the game.
+        kwin_x11) QT_QPA_PLATFORM=xcb kwin_x11 >"$work/wm.log" 2>&1 & ;;
         *) fail "unknown window manager $1" ;;
     esac
     wm=$!

@@ -53,11 +53,12 @@ bool drawsOwnTitleBar() {
     if (onWayland()) return true;
     // These keep buttons in a title bar they draw whatever the hints say: openbox minimise,
     // maximise and close, xfwm4 roll-up, icewm its window menu. Asked for no decorations, they
-    // draw none (xfwm4 knows no border without a title bar).
+    // draw none (xfwm4 knows no border without a title bar). KWin would draw a close box for a
+    // window that can be closed, and ignores every close request for one that cannot.
     static const bool stubborn = [] {
         const QString wm = x11::windowManagerName().toLower();
         return wm.startsWith(QLatin1String("openbox")) || wm.startsWith(QLatin1String("xfwm4")) ||
-               wm.startsWith(QLatin1String("icewm"));
+               wm.startsWith(QLatin1String("icewm")) || wm.startsWith(QLatin1String("kwin"));
     }();
     return stubborn;
 }
@@ -75,6 +76,13 @@ void addOwnTitleBar(QWidget& window) {
     auto* bar = new TitleBar(window);
     bar->setGeometry(0, 0, window.width(), barHeight);
     bar->raise();
+}
+
+void setListedTitle(QWidget& window, const QString& title) {
+    if (!drawsOwnTitleBar()) return;
+    window.winId();
+    // The native window's title only: the bar paints the widget's own, the layout's caption.
+    if (QWindow* handle = window.windowHandle()) handle->setTitle(title);
 }
 
 }  // namespace windows

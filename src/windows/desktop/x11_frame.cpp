@@ -180,8 +180,13 @@ std::optional<QMargins> framedExtents(WId window) {
 void setTitleOnlyHints(WId window, bool titleBar) {
     xcb_connection_t* c = connection();
     if (!c || !window) return;
-    enum : uint32_t { functionsField = 1, decorationsField = 2, moveFunction = 4, border = 2, title = 8 };
-    const std::array<uint32_t, 5> hints{functionsField | decorationsField, moveFunction,
+    enum : uint32_t { functionsField = 1, decorationsField = 2, moveFunction = 4, closeFunction = 32 };
+    enum : uint32_t { border = 2, title = 8 };
+    // Close is a function too: a window manager that honours the hints (KWin) ignores every close
+    // request, the taskbar's and Alt+F4, for a window without it. Where it draws the title bar it
+    // would draw a close box for it as well, so it is left out there.
+    const std::array<uint32_t, 5> hints{functionsField | decorationsField,
+                                        titleBar ? moveFunction : moveFunction | closeFunction,
                                         titleBar ? border | title : 0u, 0, 0};
     const xcb_atom_t motif = atom(c, "_MOTIF_WM_HINTS");
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window), motif, motif, 32, hints.size(), hints.data());

@@ -16,7 +16,8 @@ bool active();
 // window manager is moving it; the only decorations are a border and the title bar. Some window
 // managers offer their menu's minimise, full screen or roll-up all the same; from then on such a
 // state put on the window is taken off again at once. Without `titleBar` the window manager
-// is asked for no decorations at all (the window draws its own title bar).
+// is asked for no decorations at all (the window draws its own title bar), and close is among
+// the functions, so that its close requests reach the window.
 void setTitleOnlyHints(WId window, bool titleBar = true);
 
 // The running window manager's name (_NET_WM_NAME of its check window), or empty.

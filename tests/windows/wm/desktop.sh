@@ -38,9 +38,12 @@ outer_geometry() {
     echo $((x - $1)) $((y - $3)) $((w + $1 + $2)) $((h + $3 + $4))
 }
 
-# The frame extents settle a moment after mapping; wait until they are there.
+# The frame extents settle a moment after mapping; wait until they are there. KWin states none
+# for a window it does not decorate (one asked for no decorations, with a title bar of its own).
 await_frame() {
-    wait_for "the frame of window $1" sh -c "xprop -id $1 _NET_FRAME_EXTENTS | grep -q ="
+    wait_for "the frame of window $1" sh -c "xprop -id $1 _NET_FRAME_EXTENTS | grep -q = ||
+        { [ $wm_name = kwin_x11 ] && xwininfo -id $1 | grep -q IsViewable &&
+          xprop -id $1 _MOTIF_WM_HINTS | grep -q '= 0x3, 0x[0-9a-f]*, 0x0,'; }"
 }
 
 # is_centred WIN: the outer frame is centred on the screen within a pixel (twice the offset from
@@ -74,13 +77,15 @@ expect_on_screen() {
 # expect_no_actions WIN WHAT: the window manager offers none of the actions our windows rule out
 # that it lets a window refuse. Openbox keeps close, minimise, full screen and roll-up for every
 # titled window whatever its hints say, xfwm4 close, full screen and roll-up, icewm full screen,
-# metacity roll-up;
+# metacity roll-up; KWin minimise;
 # those states are undone by the game itself (expect_states_undone).
 expect_no_actions() {
     case $wm_name in
         openbox) forbidden="MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE" ;;
         xfwm4) forbidden="MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE" ;;
         icewm) forbidden="CLOSE MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE" ;;
+        # KWin closes only a window that allows it, and minimises any.
+        kwin_x11) forbidden="MAXIMIZE_HORZ MAXIMIZE_VERT FULLSCREEN RESIZE SHADE" ;;
         *) forbidden="CLOSE MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT FULLSCREEN RESIZE" ;;
     esac
     wait_for "allowed actions of $2" sh -c "xprop -id $1 _NET_WM_ALLOWED_ACTIONS | grep -q ="
@@ -109,6 +114,16 @@ expect_owned() {
     owner=$(xprop -id "$1" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
     [ "$((owner))" = "$(($2))" ] || fail "$3 is transient for '$owner', not the main window $2"
     echo "ok: $3 is owned by the main window"
+}
+
+# expect_unnumbered WIN...: no window manager lists any of these windows under a numbered name
+# (KWin's "Crustopolis <2>" for a second window of one title).
+expect_unnumbered() {
+    for w in "$@"; do
+        xprop -id "$w" _NET_WM_VISIBLE_NAME WM_NAME _NET_WM_NAME | grep -q '<[0-9]*>' &&
+            fail "window $w is numbered: $(xprop -id "$w" _NET_WM_VISIBLE_NAME)"
+    done
+    echo "ok: no window is numbered"
 }
 
 # A key pressed in a window, as the player would: the window is activated first.

@@ -5,7 +5,7 @@
 # be, moves by its title bar, and close requests sent as a taskbar sends them do the window's own
 # way out. Help opened over the results window takes keys, scrolls, comes to the front on F1,
 # reopens where it was left and closes with Esc or Ctrl+W.
-# Usage: game_on_desktop.sh path/to/crustopolis openbox|metacity|xfwm4|icewm
+# Usage: game_on_desktop.sh path/to/crustopolis openbox|metacity|xfwm4|icewm|mutter|marco|kwin_x11
 set -eu
 . "$(dirname "$0")/desktop.sh"
 
@@ -26,6 +26,7 @@ await_no_window_id "$about"
 await_window Crustopolis
 main=$win
 expect_centred "$main" "main window"
+expect_unnumbered "$main"
 expect_no_actions "$main" "main window"
 expect_states_undone "$main" "main window"
 
@@ -36,6 +37,7 @@ for round in 1 2; do
     wait_for "the About window over the main window" sh -c "xwininfo -id $about | grep -q IsViewable"
     expect_centred "$about" "About window shown by Info ($round)"
     expect_owned "$about" "$main" "About window shown by Info"
+    expect_unnumbered "$about" "$main"
     [ $round = 1 ] && shot info
     # A close on it acts as its OK: it goes, and the game and the day go on.
     request_close "$about"
