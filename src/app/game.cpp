@@ -17,6 +17,7 @@
 #include "windows/views/about_window.h"
 #include "windows/text/captions.h"
 #include "windows/desktop/centring.h"
+#include "windows/desktop/focus.h"
 #include "windows/desktop/own_title_bar.h"
 #include "windows/views/help_viewer.h"
 #include "windows/views/main_window.h"
@@ -118,6 +119,7 @@ void Game::addMuteKey(QWidget& window) {
 }
 
 void Game::start() {
+    windows::passFocusToModalWindows();
     windows::centreOnScreen(*about_);
     syncWindows();
 }
@@ -211,6 +213,7 @@ void Game::loadResultsWindow(const day::Results& results) {
     addMuteKey(*results_);
     if (main_) windows::setOwner(*results_, main_.get());
     results_->setWindowModality(Qt::WindowModal);
+    windows::giveFocusBackWhenHidden(*results_);
     windows::centreOnScreen(*results_);
     bringToFront(*results_);
     shown_.resultsWindow = WindowState::modal;
@@ -232,6 +235,7 @@ void Game::openHelp() {
     if (!help_) {
         help_ = std::make_unique<windows::HelpViewer>();
         addMuteKey(*help_);
+        windows::giveFocusBackWhenHidden(*help_);
     }
     const std::string file = platform::helpFileFor(platform::appDir() + "pizza.hlp", currentLanguage());
     help_->openContents(QString::fromStdString(file), main_ ? static_cast<QWidget*>(main_.get()) : about_.get());

@@ -28,6 +28,12 @@ QString windowManagerName();
 // window manager, it does not support the request, or it does not answer within a second.
 std::optional<QMargins> askFrameExtents(WId window);
 
+// Asks the window manager to make the window active as a pager or taskbar would, for the
+// player: the focus goes back where the player was after a window of ours closed or came back
+// from minimise, which focus-stealing prevention refuses to an application's own request
+// (xfwm4). False when no window manager takes such requests.
+bool activate(WId window);
+
 // Whether a window manager runs that reports our windows' frames (_NET_FRAME_EXTENTS).
 bool framesWindows();
 

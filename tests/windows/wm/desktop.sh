@@ -78,13 +78,13 @@ expect_on_screen() {
 # that it lets a window refuse. Openbox keeps close, minimise, full screen and roll-up for every
 # titled window whatever its hints say, xfwm4 close, full screen and roll-up, icewm full screen,
 # metacity roll-up; KWin minimise;
-# those states are undone by the game itself (expect_states_undone).
+# those states are undone by the game itself (expect_states_undone). A window with our own title
+# bar allows close, which has no box there: KWin passes on no close request to a window without.
 expect_no_actions() {
     case $wm_name in
         openbox) forbidden="MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE" ;;
         xfwm4) forbidden="MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE" ;;
-        icewm) forbidden="CLOSE MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE" ;;
-        # KWin closes only a window that allows it, and minimises any.
+        icewm) forbidden="MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE" ;;
         kwin_x11) forbidden="MAXIMIZE_HORZ MAXIMIZE_VERT FULLSCREEN RESIZE SHADE" ;;
         *) forbidden="CLOSE MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT FULLSCREEN RESIZE" ;;
     esac
@@ -97,16 +97,19 @@ expect_no_actions() {
 }
 
 # expect_states_undone WIN WHAT: minimise, full screen, maximise and roll-up put on the window
-# by the window manager (as its menu or a pager would) are taken off again by the game.
+# by the window manager (as its menu or a pager would) are taken off again by the game, and the
+# window, active before, is active again once it is back from minimise.
 expect_states_undone() {
     size_before=$(xwininfo -id "$1" | grep -E 'Width|Height')
+    wait_for "$2 to be active" is_active "$1"
     for state in fullscreen shaded maximized_vert,maximized_horz hidden; do
         if [ $state = hidden ]; then xdotool windowminimize "$1"; else wmctrl -i -r "$1" -b add,$state; fi
         wait_for "$2 to be back from $state" sh -c "xwininfo -id $1 | grep -q IsViewable &&
             ! xprop -id $1 _NET_WM_STATE | grep -qE 'FULLSCREEN|SHADED|MAXIMIZED|HIDDEN'"
     done
     [ "$(xwininfo -id "$1" | grep -E 'Width|Height')" = "$size_before" ] || fail "$2 changed its size"
-    echo "ok: $2 comes back from full screen, roll-up, maximise and minimise at its size"
+    wait_for "$2 to be active again after minimise" is_active "$1"
+    echo "ok: $2 comes back from full screen, roll-up, maximise and minimise at its size, and active"
 }
 
 # expect_owned WIN OWNER WHAT: WIN is transient for OWNER.

@@ -4,7 +4,8 @@
 # (also each time Info shows the About window again), is owned by the main window where it should
 # be, moves by its title bar, and close requests sent as a taskbar sends them do the window's own
 # way out. Help opened over the results window takes keys, scrolls, comes to the front on F1,
-# reopens where it was left and closes with Esc or Ctrl+W.
+# reopens where it was left and closes with Esc or Ctrl+W. The window the player was in is active
+# again after a restore from minimise and after help or the results close.
 # Usage: game_on_desktop.sh path/to/crustopolis openbox|metacity|xfwm4|icewm|mutter|marco|kwin_x11
 set -eu
 . "$(dirname "$0")/desktop.sh"
@@ -74,7 +75,8 @@ expect_drag_moves "$help" "help viewer"
 place=$(outer_geometry "$help")
 press "$help" Escape
 await_no_window "Crustopolis Help"
-echo "ok: help over the results window scrolls and closes with Esc"
+wait_for "the results window to be active again after help" is_active "$results"
+echo "ok: help over the results window scrolls and closes with Esc, and the results window is active again"
 press "$results" F1
 await_window "Crustopolis Help"
 await_frame "$win"
@@ -86,6 +88,8 @@ echo "ok: help opens again where it was left, and Ctrl+W closes it"
 request_close "$results"  # as Return
 await_no_window "Sales Results"
 running
+wait_for "the main window to be active again after the results" is_active "$main"
+echo "ok: the main window is active again after the results"
 # Idle now: a close on the main window is Exit.
 request_close "$main"
 wait_for "the game to end" sh -c "! kill -0 $game_pid"
