@@ -1,5 +1,7 @@
 // What the X11 window managers read about our windows' frames, and what they tell us back:
 // the Motif hints for a title-only frame and the frame's extents before a window is mapped.
+// Extents are the window system's device pixels: divided by the window's device pixel ratio
+// they are logical pixels, as Qt's geometry is.
 #pragma once
 
 #include <QMargins>

@@ -73,9 +73,11 @@ void HelpViewer::placeBeside(const QWidget& game) {
     // Our frame, asked of the window manager before the first showing, or as a guess the
     // frame round the game's window.
     const QRect gameFrame = game.frameGeometry();
-    const QMargins frame = x11::askFrameExtents(winId()).value_or(
-        QMargins(game.geometry().left() - gameFrame.left(), game.geometry().top() - gameFrame.top(),
-                 gameFrame.right() - game.geometry().right(), gameFrame.bottom() - game.geometry().bottom()));
+    const auto asked = x11::askFrameExtents(winId());
+    const QMargins frame =
+        asked ? *asked / devicePixelRatioF()
+              : QMargins(game.geometry().left() - gameFrame.left(), game.geometry().top() - gameFrame.top(),
+                         gameFrame.right() - game.geometry().right(), gameFrame.bottom() - game.geometry().bottom());
     const QRect outer = helpPlacement(screen->availableGeometry(), gameFrame, controlsOf(game),
                                       size().grownBy(frame));
     resize(outer.size().shrunkBy(frame));

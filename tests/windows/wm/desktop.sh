@@ -8,13 +8,20 @@ begin_work
 # wait_for DESCRIPTION COMMAND...: up to 30 s (a loaded machine under the sanitizers is slow).
 wait_for() { wait_until 30 "$@"; }
 
-# start_desktop WM: Xvfb at 1024 x 768 with the window manager WM, on a session bus of our own.
+# start_desktop WM [SCALE]: Xvfb with the window manager WM, on a session bus of our own. The
+# screen is 1024 x 768 logical pixels; at a SCALE other than 1 (such as 2) it has that many device
+# pixels to each, and the game is told so (QT_SCALE_FACTOR).
 start_desktop() {
-    fail_context=$1 wm_name=$1
+    fail_context=$1 wm_name=$1 scale=${2:-1}
+    screen_w=$(awk "BEGIN { print int(1024 * $scale) }") screen_h=$(awk "BEGIN { print int(768 * $scale) }")
     XDG_RUNTIME_DIR=$work
     export XDG_RUNTIME_DIR
-    start_xvfb
+    start_xvfb "${screen_w}x$screen_h"
     start_window_manager "$wm_name"
+    if [ "$scale" != 1 ]; then
+        fail_context="$1 at scale $scale" QT_SCALE_FACTOR=$scale
+        export QT_SCALE_FACTOR
+    fi
 }
 
 # await_window TITLE: waits for a mapped top-level window with that title and sets $win to its id
@@ -50,7 +57,7 @@ await_frame() {
 # the exact centre is at most 2).
 is_centred() {
     set -- $(outer_geometry "$1")
-    dx=$((2 * $1 + $3 - 1024)) dy=$((2 * $2 + $4 - 768))
+    dx=$((2 * $1 + $3 - screen_w)) dy=$((2 * $2 + $4 - screen_h))
     [ ${dx#-} -le 2 ] && [ ${dy#-} -le 2 ]
 }
 
@@ -61,15 +68,15 @@ expect_centred() {
     tries=0
     until is_centred "$1" || [ $tries -ge 100 ]; do tries=$((tries + 1)); sleep 0.1; done
     set -- "$1" "$2" $(outer_geometry "$1")
-    is_centred "$1" || fail "$2 is at $3,$4 with an outer size of ${5}x$6: not centred on 1024x768"
+    is_centred "$1" || fail "$2 is at $3,$4 with an outer size of ${5}x$6: not centred on ${screen_w}x$screen_h"
     echo "ok: $2 centred at $3,$4 (outer ${5}x$6)"
 }
 
-# expect_on_screen WIN WHAT: the window with its frame lies wholly on the 1024 x 768 screen.
+# expect_on_screen WIN WHAT: the window with its frame lies wholly on the screen.
 expect_on_screen() {
     await_frame "$1"
     set -- "$1" "$2" $(outer_geometry "$1")
-    [ "$3" -ge 0 ] && [ "$4" -ge 0 ] && [ $(($3 + $5)) -le 1024 ] && [ $(($4 + $6)) -le 768 ] ||
+    [ "$3" -ge 0 ] && [ "$4" -ge 0 ] && [ $(($3 + $5)) -le "$screen_w" ] && [ $(($4 + $6)) -le "$screen_h" ] ||
         fail "$2 at $3,$4 (outer ${5}x$6) is not wholly on the screen"
     echo "ok: $2 wholly on the screen at $3,$4 (outer ${5}x$6)"
 }

@@ -6,12 +6,12 @@
 # way out. Help opened over the results window takes keys, scrolls, comes to the front on F1,
 # reopens where it was left and closes with Esc or Ctrl+W. The window the player was in is active
 # again after a restore from minimise and after help or the results close.
-# Usage: game_on_desktop.sh path/to/crustopolis openbox|metacity|xfwm4|icewm|mutter|marco|kwin_x11
+# Usage: game_on_desktop.sh path/to/crustopolis openbox|metacity|xfwm4|icewm|mutter|marco|kwin_x11 [SCALE]
 set -eu
 . "$(dirname "$0")/desktop.sh"
 
 game=$1
-start_desktop "$2"
+start_desktop "$2" "${3:-1}"
 "$game" >"$work/game.log" 2>&1 &
 game_pid=$!
 running() { kill -0 "$game_pid" 2>/dev/null || fail "the game has ended: $(cat "$work/game.log")"; }
