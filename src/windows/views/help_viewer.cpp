@@ -1,7 +1,8 @@
 // The help file is HTML; the viewer follows links inside it and leaves outside links alone.
 #include "windows/views/help_viewer.h"
 
-#include <QCoreApplication>
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -48,6 +49,18 @@ std::vector<QRect> controlsOf(const QWidget& game) {
     return controls;
 }
 
+// The buttons of the game's other windows on the screen (the results window over the game, or
+// the About window shown by Info): each may be the only way on, and help keeps clear of them.
+std::vector<QRect> buttonsInFront(const QWidget& game, const QWidget& viewer) {
+    std::vector<QRect> buttons;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window == &game || window == &viewer || !window->isVisible()) continue;
+        for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+            if (button->isVisibleTo(window)) buttons.emplace_back(button->mapToGlobal(QPoint(0, 0)), button->size());
+    }
+    return buttons;
+}
+
 }  // namespace
 
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)) {
@@ -79,7 +92,7 @@ void HelpViewer::placeBeside(const QWidget& game) {
               : QMargins(game.geometry().left() - gameFrame.left(), game.geometry().top() - gameFrame.top(),
                          gameFrame.right() - game.geometry().right(), gameFrame.bottom() - game.geometry().bottom());
     const QRect outer = helpPlacement(screen->availableGeometry(), gameFrame, controlsOf(game),
-                                      size().grownBy(frame));
+                                      size().grownBy(frame), buttonsInFront(game, *this));
     resize(outer.size().shrunkBy(frame));
     // Before the first showing Qt knows no frame: the client goes inside the outer rectangle.
     const QPoint client = outer.topLeft() + QPoint(frame.left(), frame.top());
