@@ -10,6 +10,7 @@
 #   start_xvfb [WxH]       a private X display (the server picks its number); exports DISPLAY
 #   start_session_bus      a private D-Bus session bus; exports DBUS_SESSION_BUS_ADDRESS
 #   start_window_manager NAME   openbox, metacity, xfwm4, icewm, mutter, marco or kwin_x11 on the display
+#   start_mutter_wayland   mutter as a Wayland compositor in the X display, with its Xwayland
 #   start_weston           a headless weston; exports WAYLAND_DISPLAY
 #   start_pulseaudio LOG MODULE_ARGS...   a PulseAudio server with just those modules; sets $pulse
 #   stop PID...            ends those processes and waits until they are gone
@@ -155,6 +156,31 @@ start_window_manager() {
     esac
     wm=$!
     wait_until 30 "the window manager to take the screen" \
+        sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+}
+
+# start_mutter_wayland: GNOME's compositor as a Wayland compositor, nested in the X display, with
+# a 1024 x 768 output and its own Xwayland (started when first used). Exports WAYLAND_DISPLAY and,
+# for its Xwayland, DISPLAY and XAUTHORITY; the X display it is nested in stays in $host_display.
+# XDG_CURRENT_DESKTOP says GNOME, as a GNOME session does.
+start_mutter_wayland() {
+    HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work
+    export HOME XDG_CONFIG_HOME XDG_RUNTIME_DIR
+    mkdir -p "$XDG_CONFIG_HOME"
+    [ -n "${bus:-}" ] || start_session_bus
+    MUTTER_DEBUG_DUMMY_MODE_SPECS=1024x768 mutter --nested --wayland --wayland-display=wayland-mutter \
+        --sm-disable >"$work/wm.log" 2>&1 &
+    wm=$!
+    wait_until 60 "mutter's Wayland socket and Xwayland display" \
+        sh -c "test -S '$work/wayland-mutter' && grep -q 'Using public X11 display' '$work/wm.log'"
+    host_display=$DISPLAY
+    DISPLAY=:$(sed -n 's/.*Using public X11 display :\([0-9]*\).*/\1/p' "$work/wm.log" | head -n 1)
+    WAYLAND_DISPLAY=wayland-mutter XDG_CURRENT_DESKTOP=GNOME
+    export DISPLAY WAYLAND_DISPLAY XDG_CURRENT_DESKTOP
+    wait_until 30 "mutter's Xwayland authority" sh -c "ls '$work'/.mutter-Xwaylandauth.* >/dev/null 2>&1"
+    XAUTHORITY=$(ls "$work"/.mutter-Xwaylandauth.* | head -n 1)
+    export XAUTHORITY
+    wait_until 60 "mutter to manage Xwayland's screen" \
         sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
 }
 

@@ -16,8 +16,15 @@ start_desktop() {
     screen_w=$(awk "BEGIN { print int(1024 * $scale) }") screen_h=$(awk "BEGIN { print int(768 * $scale) }")
     XDG_RUNTIME_DIR=$work
     export XDG_RUNTIME_DIR
-    start_xvfb "${screen_w}x$screen_h"
-    start_window_manager "$wm_name"
+    if [ "$wm_name" = mutter_wayland ]; then
+        # The game on GNOME's Wayland, through Xwayland as it chooses there: the tests read the
+        # windows from Xwayland, where mutter is the window manager.
+        start_xvfb 1280x1024
+        start_mutter_wayland
+    else
+        start_xvfb "${screen_w}x$screen_h"
+        start_window_manager "$wm_name"
+    fi
     if [ "$scale" != 1 ]; then
         fail_context="$1 at scale $scale" QT_SCALE_FACTOR=$scale
         export QT_SCALE_FACTOR
@@ -154,6 +161,10 @@ press() {
 # A close request as a taskbar sends it (_NET_CLOSE_WINDOW).
 request_close() { wmctrl -i -c "$1"; }
 
+# The pointer, as the player moves it: a nested compositor (mutter on Wayland) takes it from the
+# display it is drawn in, at the top left, and not from its Xwayland.
+pointer() { DISPLAY=${host_display:-$DISPLAY} xdotool "$@"; }
+
 outer_at() { outer_geometry "$1" | grep -q "^$2 $3 "; }
 
 # expect_drag_moves WIN WHAT: dragging the title bar (ours or the window manager's) moves it,
@@ -162,18 +173,19 @@ outer_at() { outer_geometry "$1" | grep -q "^$2 $3 "; }
 # takes over from the game (our own title bar) starts a moment after the press.
 expect_drag_moves() {
     set -- "$1" "$2" $(outer_geometry "$1")
-    xdotool mousemove $(($3 + 100)) $(($4 + 8)) mousedown 1
+    pointer mousemove $(($3 + 100)) $(($4 + 8)) mousedown 1
     step=0
     # As long as any other wait: a loaded machine's window manager may take seconds to start.
     until [ $step -ge 300 ] || outer_at "$1" $(($3 + 80)) $(($4 + 60)); do
         step=$((step + 1))
         # Back and forth a pixel, so that each step is a motion the window manager sees.
-        xdotool mousemove $(($3 + 180 + step % 2)) $(($4 + 68))
+        pointer mousemove $(($3 + 180 + step % 2)) $(($4 + 68))
         sleep 0.1
     done
-    xdotool mousemove $(($3 + 180)) $(($4 + 68)) mouseup 1
+    pointer mousemove $(($3 + 180)) $(($4 + 68)) mouseup 1
     wait_for "$2 to follow the drag" outer_at "$1" $(($3 + 80)) $(($4 + 60))
     echo "ok: dragging the title bar moves $2"
 }
 
-shot() { timeout 20 import -window root "$work/$wm_name-$1.png"; }
+# Xwayland has no root picture of its own: the compositor's shows it, in the display it is in.
+shot() { DISPLAY=${host_display:-$DISPLAY} timeout 20 import -window root "$work/$wm_name-$1.png"; }

@@ -6,7 +6,8 @@
 # way out. Help opened over the results window takes keys, scrolls, comes to the front on F1,
 # reopens where it was left and closes with Esc or Ctrl+W. The window the player was in is active
 # again after a restore from minimise and after help or the results close.
-# Usage: game_on_desktop.sh path/to/crustopolis openbox|metacity|xfwm4|icewm|mutter|marco|kwin_x11 [SCALE]
+# Usage: game_on_desktop.sh path/to/crustopolis WM [SCALE]
+# WM: openbox, metacity, xfwm4, icewm, mutter, marco, kwin_x11, or mutter_wayland (GNOME on Wayland).
 set -eu
 . "$(dirname "$0")/desktop.sh"
 
