@@ -49,6 +49,9 @@ bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1Stri
 
 }  // namespace
 
+// sway names its socket to every program it starts.
+bool compositorTiles() { return onWayland() && qEnvironmentVariableIsSet("SWAYSOCK"); }
+
 bool drawsOwnTitleBar() {
     if (onWayland()) return true;
     // These keep buttons in a title bar they draw whatever the hints say: openbox minimise,
@@ -71,8 +74,9 @@ void addOwnTitleBar(QWidget& window) {
     window.setFixedSize(window.width(), window.height() + barHeight);
     // No upper bound for the compositor: a compositor that maximises a window on its own (weston's
     // Super+Shift+M) ends a client whose surface then keeps another size. The window grows for
-    // that moment and goes straight back to normal at its own size (see window_hints.cpp).
-    if (onWayland()) window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // that moment and goes straight back to normal at its own size (see window_hints.cpp). A
+    // tiling compositor, which floats only windows of one fixed size, keeps the bound.
+    if (onWayland() && !compositorTiles()) window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     auto* bar = new TitleBar(window);
     bar->setGeometry(0, 0, window.width(), barHeight);
     bar->raise();

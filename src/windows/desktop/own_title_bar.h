@@ -9,6 +9,10 @@ class QWidget;
 
 namespace windows {
 
+// Whether the Wayland compositor tiles windows (sway): it floats only those of a fixed size, and
+// never maximises one by itself.
+bool compositorTiles();
+
 // Whether the game's windows draw their own title bar here.
 bool drawsOwnTitleBar();
 

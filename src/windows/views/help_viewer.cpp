@@ -15,6 +15,7 @@
 
 #include "windows/access/help_accessibility.h"
 #include "windows/desktop/help_placement.h"
+#include "windows/desktop/own_title_bar.h"
 #include "windows/desktop/window_hints.h"
 #include "windows/desktop/x11_frame.h"
 
@@ -114,6 +115,9 @@ void HelpViewer::openContents(const QString& path, QWidget* owner) {
         placeBeside(*owner->window());
         placed_ = true;
     }
+    // A tiling compositor would give it a tile beside the game, cutting the game's window short;
+    // at one fixed size it floats over the game as on any other desktop.
+    if (compositorTiles()) setFixedSize(size());
     show();
     raise();
     activateWindow();
