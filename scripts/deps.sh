@@ -12,7 +12,7 @@ TEST_PACKAGES="$GAME_PACKAGES googletest libgtest-dev nlohmann-json3-dev libbenc
   xvfb xauth imagemagick x11-utils clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file
   librsvg2-bin openbox metacity xfwm4 icewm mutter xwayland marco mate-settings-daemon-common kwin-x11
   kwin-style-breeze
-  weston xdotool wmctrl dbus dbus-x11 at-spi2-core
+  weston sway wtype cage xdotool wmctrl dbus dbus-x11 at-spi2-core
   python3-pyatspi gir1.2-atspi-2.0 python3-gi pulseaudio pulseaudio-utils"
 
 need_packages() {

@@ -11,6 +11,7 @@
 #   start_session_bus      a private D-Bus session bus; exports DBUS_SESSION_BUS_ADDRESS
 #   start_window_manager NAME   openbox, metacity, xfwm4, icewm, mutter, marco or kwin_x11 on the display
 #   start_mutter_wayland   mutter as a Wayland compositor in the X display, with its Xwayland
+#   start_compositor_as_nobody sway|cage   a headless compositor run as the user nobody
 #   start_weston           a headless weston; exports WAYLAND_DISPLAY
 #   start_pulseaudio LOG MODULE_ARGS...   a PulseAudio server with just those modules; sets $pulse
 #   stop PID...            ends those processes and waits until they are gone
@@ -182,6 +183,37 @@ start_mutter_wayland() {
     export XAUTHORITY
     wait_until 60 "mutter to manage Xwayland's screen" \
         sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+}
+
+# start_compositor_as_nobody sway|cage: a compositor that refuses to run as root, as the user
+# nobody, headless (sway at 1024 x 768, cage at wlroots' 1280 x 720), with its sockets in
+# $work/compositor. cage shows one program: here one that waits. Exports WAYLAND_DISPLAY,
+# XDG_RUNTIME_DIR and, for sway, SWAYSOCK (root may use nobody's sockets).
+start_compositor_as_nobody() {
+    local runtime=$work/compositor
+    chmod 711 "$work"
+    mkdir -p "$runtime"
+    chown nobody:nogroup "$runtime"
+    chmod 700 "$runtime"
+    case $1 in
+        sway)
+            echo 'output HEADLESS-1 resolution 1024x768' >"$runtime/config"
+            set -- sway -c "$runtime/config" ;;
+        cage) set -- cage -- sleep 100000 ;;
+        *) fail "unknown compositor $1" ;;
+    esac
+    setpriv --reuid=nobody --regid=nogroup --clear-groups env -i PATH="$PATH" HOME="$runtime" \
+        XDG_RUNTIME_DIR="$runtime" CRUSTOPOLIS_RUN="$CRUSTOPOLIS_RUN" WLR_BACKENDS=headless \
+        WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman WLR_HEADLESS_OUTPUTS=1 "$@" >"$work/compositor.log" 2>&1 &
+    compositor=$!
+    wait_until 30 "$1 to start" sh -c "ls '$runtime' | grep -q '^wayland-[0-9]*\$'"
+    XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$(ls "$runtime" | grep '^wayland-[0-9]*$' | head -n 1)
+    export XDG_RUNTIME_DIR WAYLAND_DISPLAY
+    if [ "$1" = sway ]; then
+        wait_until 30 "sway's command socket" sh -c "ls '$runtime'/sway-ipc.* >/dev/null 2>&1"
+        SWAYSOCK=$(ls "$runtime"/sway-ipc.* | head -n 1)
+        export SWAYSOCK
+    fi
 }
 
 start_weston() {
