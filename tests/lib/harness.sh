@@ -11,6 +11,7 @@
 #   start_session_bus      a private D-Bus session bus; exports DBUS_SESSION_BUS_ADDRESS
 #   start_window_manager NAME   openbox, metacity, xfwm4, icewm, mutter, marco or kwin_x11 on the display
 #   start_mutter_wayland   mutter as a Wayland compositor in the X display, with its Xwayland
+#   start_kwin_wayland     KWin as a Wayland compositor on a virtual output, with its Xwayland
 #   start_compositor_as_nobody sway|cage   a headless compositor run as the user nobody
 #   start_weston           a headless weston; exports WAYLAND_DISPLAY
 #   start_pulseaudio LOG MODULE_ARGS...   a PulseAudio server with just those modules; sets $pulse
@@ -182,6 +183,27 @@ start_mutter_wayland() {
     XAUTHORITY=$(ls "$work"/.mutter-Xwaylandauth.* | head -n 1)
     export XAUTHORITY
     wait_until 60 "mutter to manage Xwayland's screen" \
+        sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+}
+
+# start_kwin_wayland: KDE's compositor on a virtual 1024 x 768 output, with its Xwayland.
+# Exports WAYLAND_DISPLAY and, for its Xwayland, DISPLAY; XDG_CURRENT_DESKTOP says KDE, as a
+# Plasma session does. kwin_wayland carries a file capability (cap_sys_resource), and a
+# container without it may not run it at all: a copy runs without.
+start_kwin_wayland() {
+    HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work
+    export HOME XDG_CONFIG_HOME XDG_RUNTIME_DIR
+    mkdir -p "$XDG_CONFIG_HOME"
+    [ -n "${bus:-}" ] || start_session_bus
+    cp "$(command -v kwin_wayland)" "$work/kwin_wayland"
+    QT_QPA_PLATFORM=offscreen "$work/kwin_wayland" --virtual --xwayland --width 1024 --height 768 \
+        --socket wayland-kwin >"$work/wm.log" 2>&1 &
+    wm=$!
+    wait_until 60 "kwin_wayland's Xwayland" sh -c "ps -o args= --ppid $wm | grep -q '^[^ ]*Xwayland :[0-9]'"
+    DISPLAY=$(ps -o args= --ppid $wm | sed -n 's/^[^ ]*Xwayland \(:[0-9]*\).*/\1/p' | head -n 1)
+    WAYLAND_DISPLAY=wayland-kwin XDG_CURRENT_DESKTOP=KDE
+    export DISPLAY WAYLAND_DISPLAY XDG_CURRENT_DESKTOP
+    wait_until 60 "KWin to manage Xwayland's screen" \
         sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
 }
 

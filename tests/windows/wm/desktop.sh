@@ -21,6 +21,10 @@ start_desktop() {
         # windows from Xwayland, where mutter is the window manager.
         start_xvfb 1280x1024
         start_mutter_wayland
+    elif [ "$wm_name" = kwin_wayland ]; then
+        # The same on KDE's: KWin manages Xwayland's windows. Its output is virtual: no pointer
+        # reaches it from outside.
+        start_kwin_wayland
     else
         start_xvfb "${screen_w}x$screen_h"
         start_window_manager "$wm_name"
@@ -56,7 +60,7 @@ outer_geometry() {
 # for a window it does not decorate (one asked for no decorations, with a title bar of its own).
 await_frame() {
     wait_for "the frame of window $1" sh -c "xprop -id $1 _NET_FRAME_EXTENTS | grep -q = ||
-        { [ $wm_name = kwin_x11 ] && xwininfo -id $1 | grep -q IsViewable &&
+        { [ ${wm_name%_*} = kwin ] && xwininfo -id $1 | grep -q IsViewable &&
           xprop -id $1 _MOTIF_WM_HINTS | grep -q '= 0x3, 0x[0-9a-f]*, 0x0,'; }"
 }
 
@@ -99,7 +103,7 @@ expect_no_actions() {
         openbox) forbidden="MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE" ;;
         xfwm4) forbidden="MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE" ;;
         icewm) forbidden="MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE" ;;
-        kwin_x11) forbidden="MAXIMIZE_HORZ MAXIMIZE_VERT FULLSCREEN RESIZE SHADE" ;;
+        kwin_x11 | kwin_wayland) forbidden="MAXIMIZE_HORZ MAXIMIZE_VERT FULLSCREEN RESIZE SHADE" ;;
         *) forbidden="CLOSE MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT FULLSCREEN RESIZE" ;;
     esac
     wait_for "allowed actions of $2" sh -c "xprop -id $1 _NET_WM_ALLOWED_ACTIONS | grep -q ="
@@ -172,6 +176,10 @@ outer_at() { outer_geometry "$1" | grep -q "^$2 $3 "; }
 # The button is let go only once the window has followed the pointer: a move the window manager
 # takes over from the game (our own title bar) starts a moment after the press.
 expect_drag_moves() {
+    if [ "$wm_name" = kwin_wayland ]; then
+        echo "-- not tried under kwin_wayland, whose virtual output no pointer reaches: dragging $2"
+        return
+    fi
     set -- "$1" "$2" $(outer_geometry "$1")
     pointer mousemove $(($3 + 100)) $(($4 + 8)) mousedown 1
     step=0
@@ -187,5 +195,9 @@ expect_drag_moves() {
     echo "ok: dragging the title bar moves $2"
 }
 
-# Xwayland has no root picture of its own: the compositor's shows it, in the display it is in.
-shot() { DISPLAY=${host_display:-$DISPLAY} timeout 20 import -window root "$work/$wm_name-$1.png"; }
+# Xwayland has no root picture of its own: the compositor's shows it, in the display it is in;
+# a virtual output (kwin_wayland) is nowhere to be seen.
+shot() {
+    [ "$wm_name" = kwin_wayland ] && return
+    DISPLAY=${host_display:-$DISPLAY} timeout 20 import -window root "$work/$wm_name-$1.png"
+}

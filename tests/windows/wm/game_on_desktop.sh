@@ -7,7 +7,8 @@
 # reopens where it was left and closes with Esc or Ctrl+W. The window the player was in is active
 # again after a restore from minimise and after help or the results close.
 # Usage: game_on_desktop.sh path/to/crustopolis WM [SCALE]
-# WM: openbox, metacity, xfwm4, icewm, mutter, marco, kwin_x11, or mutter_wayland (GNOME on Wayland).
+# WM: openbox, metacity, xfwm4, icewm, mutter, marco, kwin_x11, or mutter_wayland and kwin_wayland
+# (GNOME and KDE on Wayland, where the game runs through Xwayland).
 set -eu
 . "$(dirname "$0")/desktop.sh"
 
