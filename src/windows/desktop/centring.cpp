@@ -18,8 +18,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
-#include <utility>
 #include <optional>
+#include <utility>
 
 #include "windows/desktop/window_hints.h"
 #include "windows/desktop/x11_frame.h"
