@@ -219,7 +219,7 @@ start_compositor_as_nobody() {
     chmod 700 "$runtime"
     case $1 in
         sway)
-            echo 'output HEADLESS-1 resolution 1024x768' >"$runtime/config"
+            printf 'output HEADLESS-1 resolution 1024x768\nxwayland disable\n' >"$runtime/config"
             set -- sway -c "$runtime/config" ;;
         cage) set -- cage -- sleep 100000 ;;
         *) fail "unknown compositor $1" ;;
