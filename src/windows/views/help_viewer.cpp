@@ -5,11 +5,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QPointer>
 #include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -68,7 +71,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), browser_(
     setObjectName(QStringLiteral("helpViewer"));
     //: The help window's title, in its title bar and the taskbar.
     setWindowTitle(tr("Crustopolis Help"));
-    resize(560, 520);
+    resize(wishedSize);
     browser_->setObjectName(QStringLiteral("helpText"));
     browser_->setOpenExternalLinks(false);
     auto* layout = new QVBoxLayout(this);
@@ -81,23 +84,43 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), browser_(
     keepPlaceWhenHidden(*this);
 }
 
-void HelpViewer::placeBeside(const QWidget& game) {
+QMargins HelpViewer::placeBeside(const QWidget& game, std::optional<QMargins> known) {
     const QScreen* screen = game.screen();
-    if (!screen) return;
-    // Our frame, asked of the window manager before the first showing, or as a guess the
-    // frame round the game's window.
+    if (!screen) return {};
+    // Our frame: the one on the screen, else asked of the window manager before the first
+    // showing, else as a guess the frame round the game's window.
     const QRect gameFrame = game.frameGeometry();
-    const auto asked = x11::askFrameExtents(winId());
+    const auto asked = known ? known : x11::askFrameExtents(winId());
     const QMargins frame =
         asked ? *asked / devicePixelRatioF()
               : QMargins(game.geometry().left() - gameFrame.left(), game.geometry().top() - gameFrame.top(),
                          gameFrame.right() - game.geometry().right(), gameFrame.bottom() - game.geometry().bottom());
     const QRect outer = helpPlacement(screen->availableGeometry(), gameFrame, controlsOf(game),
-                                      size().grownBy(frame), buttonsInFront(game, *this));
+                                      wishedSize.grownBy(frame), buttonsInFront(game, *this));
     resize(outer.size().shrunkBy(frame));
     // Before the first showing Qt knows no frame: the client goes inside the outer rectangle.
     const QPoint client = outer.topLeft() + QPoint(frame.left(), frame.top());
     move(client - (geometry().topLeft() - pos()));
+    return frame;
+}
+
+// A window manager that does not answer the frame request (KWin) frames help otherwise than
+// guessed from the game's window, which may have no frame of its own: once framed, help is placed
+// again by its real frame, so that it stays on the screen and clear of the buttons it avoided.
+void HelpViewer::placeAgainOnceFramed(const QWidget& game, QMargins assumed) {
+    if (!x11::framesWindows()) return;
+    auto* waited = new QElapsedTimer;
+    waited->start();
+    auto* check = new QTimer(this);
+    check->setInterval(20);
+    connect(check, &QTimer::timeout, this, [this, check, waited, game = QPointer<const QWidget>(&game), assumed] {
+        const auto frame = x11::framedExtents(winId());
+        if (!frame && waited->elapsed() < 3000) return;
+        if (frame && game && *frame / devicePixelRatioF() != assumed) placeBeside(*game, frame);
+        check->deleteLater();
+        delete waited;
+    });
+    check->start();
 }
 
 void HelpViewer::openContents(const QString& path, QWidget* owner) {
@@ -111,8 +134,10 @@ void HelpViewer::openContents(const QString& path, QWidget* owner) {
     }
     // A window of its own, owned by none of ours, so that no modal window of the game blocks
     // it: the game goes on while help is open, and help works over the results too.
-    if (!placed_ && owner && owner->isVisible()) {
-        placeBeside(*owner->window());
+    const bool placing = !placed_ && owner && owner->isVisible();
+    QMargins assumed;
+    if (placing) {
+        assumed = placeBeside(*owner->window());
         placed_ = true;
     }
     // A tiling compositor would give it a tile beside the game, cutting the game's window short;
@@ -121,6 +146,7 @@ void HelpViewer::openContents(const QString& path, QWidget* owner) {
     show();
     raise();
     activateWindow();
+    if (placing) placeAgainOnceFramed(*owner->window(), assumed);
 }
 
 }  // namespace windows
