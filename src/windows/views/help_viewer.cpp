@@ -4,8 +4,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QPointer>
@@ -109,16 +109,16 @@ QMargins HelpViewer::placeBeside(const QWidget& game, std::optional<QMargins> kn
 // again by its real frame, so that it stays on the screen and clear of the buttons it avoided.
 void HelpViewer::placeAgainOnceFramed(const QWidget& game, QMargins assumed) {
     if (!x11::framesWindows()) return;
-    auto* waited = new QElapsedTimer;
-    waited->start();
-    auto* check = new QTimer(this);
+    QElapsedTimer waited;
+    waited.start();
+    auto* check = new QTimer(this);  // ends itself
     check->setInterval(20);
     connect(check, &QTimer::timeout, this, [this, check, waited, game = QPointer<const QWidget>(&game), assumed] {
         const auto frame = x11::framedExtents(winId());
-        if (!frame && waited->elapsed() < 3000) return;
+        if (!frame && waited.elapsed() < 3000) return;
         if (frame && game && *frame / devicePixelRatioF() != assumed) placeBeside(*game, frame);
+        check->stop();
         check->deleteLater();
-        delete waited;
     });
     check->start();
 }
