@@ -10,7 +10,9 @@ GAME_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6s
 # And to build and run every test.
 TEST_PACKAGES="$GAME_PACKAGES googletest libgtest-dev nlohmann-json3-dev libbenchmark-dev
   xvfb xauth imagemagick x11-utils clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file
-  librsvg2-bin openbox metacity xfwm4 icewm weston xdotool wmctrl dbus dbus-x11 at-spi2-core
+  librsvg2-bin openbox metacity xfwm4 icewm mutter xwayland marco mate-settings-daemon-common kwin-x11
+  kwin-style-breeze kwin-wayland
+  weston sway wtype cage xdotool wmctrl dbus dbus-x11 at-spi2-core
   python3-pyatspi gir1.2-atspi-2.0 python3-gi pulseaudio pulseaudio-utils"
 # The browser edition: Emscripten, and the tools that cut its fonts.
 WEB_PACKAGES="cmake ninja-build emscripten fonttools python3-brotli fonts-liberation fonts-comic-neue librsvg2-bin"

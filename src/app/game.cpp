@@ -17,6 +17,8 @@
 #include "windows/views/about_window.h"
 #include "windows/text/captions.h"
 #include "windows/desktop/centring.h"
+#include "windows/desktop/focus.h"
+#include "windows/desktop/own_title_bar.h"
 #include "windows/views/help_viewer.h"
 #include "windows/views/main_window.h"
 #include "windows/views/results_window.h"
@@ -117,6 +119,7 @@ void Game::addMuteKey(QWidget& window) {
 }
 
 void Game::start() {
+    windows::passFocusToModalWindows();
     windows::centreOnScreen(*about_);
     syncWindows();
 }
@@ -154,6 +157,9 @@ void Game::applyWindowStates() {
         closedResults_ = std::move(results_);
         QTimer::singleShot(0, this, [this] { closedResults_.reset(); });
     }
+    // The About window goes before the main window comes: the two share a title, and a desktop
+    // that sees both at once numbers the second ("Crustopolis <2>" in KWin's taskbar).
+    if (w.aboutWindow == WindowState::hidden && shown_.aboutWindow != WindowState::hidden) about_->hide();
     if (w.mainWindow != shown_.mainWindow) {
         if (w.mainWindow == WindowState::shown) {
             if (!mainCentred_) windows::centreOnScreen(*main_);
@@ -169,6 +175,8 @@ void Game::applyWindowStates() {
         // Once there is a main window the About window belongs to it (only Info shows it
         // again) and, shown by Info, blocks only that: help stays usable.
         windows::setOwner(*about_, main_.get());
+        // Over the main window, which has the same caption, it is listed by its name.
+        windows::setListedTitle(*about_, main_ ? about_->accessibleName() : about_->windowTitle());
         about_->setWindowModality(w.aboutWindow == WindowState::modal ? Qt::WindowModal : Qt::NonModal);
         if (w.aboutWindow != WindowState::hidden) bringToFront(*about_);
         else if (w.mainWindow == WindowState::shown) bringToFront(*main_);
@@ -205,6 +213,7 @@ void Game::loadResultsWindow(const day::Results& results) {
     addMuteKey(*results_);
     if (main_) windows::setOwner(*results_, main_.get());
     results_->setWindowModality(Qt::WindowModal);
+    windows::giveFocusBackWhenHidden(*results_);
     windows::centreOnScreen(*results_);
     bringToFront(*results_);
     shown_.resultsWindow = WindowState::modal;
@@ -226,6 +235,7 @@ void Game::openHelp() {
     if (!help_) {
         help_ = std::make_unique<windows::HelpViewer>();
         addMuteKey(*help_);
+        windows::giveFocusBackWhenHidden(*help_);
     }
     const std::string file = platform::helpFileFor(platform::appDir() + "pizza.hlp", currentLanguage());
     help_->openContents(QString::fromStdString(file), main_ ? static_cast<QWidget*>(main_.get()) : about_.get());

@@ -1,6 +1,9 @@
 // crustopolis: the pizza-delivery day on the desktop.
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <QApplication>
 
@@ -10,6 +13,7 @@
 #include "platform/random.h"
 #include "sound_output.h"
 #include "steady_clock.h"
+#include "window_system.h"
 
 int main(int argumentCount, char** argv) {
     if (!app::displayNamed()) {
@@ -17,12 +21,20 @@ int main(int argumentCount, char** argv) {
                              "(neither DISPLAY nor WAYLAND_DISPLAY is set)\n");
         return 1;
     }
-    // Qt sees only the program's name; of the arguments the game reads only --lang.
-    int argc = 1;
+    // Qt sees only the program's name and the window system chosen for it; of the arguments
+    // the game reads only --lang. (An option, not QT_QPA_PLATFORM: the programs the game starts,
+    // such as a web browser, keep the desktop's own.)
+    std::vector<std::string> qtArguments{argv[0]};
+    if (const auto windowSystem = app::chosenWindowSystem(std::getenv))
+        qtArguments.insert(qtArguments.end(), {"-platform", *windowSystem});
+    std::vector<char*> qtArgv;
+    for (std::string& argument : qtArguments) qtArgv.push_back(argument.data());
+    qtArgv.push_back(nullptr);
+    int argc = int(qtArguments.size());
     std::optional<QApplication> qt;
     {
         app::FatalStartGuard guard;
-        qt.emplace(argc, argv);
+        qt.emplace(argc, qtArgv.data());
     }
     app::setUpLanguage({argv + 1, argv + argumentCount});
     // The windows come and go with the day; the program ends only by Exit or a window closed.

@@ -9,7 +9,10 @@
 #   within TENTHS COMMAND...   the same as a test: 0 once it succeeds, 1 when the time is up
 #   start_xvfb [WxH]       a private X display (the server picks its number); exports DISPLAY
 #   start_session_bus      a private D-Bus session bus; exports DBUS_SESSION_BUS_ADDRESS
-#   start_window_manager NAME   openbox, metacity, xfwm4 or icewm on the display
+#   start_window_manager NAME   openbox, metacity, xfwm4, icewm, mutter, marco or kwin_x11 on the display
+#   start_mutter_wayland   mutter as a Wayland compositor in the X display, with its Xwayland
+#   start_kwin_wayland     KWin as a Wayland compositor on a virtual output, with its Xwayland
+#   start_compositor_as_nobody sway|cage   a headless compositor run as the user nobody
 #   start_weston           a headless weston; exports WAYLAND_DISPLAY
 #   start_pulseaudio LOG MODULE_ARGS...   a PulseAudio server with just those modules; sets $pulse
 #   stop PID...            ends those processes and waits until they are gone
@@ -147,11 +150,92 @@ start_window_manager() {
         metacity) metacity --sm-disable >"$work/wm.log" 2>&1 & ;;
         xfwm4) xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 & ;;
         icewm) icewm >"$work/wm.log" 2>&1 & ;;
+        mutter) mutter --x11 --sm-disable >"$work/wm.log" 2>&1 & ;;
+        marco) marco --sm-disable --no-composite >"$work/wm.log" 2>&1 & ;;
+        # KWin is a Qt program too: it must not inherit a platform meant for the game.
+        kwin_x11) QT_QPA_PLATFORM=xcb kwin_x11 >"$work/wm.log" 2>&1 & ;;
         *) fail "unknown window manager $1" ;;
     esac
     wm=$!
     wait_until 30 "the window manager to take the screen" \
         sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+}
+
+# start_mutter_wayland: GNOME's compositor as a Wayland compositor, nested in the X display, with
+# a 1024 x 768 output and its own Xwayland (started when first used). Exports WAYLAND_DISPLAY and,
+# for its Xwayland, DISPLAY and XAUTHORITY; the X display it is nested in stays in $host_display.
+# XDG_CURRENT_DESKTOP says GNOME, as a GNOME session does.
+start_mutter_wayland() {
+    HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work
+    export HOME XDG_CONFIG_HOME XDG_RUNTIME_DIR
+    mkdir -p "$XDG_CONFIG_HOME"
+    [ -n "${bus:-}" ] || start_session_bus
+    MUTTER_DEBUG_DUMMY_MODE_SPECS=1024x768 mutter --nested --wayland --wayland-display=wayland-mutter \
+        --sm-disable >"$work/wm.log" 2>&1 &
+    wm=$!
+    wait_until 60 "mutter's Wayland socket and Xwayland display" \
+        sh -c "test -S '$work/wayland-mutter' && grep -q 'Using public X11 display' '$work/wm.log'"
+    host_display=$DISPLAY
+    DISPLAY=:$(sed -n 's/.*Using public X11 display :\([0-9]*\).*/\1/p' "$work/wm.log" | head -n 1)
+    WAYLAND_DISPLAY=wayland-mutter XDG_CURRENT_DESKTOP=GNOME
+    export DISPLAY WAYLAND_DISPLAY XDG_CURRENT_DESKTOP
+    wait_until 30 "mutter's Xwayland authority" sh -c "ls '$work'/.mutter-Xwaylandauth.* >/dev/null 2>&1"
+    XAUTHORITY=$(ls "$work"/.mutter-Xwaylandauth.* | head -n 1)
+    export XAUTHORITY
+    wait_until 60 "mutter to manage Xwayland's screen" \
+        sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+}
+
+# start_kwin_wayland: KDE's compositor on a virtual 1024 x 768 output, with its Xwayland.
+# Exports WAYLAND_DISPLAY and, for its Xwayland, DISPLAY; XDG_CURRENT_DESKTOP says KDE, as a
+# Plasma session does. kwin_wayland carries a file capability (cap_sys_resource), and a
+# container without it may not run it at all: a copy runs without.
+start_kwin_wayland() {
+    HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work
+    export HOME XDG_CONFIG_HOME XDG_RUNTIME_DIR
+    mkdir -p "$XDG_CONFIG_HOME"
+    [ -n "${bus:-}" ] || start_session_bus
+    cp "$(command -v kwin_wayland)" "$work/kwin_wayland"
+    QT_QPA_PLATFORM=offscreen "$work/kwin_wayland" --virtual --xwayland --width 1024 --height 768 \
+        --socket wayland-kwin >"$work/wm.log" 2>&1 &
+    wm=$!
+    wait_until 60 "kwin_wayland's Xwayland" sh -c "ps -o args= --ppid $wm | grep -q '^[^ ]*Xwayland :[0-9]'"
+    DISPLAY=$(ps -o args= --ppid $wm | sed -n 's/^[^ ]*Xwayland \(:[0-9]*\).*/\1/p' | head -n 1)
+    WAYLAND_DISPLAY=wayland-kwin XDG_CURRENT_DESKTOP=KDE
+    export DISPLAY WAYLAND_DISPLAY XDG_CURRENT_DESKTOP
+    wait_until 60 "KWin to manage Xwayland's screen" \
+        sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+}
+
+# start_compositor_as_nobody sway|cage: a compositor that refuses to run as root, as the user
+# nobody, headless (sway at 1024 x 768, cage at wlroots' 1280 x 720), with its sockets in
+# $work/compositor. cage shows one program: here one that waits. Exports WAYLAND_DISPLAY,
+# XDG_RUNTIME_DIR and, for sway, SWAYSOCK (root may use nobody's sockets).
+start_compositor_as_nobody() {
+    local runtime=$work/compositor
+    chmod 711 "$work"
+    mkdir -p "$runtime"
+    chown nobody:nogroup "$runtime"
+    chmod 700 "$runtime"
+    case $1 in
+        sway)
+            printf 'output HEADLESS-1 resolution 1024x768\nxwayland disable\n' >"$runtime/config"
+            set -- sway -c "$runtime/config" ;;
+        cage) set -- cage -- sleep 100000 ;;
+        *) fail "unknown compositor $1" ;;
+    esac
+    setpriv --reuid=nobody --regid=nogroup --clear-groups env -i PATH="$PATH" HOME="$runtime" \
+        XDG_RUNTIME_DIR="$runtime" CRUSTOPOLIS_RUN="$CRUSTOPOLIS_RUN" WLR_BACKENDS=headless \
+        WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman WLR_HEADLESS_OUTPUTS=1 "$@" >"$work/compositor.log" 2>&1 &
+    compositor=$!
+    wait_until 30 "$1 to start" sh -c "ls '$runtime' | grep -q '^wayland-[0-9]*\$'"
+    XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$(ls "$runtime" | grep '^wayland-[0-9]*$' | head -n 1)
+    export XDG_RUNTIME_DIR WAYLAND_DISPLAY
+    if [ "$1" = sway ]; then
+        wait_until 30 "sway's command socket" sh -c "ls '$runtime'/sway-ipc.* >/dev/null 2>&1"
+        SWAYSOCK=$(ls "$runtime"/sway-ipc.* | head -n 1)
+        export SWAYSOCK
+    fi
 }
 
 start_weston() {

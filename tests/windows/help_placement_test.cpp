@@ -42,6 +42,31 @@ TEST(HelpPlacement, OnACrowdedScreenCoversNoMoreControlsThanAnyCorner) {
     EXPECT_LT(covered(placed, controls), covered(QRect(QPoint(464, 248), viewer), controls));
 }
 
+TEST(HelpPlacement, KeepsClearOfTheButtonsOfAWindowInFrontShorteningOnlyWhenItMust) {
+    // 1024 x 768, the game centred and the results window centred over it.
+    const QRect screen(0, 0, 1024, 768);
+    const QRect game(190, 166, 643, 436);
+    const std::vector<QRect> controls{{207, 194, 361, 361}, {574, 194, 250, 400}, {230, 562, 313, 33}};
+    const QSize viewer(566, 546);
+    struct Case {
+        const char* what;
+        QRect button;
+        bool shortened;
+    };
+    for (const Case& c : {Case{"the results window's Return, mid-screen", QRect(425, 524, 176, 24), true},
+                          Case{"a button near a screen corner", QRect(40, 700, 100, 24), false}}) {
+        const QRect placed = helpPlacement(screen, game, controls, viewer, {c.button});
+        EXPECT_TRUE(screen.contains(placed)) << c.what;
+        EXPECT_FALSE(placed.intersects(c.button)) << c.what;
+        EXPECT_EQ(placed.width(), viewer.width()) << c.what;
+        if (c.shortened) {
+            EXPECT_GE(placed.height(), 240) << c.what;
+        } else {
+            EXPECT_EQ(placed.height(), viewer.height()) << c.what;
+        }
+    }
+}
+
 TEST(HelpPlacement, ALargerViewerThanTheScreenIsShrunkToIt) {
     const QRect screen(0, 0, 640, 480);
     const QRect placed = helpPlacement(screen, QRect(0, 0, 643, 436), {}, QSize(800, 600));

@@ -3,6 +3,7 @@
 // manager is asked (on X11). Some window managers answer that request wrongly, so once the
 // window is framed on screen its real frame is checked and, where it differs, the window is
 // centred again at once. Without a window manager (offscreen, bare Xvfb) the frame is empty.
+// Frames are kept as the window manager states them, in device pixels.
 #include "windows/desktop/centring.h"
 
 #include <QApplication>
@@ -14,8 +15,11 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <cmath>
+#include <cstdlib>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "windows/desktop/window_hints.h"
 #include "windows/desktop/x11_frame.h"
@@ -42,15 +46,34 @@ bool answersWrongly = false;
 
 Qt::WindowType kindOf(const QWidget& window) { return window.windowType(); }
 
+// The logical coordinate whose device pixel (Qt rounds it) is nearest to `exact`; between two as
+// near, the one at `rounded`, the device pixel that the half-pixel rule chose.
+int logicalNear(qreal exact, int rounded, qreal ratio) {
+    const int below = int(std::floor(exact / ratio));
+    const auto miss = [&](int logical) {
+        const int device = qRound(logical * ratio);
+        return std::pair(std::abs(device - exact), device != rounded);
+    };
+    return miss(below + 1) < miss(below) ? below + 1 : below;
+}
+
+// The frame is in the window system's device pixels; at a scale of 1.5 or 2 a logical pixel is
+// more than one of them. The sums are made in device pixels and only the result is scaled back.
 void placeCentred(QWidget& window, QMargins frame) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect whole = screen->geometry();
-    const QSize outer = window.size().grownBy(frame);
-    const QPoint client = whole.topLeft() + centredPosition(whole.size(), outer) + QPoint(frame.left(), frame.top());
+    const qreal ratio = window.devicePixelRatioF();
+    const auto device = [ratio](QSize logical) { return (QSizeF(logical) * ratio).toSize(); };
+    const QSize outer = device(window.size()).grownBy(frame);
+    const QPoint inside(frame.left(), frame.top());
+    const QSize room = device(whole.size()) - outer;
+    const QPointF exact = QPointF(room.width(), room.height()) / 2 + inside;
+    const QPoint rounded = centredPosition(device(whole.size()), outer) + inside;
+    const QPoint client(logicalNear(exact.x(), rounded.x(), ratio), logicalNear(exact.y(), rounded.y(), ratio));
     // QWidget::move goes by the frame Qt knows of, which is none before the first mapping; the
     // window manager keeps the client where we put it and builds the frame round it.
-    window.move(client - (window.geometry().topLeft() - window.pos()));
+    window.move(whole.topLeft() + client - (window.geometry().topLeft() - window.pos()));
 }
 
 // Waits, after the window is shown, until the window manager has framed it, then centres it

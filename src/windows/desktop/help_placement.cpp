@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <tuple>
+#include <vector>
 
 namespace windows {
 
 namespace {
+
+// A viewer shorter than this shows too little of a page to be worth shrinking to.
+constexpr int shortestViewer = 240;
 
 long long area(QRect r) { return r.isEmpty() ? 0 : static_cast<long long>(r.width()) * r.height(); }
 
@@ -19,26 +23,40 @@ QRect clampedInto(QRect screen, QRect r) {
 
 }  // namespace
 
-QRect helpPlacement(QRect screen, QRect game, const std::vector<QRect>& controls, QSize viewer) {
-    const QSize size = viewer.boundedTo(screen.size());
-    const int lefts[] = {game.right() + 1, game.left() - size.width(), screen.right() + 1 - size.width(),
-                         screen.left()};
-    const int tops[] = {game.top(), screen.top(), screen.bottom() + 1 - size.height(),
-                        game.bottom() + 1 - size.height()};
-    // Covered controls first, then covered game, then nearness to the game's right side.
+QRect helpPlacement(QRect screen, QRect game, const std::vector<QRect>& controls, QSize viewer,
+                    const std::vector<QRect>& keepClear) {
+    const QSize wished = viewer.boundedTo(screen.size());
+    // The wished size, and shorter ones that fit above or below a button to keep clear.
+    std::vector<QSize> sizes{wished};
+    for (const QRect& k : keepClear)
+        for (int height : {k.top() - screen.top(), screen.bottom() - k.bottom()})
+            if (height >= shortestViewer && height < wished.height()) sizes.emplace_back(wished.width(), height);
+    const auto hidden = [](QRect r, const std::vector<QRect>& rects) {
+        long long sum = 0;
+        for (const QRect& c : rects) sum += area(r.intersected(c));
+        return sum;
+    };
+    // Buttons kept clear first, then the height kept, then covered controls, then covered game,
+    // then nearness to the game's right side.
     auto cost = [&](QRect r) {
-        long long hidden = 0;
-        for (const QRect& c : controls) hidden += area(r.intersected(c));
         const QPoint beside(game.right() + 1, game.top());
-        return std::tuple(hidden, area(r.intersected(game)), (r.topLeft() - beside).manhattanLength());
+        return std::tuple(hidden(r, keepClear), wished.height() - r.height(), hidden(r, controls),
+                          area(r.intersected(game)), (r.topLeft() - beside).manhattanLength());
     };
     QRect best;
     bool found = false;
-    for (int left : lefts)
-        for (int top : tops) {
-            const QRect r = clampedInto(screen, QRect(QPoint(left, top), size));
-            if (!found || cost(r) < cost(best)) best = r, found = true;
-        }
+    for (const QSize size : sizes) {
+        std::vector<int> tops{game.top(), screen.top(), screen.bottom() + 1 - size.height(),
+                              game.bottom() + 1 - size.height()};
+        for (const QRect& k : keepClear) tops.push_back(k.bottom() + 1);
+        const int lefts[] = {game.right() + 1, game.left() - size.width(), screen.right() + 1 - size.width(),
+                             screen.left()};
+        for (int left : lefts)
+            for (int top : tops) {
+                const QRect r = clampedInto(screen, QRect(QPoint(left, top), size));
+                if (!found || cost(r) < cost(best)) best = r, found = true;
+            }
+    }
     return best;
 }
 

@@ -49,15 +49,19 @@ bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1Stri
 
 }  // namespace
 
+// sway names its socket to every program it starts.
+bool compositorTiles() { return onWayland() && qEnvironmentVariableIsSet("SWAYSOCK"); }
+
 bool drawsOwnTitleBar() {
     if (onWayland()) return true;
     // These keep buttons in a title bar they draw whatever the hints say: openbox minimise,
     // maximise and close, xfwm4 roll-up, icewm its window menu. Asked for no decorations, they
-    // draw none (xfwm4 knows no border without a title bar).
+    // draw none (xfwm4 knows no border without a title bar). KWin would draw a close box for a
+    // window that can be closed, and ignores every close request for one that cannot.
     static const bool stubborn = [] {
         const QString wm = x11::windowManagerName().toLower();
         return wm.startsWith(QLatin1String("openbox")) || wm.startsWith(QLatin1String("xfwm4")) ||
-               wm.startsWith(QLatin1String("icewm"));
+               wm.startsWith(QLatin1String("icewm")) || wm.startsWith(QLatin1String("kwin"));
     }();
     return stubborn;
 }
@@ -70,11 +74,19 @@ void addOwnTitleBar(QWidget& window) {
     window.setFixedSize(window.width(), window.height() + barHeight);
     // No upper bound for the compositor: a compositor that maximises a window on its own (weston's
     // Super+Shift+M) ends a client whose surface then keeps another size. The window grows for
-    // that moment and goes straight back to normal at its own size (see window_hints.cpp).
-    if (onWayland()) window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // that moment and goes straight back to normal at its own size (see window_hints.cpp). A
+    // tiling compositor, which floats only windows of one fixed size, keeps the bound.
+    if (onWayland() && !compositorTiles()) window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     auto* bar = new TitleBar(window);
     bar->setGeometry(0, 0, window.width(), barHeight);
     bar->raise();
+}
+
+void setListedTitle(QWidget& window, const QString& title) {
+    if (!drawsOwnTitleBar()) return;
+    window.winId();
+    // The native window's title only: the bar paints the widget's own, the layout's caption.
+    if (QWindow* handle = window.windowHandle()) handle->setTitle(title);
 }
 
 }  // namespace windows

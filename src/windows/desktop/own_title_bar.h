@@ -4,9 +4,14 @@
 // a few window managers draw buttons whatever the window's hints say.
 #pragma once
 
+class QString;
 class QWidget;
 
 namespace windows {
+
+// Whether the Wayland compositor tiles windows (sway): it floats only those of a fixed size, and
+// never maximises one by itself.
+bool compositorTiles();
 
 // Whether the game's windows draw their own title bar here.
 bool drawsOwnTitleBar();
@@ -15,5 +20,11 @@ bool drawsOwnTitleBar();
 // else; dragging it moves the window. The client area keeps its size and its elements their
 // places within it. Does nothing where drawsOwnTitleBar() is false.
 void addOwnTitleBar(QWidget& window);
+
+// Lists the window under `title` in the desktop's taskbar and window switcher, where our own
+// title bar shows its caption: two windows of one title at once are numbered there ("<2>").
+// Elsewhere the window manager draws the title bar from that title, and it stays the caption.
+// Call again after the window's kind changes (setOwner), which remakes its native window.
+void setListedTitle(QWidget& window, const QString& title);
 
 }  // namespace windows

@@ -2,12 +2,14 @@
 // window, so the window manager reads them before it decorates and places the window.
 #include "windows/desktop/window_hints.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QPoint>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <optional>
 
 #include "windows/desktop/own_title_bar.h"
@@ -42,23 +44,59 @@ protected:
         } else if (event->type() == QEvent::Hide && !event->spontaneous() && keepPlace) {
             lastPlace_ = window_.frameGeometry().topLeft();
         } else if (event->type() == QEvent::WindowStateChange && titleOnly && !x11::active()) {
-            // Elsewhere (Wayland) the compositor's answer comes to us as a window state; a
-            // fixed window has no such state, so it goes straight back to normal.
-            constexpr Qt::WindowStates forbidden = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
-            if (window_.windowState() & forbidden)
-                QTimer::singleShot(0, &window_, [w = &window_] { w->setWindowState(Qt::WindowNoState); });
-        } else if (event->type() == QEvent::Resize && titleOnly && !x11::active() &&
-                   window_.windowState() == Qt::WindowNoState && window_.size() != window_.minimumSize()) {
+            answerState();
+        } else if (event->type() == QEvent::Resize && titleOnly && !x11::active()) {
+            centreContent();
             // Back to normal, the window takes its own size again (see own_title_bar.cpp).
-            QTimer::singleShot(0, &window_, [w = &window_] {
-                if (w->windowState() == Qt::WindowNoState) w->resize(w->minimumSize());
-            });
+            if (window_.windowState() == Qt::WindowNoState && window_.size() != window_.minimumSize())
+                QTimer::singleShot(0, &window_, [w = &window_] {
+                    if (w->windowState() == Qt::WindowNoState) w->resize(w->minimumSize());
+                });
         }
         return false;
     }
 
 private:
+    // Elsewhere (Wayland) the compositor's answer comes to us as a window state; a fixed window
+    // has no such state, so it goes straight back to normal. A kiosk compositor (cage) puts it
+    // straight back on, and would for ever: put on again after a fifth refusal within a second,
+    // a state is accepted, for good.
+    void answerState() {
+        constexpr Qt::WindowStates forbidden = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+        if (insisted_ || refusing_ || !(window_.windowState() & forbidden)) return;
+        if (!refusals_.isValid() || refusals_.elapsed() > 1000) {
+            refusals_.start();
+            refused_ = 0;
+        }
+        if (++refused_ > 5) {
+            insisted_ = true;
+            return;
+        }
+        // Once: a configure brings the state more than once (with and without activation).
+        refusing_ = true;
+        QTimer::singleShot(0, this, [this] {
+            refusing_ = false;
+            window_.setWindowState(Qt::WindowNoState);
+        });
+    }
+
+    // Larger than its own size (a state the compositor insists on), the window keeps what it
+    // shows at its own size, in the middle.
+    void centreContent() {
+        const QSize room = window_.size() - window_.minimumSize();
+        const QPoint offset(std::max(room.width(), 0) / 2, std::max(room.height(), 0) / 2);
+        if (offset == contentOffset_) return;
+        for (QWidget* child : window_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            child->move(child->pos() + offset - contentOffset_);
+        contentOffset_ = offset;
+    }
+
     QWidget& window_;
+    QElapsedTimer refusals_;  // since the first of the latest refusals
+    int refused_ = 0;
+    bool refusing_ = false;
+    bool insisted_ = false;
+    QPoint contentOffset_;
     std::optional<QPoint> lastPlace_;
 };
 

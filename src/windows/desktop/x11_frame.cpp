@@ -3,9 +3,11 @@
 #include "windows/desktop/x11_frame.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QThread>
+#include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
@@ -16,6 +18,8 @@
 #include <cstring>
 #include <memory>
 #include <set>
+
+#include "windows/desktop/focus.h"
 
 namespace windows::x11 {
 
@@ -86,6 +90,15 @@ public:
                 undoForbiddenStates(c, change->window);
             break;
         }
+        case XCB_MAP_NOTIFY: {
+            // Back from minimise, the window is where the player was: it takes the focus again,
+            // which no window manager gives a window that maps itself.
+            const auto* map = static_cast<const xcb_map_notify_event_t*>(message);
+            if (restoring_.erase(map->window))
+                for (QWidget* widget : QApplication::topLevelWidgets())
+                    if (widget->internalWinId() == map->window) windows::activate(*widget);
+            break;
+        }
         case XCB_UNMAP_NOTIFY: {
             // A window manager may say a window is minimised before it unmaps it, and a map
             // asked for meanwhile does nothing: the window is minimised once it is unmapped.
@@ -126,7 +139,10 @@ private:
         // ICCCM: an iconified window asks to be normal again by being mapped. Iconified is what
         // the window manager's WM_STATE says (a window the game hid itself is withdrawn, not
         // iconified); a map while the window is still on the screen would do nothing.
-        if (iconified(c, window)) xcb_map_window(c, window);
+        if (iconified(c, window)) {
+            xcb_map_window(c, window);
+            restoring_.insert(window);
+        }
         xcb_flush(c);
     }
 
@@ -142,6 +158,7 @@ private:
     }
 
     std::set<xcb_window_t> watched_;
+    std::set<xcb_window_t> restoring_;  // mapped again, not yet on the screen
 };
 
 }  // namespace
@@ -177,11 +194,35 @@ std::optional<QMargins> framedExtents(WId window) {
     return frameExtents(c, xcb_window_t(window), atom(c, "_NET_FRAME_EXTENTS"));
 }
 
+bool activate(WId window) {
+    xcb_connection_t* c = connection();
+    if (!c || !window) return false;
+    const xcb_window_t root = rootOf(c, xcb_window_t(window));
+    const xcb_atom_t activeWindow = atom(c, "_NET_ACTIVE_WINDOW");
+    if (!root || !supportedByWindowManager(c, root, activeWindow)) return false;
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = xcb_window_t(window);
+    request.type = activeWindow;
+    request.data.data32[0] = 2;  // as a pager asks: on the player's behalf
+    request.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(c);
+    return true;
+}
+
 void setTitleOnlyHints(WId window, bool titleBar) {
     xcb_connection_t* c = connection();
     if (!c || !window) return;
-    enum : uint32_t { functionsField = 1, decorationsField = 2, moveFunction = 4, border = 2, title = 8 };
-    const std::array<uint32_t, 5> hints{functionsField | decorationsField, moveFunction,
+    enum : uint32_t { functionsField = 1, decorationsField = 2, moveFunction = 4, closeFunction = 32 };
+    enum : uint32_t { border = 2, title = 8 };
+    // Close is a function too: a window manager that honours the hints (KWin) ignores every close
+    // request, the taskbar's and Alt+F4, for a window without it. Where it draws the title bar it
+    // would draw a close box for it as well, so it is left out there.
+    const std::array<uint32_t, 5> hints{functionsField | decorationsField,
+                                        titleBar ? moveFunction : moveFunction | closeFunction,
                                         titleBar ? border | title : 0u, 0, 0};
     const xcb_atom_t motif = atom(c, "_MOTIF_WM_HINTS");
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window), motif, motif, 32, hints.size(), hints.data());

@@ -1,7 +1,10 @@
 // The program's help viewer: a small window that shows the contents page of a help file.
 #pragma once
 
+#include <QMargins>
 #include <QWidget>
+
+#include <optional>
 
 class QTextBrowser;
 
@@ -20,7 +23,12 @@ public:
     QTextBrowser* browser() const { return browser_; }
 
 private:
-    void placeBeside(const QWidget& game);
+    static constexpr QSize wishedSize{560, 520};
+
+    // Places the viewer beside `game` as its frame allows (`known`, in device pixels, when it is
+    // on the screen); returns the frame placed by, in logical pixels.
+    QMargins placeBeside(const QWidget& game, std::optional<QMargins> known = std::nullopt);
+    void placeAgainOnceFramed(const QWidget& game, QMargins assumed);
 
     QTextBrowser* browser_;
     bool placed_ = false;

@@ -4,13 +4,16 @@
 # (also each time Info shows the About window again), is owned by the main window where it should
 # be, moves by its title bar, and close requests sent as a taskbar sends them do the window's own
 # way out. Help opened over the results window takes keys, scrolls, comes to the front on F1,
-# reopens where it was left and closes with Esc or Ctrl+W.
-# Usage: game_on_desktop.sh path/to/crustopolis openbox|metacity|xfwm4|icewm
+# reopens where it was left and closes with Esc or Ctrl+W. The window the player was in is active
+# again after a restore from minimise and after help or the results close.
+# Usage: game_on_desktop.sh path/to/crustopolis WM [SCALE]
+# WM: openbox, metacity, xfwm4, icewm, mutter, marco, kwin_x11, or mutter_wayland and kwin_wayland
+# (GNOME and KDE on Wayland, where the game runs through Xwayland).
 set -eu
 . "$(dirname "$0")/desktop.sh"
 
 game=$1
-start_desktop "$2"
+start_desktop "$2" "${3:-1}"
 "$game" >"$work/game.log" 2>&1 &
 game_pid=$!
 running() { kill -0 "$game_pid" 2>/dev/null || fail "the game has ended: $(cat "$work/game.log")"; }
@@ -26,6 +29,7 @@ await_no_window_id "$about"
 await_window Crustopolis
 main=$win
 expect_centred "$main" "main window"
+expect_unnumbered "$main"
 expect_no_actions "$main" "main window"
 expect_states_undone "$main" "main window"
 
@@ -36,6 +40,7 @@ for round in 1 2; do
     wait_for "the About window over the main window" sh -c "xwininfo -id $about | grep -q IsViewable"
     expect_centred "$about" "About window shown by Info ($round)"
     expect_owned "$about" "$main" "About window shown by Info"
+    expect_unnumbered "$about" "$main"
     [ $round = 1 ] && shot info
     # A close on it acts as its OK: it goes, and the game and the day go on.
     request_close "$about"
@@ -72,7 +77,8 @@ expect_drag_moves "$help" "help viewer"
 place=$(outer_geometry "$help")
 press "$help" Escape
 await_no_window "Crustopolis Help"
-echo "ok: help over the results window scrolls and closes with Esc"
+wait_for "the results window to be active again after help" is_active "$results"
+echo "ok: help over the results window scrolls and closes with Esc, and the results window is active again"
 press "$results" F1
 await_window "Crustopolis Help"
 await_frame "$win"
@@ -84,6 +90,8 @@ echo "ok: help opens again where it was left, and Ctrl+W closes it"
 request_close "$results"  # as Return
 await_no_window "Sales Results"
 running
+wait_for "the main window to be active again after the results" is_active "$main"
+echo "ok: the main window is active again after the results"
 # Idle now: a close on the main window is Exit.
 request_close "$main"
 wait_for "the game to end" sh -c "! kill -0 $game_pid"
