@@ -126,6 +126,29 @@
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Close</source>
+        <extracomment>Browser page: the button that closes the help pages.</extracomment>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Crustopolis has closed. Thank you for playing!</source>
+        <extracomment>Browser page: shown after Exit, above the button below.</extracomment>
+        <translation>Crustopolis ist zu. Danke fürs Spielen!</translation>
+    </message>
+    <message>
+        <source>Play again</source>
+        <extracomment>Browser page: the button that starts the game again after Exit.</extracomment>
+        <translation>Noch einmal spielen</translation>
+    </message>
+    <message>
+        <source>This screen is small for fingers: a block of the map is %1 pixels wide. On a screen of at least %2 × %3 pixels, or with the tablet turned sideways, every block is 24 pixels, as a fingertip needs.</source>
+        <extracomment>Browser page, on a touch screen too small for fingers: %1 is how wide a block of the map is, %2 x %3 the smallest screen (in the browser&apos;s pixels) where every block is 24 wide.</extracomment>
+        <translation>Dieser Bildschirm ist klein für Finger: Ein Block des Stadtplans ist %1 Pixel breit. Auf einem Bildschirm mit mindestens %2 × %3 Pixeln, oder wenn du das Tablet quer hältst, ist jeder Block 24 Pixel breit, so wie eine Fingerspitze es braucht.</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>About Crustopolis</source>

@@ -126,6 +126,29 @@
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Close</source>
+        <extracomment>Browser page: the button that closes the help pages.</extracomment>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Crustopolis has closed. Thank you for playing!</source>
+        <extracomment>Browser page: shown after Exit, above the button below.</extracomment>
+        <translation>Crustopolis est fermé. Merci d&apos;avoir joué !</translation>
+    </message>
+    <message>
+        <source>Play again</source>
+        <extracomment>Browser page: the button that starts the game again after Exit.</extracomment>
+        <translation>Rejouer</translation>
+    </message>
+    <message>
+        <source>This screen is small for fingers: a block of the map is %1 pixels wide. On a screen of at least %2 × %3 pixels, or with the tablet turned sideways, every block is 24 pixels, as a fingertip needs.</source>
+        <extracomment>Browser page, on a touch screen too small for fingers: %1 is how wide a block of the map is, %2 x %3 the smallest screen (in the browser&apos;s pixels) where every block is 24 wide.</extracomment>
+        <translation>Cet écran est petit pour les doigts : un pâté de maisons du plan mesure %1 pixels. Sur un écran d&apos;au moins %2 × %3 pixels, ou avec la tablette tournée sur le côté, chaque pâté mesure 24 pixels, comme il le faut pour le bout d&apos;un doigt.</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>About Crustopolis</source>

@@ -11,6 +11,7 @@ import { GameWindow } from "./windows.js";
 const stage = document.getElementById("stage");
 const message = document.getElementById("message");
 const said = document.getElementById("said");
+const note = document.getElementById("note");
 
 function showMessage(text, button) {
     message.textContent = text;
@@ -46,6 +47,7 @@ class Page {
             phrase: (context, english, count) => language.phrase(context, english, count),
         });
         if (language.translated) this.game.speakTranslated();
+        this.englishWords = JSON.parse(module.pageWords());
         this.timer = 0;
         this.ended = false;
         this.shown = {};
@@ -86,6 +88,11 @@ class Page {
         document.documentElement.dataset.ready = "true";
         // For the benchmark and the browser's own tools: when the first window is on the screen.
         requestAnimationFrame(() => performance.mark("crustopolis: first window drawn"));
+    }
+
+    // One of the page's own words, in the player's language.
+    word(key) {
+        return this.language.phrase("WebPage", this.englishWords[key]);
     }
 
     // Nothing of a day would be lost: the About window is still the only one.
@@ -270,6 +277,19 @@ class Page {
         }
         this.map.setScale(this.scale);
         stage.dataset.scale = this.scale;
+        this.noteSmallScreen(margin);
+    }
+
+    // On a touch screen, a block of the map (the smallest thing to tap) should be 24 pixels wide,
+    // as a fingertip needs; where it cannot be, the page says on which screens it would be.
+    noteSmallScreen(margin) {
+        const block = 16 * this.scale;
+        const small = matchMedia("(pointer: coarse)").matches && block < 24;
+        note.hidden = !small;
+        if (!small) return;
+        const main = this.windows.frmPizza, needed = 24 / 16;
+        note.textContent = this.word("smallScreen").replace("%1", Math.floor(block))
+            .replace("%2", Math.ceil(main.width * needed + 2 * margin)).replace("%3", Math.ceil(main.height * needed + 2 * margin));
     }
 
     makeMap(e) {
@@ -380,8 +400,7 @@ class Page {
         frame.title = title;
         const close = document.createElement("button");
         close.type = "button";
-        close.textContent = "✕";
-        close.setAttribute("aria-label", `${title}: Esc`);
+        close.textContent = this.word("close");
         close.addEventListener("click", () => this.closeHelp());
         const buttons = document.createElement("div");
         buttons.className = "help-bar";
@@ -411,7 +430,7 @@ class Page {
         clearTimeout(this.timer);
         for (const w of Object.values(this.windows)) w.root.hidden = true;
         this.help.hidden = true;
-        showMessage("Crustopolis has closed. Thank you for playing!", { label: "Play again", act: () => location.reload() });
+        showMessage(this.word("closed"), { label: this.word("playAgain"), act: () => location.reload() });
     }
 }
 

@@ -10,6 +10,7 @@
 #include "headless/json.h"
 #include "page_data.h"
 #include "page_view.h"
+#include "page_words.h"
 #include "platform/random.h"
 #include "platform/wave.h"
 #include "web_game.h"
@@ -134,6 +135,7 @@ EMSCRIPTEN_BINDINGS(crustopolis) {
     emscripten::function("blockRect", &web::blockRectJson);
     emscripten::function("decodeClip", &decodeClip);
     emscripten::function("chooseLanguage", &chooseLanguage);
+    emscripten::function("pageWords", &web::pageWordsJson);
     emscripten::class_<PageGame>("Game")
         .constructor<val>()
         .function("setClip", &PageGame::setClip)

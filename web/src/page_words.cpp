@@ -1,0 +1,39 @@
+// The page's own words, marked for lupdate like the windows' texts.
+#include "page_words.h"
+
+#include <string_view>
+#include <utility>
+
+#include "headless/json.h"
+
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
+namespace web {
+namespace {
+
+constexpr std::pair<std::string_view, const char*> words[] = {
+    //: Browser page: the button that closes the help pages.
+    {"close", QT_TRANSLATE_NOOP("WebPage", "Close")},
+    //: Browser page: shown after Exit, above the button below.
+    {"closed", QT_TRANSLATE_NOOP("WebPage", "Crustopolis has closed. Thank you for playing!")},
+    //: Browser page: the button that starts the game again after Exit.
+    {"playAgain", QT_TRANSLATE_NOOP("WebPage", "Play again")},
+    //: Browser page, on a touch screen too small for fingers: %1 is how wide a block of the map
+    //: is, %2 x %3 the smallest screen (in the browser's pixels) where every block is 24 wide.
+    {"smallScreen", QT_TRANSLATE_NOOP("WebPage", "This screen is small for fingers: a block of the map is %1 pixels wide. "
+                                                 "On a screen of at least %2 × %3 pixels, or with the tablet turned "
+                                                 "sideways, every block is 24 pixels, as a fingertip needs.")},
+};
+
+}  // namespace
+
+std::string pageWordsJson() {
+    std::string out;
+    for (const auto& [key, english] : words)
+        out += (out.empty() ? "" : ",") + headless::jsonString(std::string(key)) + ":" + headless::jsonString(english);
+    return "{" + out + "}";
+}
+
+}  // namespace web
