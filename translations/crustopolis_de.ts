@@ -124,6 +124,11 @@
         <extracomment>Screen reader: a help page heading&apos;s level; %1 is 1, 2 or 3.</extracomment>
         <translation>Ebene %1</translation>
     </message>
+    <message>
+        <source>No orders</source>
+        <extracomment>Screen reader: the next-order button was pressed while no order waits.</extracomment>
+        <translation>Keine Bestellungen</translation>
+    </message>
 </context>
 <context>
     <name>WebPage</name>
@@ -474,6 +479,11 @@ Out At %2</source>
         <extracomment>The oven&apos;s message while a batch bakes (97 x 41 px, Arial 12 pt bold, 2 lines); %1 is how many (2 to 8), %2 the time they come out, such as 6:45.</extracomment>
         <translation>%1 Pizzas
 fertig: %2</translation>
+    </message>
+    <message>
+        <source>Next order</source>
+        <extracomment>Main window: an unseen button (a screen reader reads it) that moves the map&apos;s cursor to the next order on the board, for a player who uses only Tab and Space.</extracomment>
+        <translation>Nächste Bestellung</translation>
     </message>
 </context>
 <context>

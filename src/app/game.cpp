@@ -68,6 +68,8 @@ void Game::loadMainWindow() {
     connect(main_.get(), &windows::MainWindow::clicked, this, input([this](day::Button b) { day_.click(b); }));
     connect(main_.get(), &windows::MainWindow::spun, this,
             input([this](day::Spinner s, bool up) { day_.spin(s, up); }));
+    connect(main_.get(), &windows::MainWindow::steppedRound, this,
+            input([this](day::Spinner s) { day_.stepRound(s); }));
     connect(main_.get(), &windows::MainWindow::mapPressed, this,
             input([this](int px, int py) { day_.press(px, py); }));
     connect(main_.get(), &windows::MainWindow::closeRequested, this,
@@ -156,6 +158,9 @@ void Game::applyWindowStates() {
         // We may be inside its own click: it is deleted once the event loop is back.
         closedResults_ = std::move(results_);
         QTimer::singleShot(0, this, [this] { closedResults_.reset(); });
+        // Return brings the main window to the front, and the keyboard with it, also where no
+        // window manager hands it back (a switch player has no mouse to click it).
+        if (main_ && w.mainWindow == WindowState::shown && w.aboutWindow != WindowState::modal) bringToFront(*main_);
     }
     // The About window goes before the main window comes: the two share a title, and a desktop
     // that sees both at once numbers the second ("Crustopolis <2>" in KWin's taskbar).

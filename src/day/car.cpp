@@ -52,6 +52,11 @@ void Day::targetSpin(int& coordinate, bool up) {
     s_.targetShown = s_.target;
 }
 
+void Day::targetStepRound(int& coordinate) {
+    coordinate = coordinate >= GridSize ? 1 : coordinate + 1;
+    s_.targetShown = s_.target;
+}
+
 // One block a tick, east-west first.
 void Day::carTick() {
     if (s_.stepsX != 0) {

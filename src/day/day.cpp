@@ -83,6 +83,16 @@ bool Day::spin(Spinner sp, bool up) {
     return true;
 }
 
+bool Day::stepRound(Spinner sp) {
+    if (!reachable(sp)) return false;
+    switch (sp) {
+    case Spinner::ovenCount: s_.ovenCount = s_.ovenCount >= OvenCapacity ? 0 : s_.ovenCount + 1; break;
+    case Spinner::targetX: targetStepRound(s_.target.x); break;
+    case Spinner::targetY: targetStepRound(s_.target.y); break;
+    }
+    return true;
+}
+
 void Day::tick(TimerId id) {
     if (ended_ || win_.mainWindow == WindowState::notLoaded) return;
     switch (id) {

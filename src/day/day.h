@@ -45,6 +45,9 @@ public:
     // be reached (its window is not the active one, or it is hidden or disabled).
     bool click(Button b);
     bool spin(Spinner s, bool up);
+    // Space or Enter on a spin button: one step up, and from the top back to the bottom, so a
+    // player with a single key (a switch) reaches every value.
+    bool stepRound(Spinner s);
     bool press(int px, int py);  // a mouse press on the map
     bool reachable(Button b) const;
     bool reachable(Spinner s) const;
@@ -106,6 +109,7 @@ private:
     void returnHomeClick();
     void shopMarkerClick();
     void targetSpin(int& coordinate, bool up);
+    void targetStepRound(int& coordinate);
     void carTick();
     void arriveAtCustomer();
     void mapPress(int px, int py);

@@ -36,6 +36,11 @@ void HeadlessGame::spin(day::Spinner s, bool up) {
     afterInput();
 }
 
+void HeadlessGame::stepRound(day::Spinner s) {
+    day_.stepRound(s);
+    afterInput();
+}
+
 void HeadlessGame::press(int px, int py) {
     day_.press(px, py);
     afterInput();

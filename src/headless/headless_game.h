@@ -37,6 +37,7 @@ public:
     // Input as a person makes it; each then runs the ticks already due.
     void click(day::Button b);
     void spin(day::Spinner s, bool up);
+    void stepRound(day::Spinner s);
     void press(int px, int py);
     // Lets time pass, delivering every tick that falls due.
     void wait(platform::Millis ms);

@@ -15,6 +15,7 @@
 #include "lib/qt_app.h"
 #include "windows/text/captions.h"
 #include "windows/views/about_window.h"
+#include "windows/controls/city_map.h"
 #include "windows/controls/focus_ring.h"
 #include "windows/views/main_window.h"
 #include "windows/views/results_window.h"
@@ -88,10 +89,15 @@ protected:
     std::vector<Button> clicks;
 };
 
-TEST_F(MainWindowTest, BeforeAnyDayTabGoesBetweenTheMapAndTheBoardOnly) {
+// Switch play: with Tab alone a child reaches every button. Before a day the oven and the car
+// are out of reach, so Tab goes from the map and the board to the four buttons, left to right,
+// and the unseen next-order button, then round to the map.
+TEST_F(MainWindowTest, BeforeAnyDayTabReachesTheMapTheBoardEveryButtonAndNextOrder) {
     EXPECT_TRUE(at(WidgetId::cityMap).hasFocus()) << "the first tab stop has the focus when the window shows";
     QWidget *map = &at(WidgetId::cityMap), *board = &at(WidgetId::orderBoard);
-    EXPECT_EQ(tabs(4), names({board, map, board, map}));
+    QWidget* next = window.nextOrderButton();
+    EXPECT_EQ(tabs(8), names({board, &at(Button::startPause), &at(Button::info), &at(Button::help),
+                              &at(Button::exitStop), next, map, board}));
 }
 
 TEST_F(MainWindowTest, AfterLoadCarTabReachesTheOvenAndTheUnseenCarControlsInOrder) {
@@ -102,14 +108,54 @@ TEST_F(MainWindowTest, AfterLoadCarTabReachesTheOvenAndTheUnseenCarControlsInOrd
     ASSERT_FALSE(game.day().elements().usable(day::El::returnButton)) << "the car is at home";
 
     at(WidgetId::orderBoard).setFocus();
-    EXPECT_EQ(tabs(7), names({&at(Spinner::ovenCount), &at(Button::bake), &at(Spinner::targetX), &at(Spinner::targetY),
-                              &at(Button::go), &at(WidgetId::cityMap), &at(WidgetId::orderBoard)}));
+    EXPECT_EQ(tabs(12), names({&at(Spinner::ovenCount), &at(Button::bake), &at(Spinner::targetX), &at(Spinner::targetY),
+                               &at(Button::go), &at(Button::startPause), &at(Button::info), &at(Button::help),
+                               &at(Button::exitStop), window.nextOrderButton(), &at(WidgetId::cityMap),
+                               &at(WidgetId::orderBoard)}));
 
     at(Button::go).setFocus();
     clicks.clear();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_TRUE(QTest::qWaitFor([&] { return clicks.size() == std::size_t(1); }));
     EXPECT_EQ(clicks[0], Button::go);
+}
+
+// Space on the oven's count and on the target arrows asks the rules to step them round.
+TEST_F(MainWindowTest, SpaceOrEnterOnASpinButtonStepsIt) {
+    startDay();
+    std::vector<Spinner> stepped;
+    QObject::connect(&window, &windows::MainWindow::steppedRound, [&](Spinner s) { stepped.push_back(s); });
+    at(Spinner::ovenCount).setFocus();
+    QTest::keyClick(&at(Spinner::ovenCount), Qt::Key_Space);
+    QTest::keyClick(&at(Spinner::ovenCount), Qt::Key_Return);
+    EXPECT_EQ(stepped, (std::vector<Spinner>{Spinner::ovenCount, Spinner::ovenCount}));
+}
+
+// The next-order button moves the map's cursor from order to order, says where it stands, and
+// the map outlines that block while the button has the focus.
+TEST_F(MainWindowTest, NextOrderMovesTheMapCursorAndSaysTheBlock) {
+    startDay();
+    game.draws.callAt({14, 13}, 2, test::LongWaitMs);
+    game.wait(2500);
+    window.sync(game.day());
+    QAbstractButton* next = window.nextOrderButton();
+    next->setFocus();
+    QTest::keyClick(next, Qt::Key_Space);
+    EXPECT_EQ(window.map()->cursorBlock(), (day::Block{3, 5}));
+    EXPECT_EQ(window.lastAnnouncement(), window.map()->describe({3, 5}));
+    QTest::keyClick(next, Qt::Key_Space);
+    EXPECT_EQ(window.map()->cursorBlock(), (day::Block{14, 13}));
+    QTest::keyClick(next, Qt::Key_Space);
+    EXPECT_EQ(window.map()->cursorBlock(), (day::Block{3, 5})) << "round to the first order";
+}
+
+TEST_F(MainWindowTest, NextOrderWithNoOrderSaysSo) {
+    QAbstractButton* next = window.nextOrderButton();
+    next->setFocus();
+    const day::Block before = window.map()->cursorBlock();
+    QTest::keyClick(next, Qt::Key_Space);
+    EXPECT_EQ(window.map()->cursorBlock(), before);
+    EXPECT_EQ(window.lastAnnouncement(), "No orders");
 }
 
 // Every widget's accessible name, by element name: a name that changes is an event a screen

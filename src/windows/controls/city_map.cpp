@@ -88,6 +88,18 @@ void CityMap::showTarget(std::optional<day::Block> b) {
     update();
 }
 
+bool CityMap::jumpToNextOrder() {
+    std::vector<day::Block> orders;
+    for (const OrderCell& cell : cells_)
+        if (cell.count > 0) orders.push_back(cell.block);
+    if (orders.empty()) return false;
+    MapCursor next = cursor_;
+    next.jumpToNextOrder(orders);
+    moveCursor(next.block());
+    update();  // the outline may show the cursor while another control has the focus
+    return true;
+}
+
 void CityMap::moveCursor(day::Block b) {
     const bool moved = b != cursor_.block();
     cursor_.moveTo(b);
@@ -108,13 +120,7 @@ void CityMap::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Up: next.moveBy(0, 1); break;
     case Qt::Key_Down: next.moveBy(0, -1); break;
     case Qt::Key_Home: next.moveTo(home_); break;
-    case Qt::Key_N: {
-        std::vector<day::Block> orders;
-        for (const OrderCell& cell : cells_)
-            if (cell.count > 0) orders.push_back(cell.block);
-        next.jumpToNextOrder(orders);
-        break;
-    }
+    case Qt::Key_N: jumpToNextOrder(); return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:

@@ -31,6 +31,9 @@ public:
 
     // The keyboard's cursor. It starts on the shop and goes back to it when the shop moves.
     day::Block cursorBlock() const { return cursor_.block(); }
+    // Moves the cursor to the order after it on the board, wrapping round, as the N key does;
+    // false, leaving it, when there is no order.
+    bool jumpToNextOrder();
     // Reports a press at the block's centre, as a mouse press there.
     void pressBlock(day::Block b);
     // What a screen reader says about a block.

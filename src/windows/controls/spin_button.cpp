@@ -40,6 +40,11 @@ void SpinButton::keyPressEvent(QKeyEvent* event) {
         if (!event->isAutoRepeat()) event->key() == Qt::Key_Up ? pressUp() : pressDown();
         return;
     }
+    // One key is enough to reach every value: a switch player's Space, or Enter.
+    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (!event->isAutoRepeat()) pressStep();
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 

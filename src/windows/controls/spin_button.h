@@ -1,5 +1,6 @@
 // A narrow spin button: an up arrow above a down arrow. A press on either half reports once;
-// holding the button does not repeat. With the focus, the Up and Down keys press the arrows.
+// holding the button does not repeat. With the focus, the Up and Down keys press the arrows, and
+// Space or Enter steps the value round (up, and from the top back to the bottom).
 #pragma once
 
 #include <QColor>
@@ -24,10 +25,12 @@ public:
     // A press on an arrow, from a key or an accessibility action, as a click on it.
     void pressUp() { emit up(); }
     void pressDown() { emit down(); }
+    void pressStep() { emit stepped(); }
 
 signals:
     void up();
     void down();
+    void stepped();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -18,6 +18,7 @@
 #include "windows/views/layout_builder.h"
 #include "windows/views/widget_lookup.h"
 #include "windows/controls/picture.h"
+#include "windows/controls/push_button.h"
 #include "windows/controls/pictures.h"
 #include "windows/controls/spin_button.h"
 
@@ -65,6 +66,18 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     connect(map_, &CityMap::pressed, this, &MainWindow::mapPressed);
     const auto at = [this](auto id) { return &widget(*this, id); };
 
+    // Switch play: a child with two keys, Tab and Space, must reach everything. The 3D buttons
+    // join the Tab order after the car's controls, left to right as they stand (Start before
+    // Exit), and last comes an unseen button that moves the map's cursor to the next order;
+    // Tab then wraps round to the map, where Space sends the car.
+    nextOrder_ = new PushButton(this);
+    nextOrder_->setObjectName(QStringLiteral("cmdNextOrder"));
+    //: Main window: an unseen button (a screen reader reads it) that moves the map's cursor to the
+    //: next order on the board, for a player who uses only Tab and Space.
+    nextOrder_->setText(MainWindowText::tr("Next order"));
+    nextOrder_->setGeometry(424, 440, 97, 15);  // below the visible area, as Go and Return
+    connect(nextOrder_, &QAbstractButton::clicked, this, &MainWindow::nextOrder);
+
     // The order a screen reader reads the window in: the figures at the top, the map and the
     // board, then the car, the oven and the buttons.
     setReadingOrder({at(WidgetId::clockFrame), at(WidgetId::salesFrame), at(WidgetId::cityMap),
@@ -72,20 +85,23 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
                      at(El::carCount), at(Button::loadCar), at(El::ovenFrame), at(WidgetId::readyFrame),
                      at(Button::startPause), at(Button::info), at(Button::help), at(Button::exitStop),
                      at(Spinner::targetX), at(Spinner::targetY), at(El::targetText), at(Button::go),
-                     at(Button::returnHome)});
+                     at(Button::returnHome), nextOrder_});
 
-    // The keyboard's stops in Tab order. The buttons' relative order is the layout's; the map
-    // comes before the order board, the oven's count just before Bake, the target arrows just
-    // before Go.
+    // The keyboard's stops in Tab order. The map comes before the order board, the oven's count
+    // just before Bake, the target arrows just before Go; then the switch player's stops.
     QWidget* const tabChain[] = {at(WidgetId::cityMap), at(WidgetId::orderBoard), at(Spinner::ovenCount),
                                  at(Button::bake),      at(Button::loadCar),      at(Spinner::targetX),
-                                 at(Spinner::targetY),  at(Button::go),           at(Button::returnHome)};
+                                 at(Spinner::targetY),  at(Button::go),           at(Button::returnHome),
+                                 at(Button::startPause), at(Button::info),        at(Button::help),
+                                 at(Button::exitStop),  nextOrder_};
     for (QWidget* stop : tabChain) stop->setFocusPolicy(Qt::StrongFocus);
     for (std::size_t i = 1; i < std::size(tabChain); ++i) setTabOrder(tabChain[i - 1], tabChain[i]);
 
-    // The car's target controls lie below the visible area: their focus shows on the map.
+    // The car's target controls and the next-order button lie below the visible area: their
+    // focus shows on the map.
     focusRing_ = new FocusRing(*this);
-    for (QWidget* w : {at(Spinner::targetX), at(Spinner::targetY), at(Button::go), at(Button::returnHome)})
+    for (QWidget* w : {at(Spinner::targetX), at(Spinner::targetY), at(Button::go), at(Button::returnHome),
+                       static_cast<QWidget*>(nextOrder_)})
         focusRing_->showFor(*w, *map_);
     connect(qApp, &QApplication::focusChanged, this, [this] { showFocusedTarget(); });
     announcer_ = new Announcer(this);
@@ -112,6 +128,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
         auto& spin = widget<SpinButton>(*this, spinner);
         connect(&spin, &SpinButton::up, this, [this, spinner] { emit spun(spinner, true); });
         connect(&spin, &SpinButton::down, this, [this, spinner] { emit spun(spinner, false); });
+        connect(&spin, &SpinButton::stepped, this, [this, spinner] { emit steppedRound(spinner); });
     }
 }
 
@@ -171,7 +188,19 @@ void MainWindow::showFocusedTarget() {
     const auto focused = [&](auto id) { return focus && focus == &widget(*this, id); };
     if (focused(Button::returnHome)) map_->showTarget(home_);
     else if (focused(Button::go) || focused(Spinner::targetX) || focused(Spinner::targetY)) map_->showTarget(target_);
+    else if (focus && focus == nextOrder_) map_->showTarget(map_->cursorBlock());
     else map_->showTarget(std::nullopt);
+}
+
+// The map's cursor jumps to the next order, and the player hears where it now stands.
+void MainWindow::nextOrder() {
+    if (map_->jumpToNextOrder()) {
+        announcer_->say(map_->describe(map_->cursorBlock()));
+    } else {
+        //: Screen reader: the next-order button was pressed while no order waits.
+        announcer_->say(SpeechText::tr("No orders"));
+    }
+    showFocusedTarget();
 }
 
 void MainWindow::syncBoard(const day::Day& day) {

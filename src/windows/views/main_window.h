@@ -31,12 +31,16 @@ public:
     // The Start/Pause/Restart button, which takes the focus when a day stops.
     QAbstractButton* startPauseButton() const;
     CityMap* map() const { return map_; }
+    // The unseen button, last in the Tab order, that moves the map's cursor to the next order:
+    // a switch player's way to choose a customer (Tab then reaches the map, and Space sends the car).
+    QAbstractButton* nextOrderButton() const { return nextOrder_; }
     // The sentences a screen reader has been given, last one last.
     QString lastAnnouncement() const;
 
 signals:
     void clicked(day::Button button);
     void spun(day::Spinner spinner, bool up);
+    void steppedRound(day::Spinner spinner);
     void mapPressed(int px, int py);
     void closeRequested();
 
@@ -48,10 +52,12 @@ private:
     void syncAccessibleValues(const day::Day& day, const day::Elements& model);
     void announce(const day::Day& day);
     void showFocusedTarget();
+    void nextOrder();
 
     CityMap* map_ = nullptr;
     Announcer* announcer_ = nullptr;
     FocusRing* focusRing_ = nullptr;
+    QAbstractButton* nextOrder_ = nullptr;
     day::DayDigest announced_;  // the day as the last announcements left it
     day::Block target_{0, 0}, home_{0, 0};
     QListWidget* board_ = nullptr;
