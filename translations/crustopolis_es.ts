@@ -129,6 +129,71 @@
         <extracomment>Screen reader: the next-order button was pressed while no order waits.</extracomment>
         <translation>No hay pedidos</translation>
     </message>
+    <message>
+        <source>The day has started</source>
+        <extracomment>Screen reader, spoken when Start begins a day.</extracomment>
+        <translation>El día ha empezado</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <extracomment>Screen reader, spoken when Pause stops the clock.</extracomment>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>The day goes on</source>
+        <extracomment>Screen reader, spoken when Restart goes on after a pause.</extracomment>
+        <translation>El día sigue</translation>
+    </message>
+    <message>
+        <source>no pizzas</source>
+        <extracomment>Screen reader: no pizzas, inside other sentences (the car&apos;s or the shop&apos;s).</extracomment>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>It is %1</source>
+        <extracomment>Screen reader, the answer of the clock key (F2): %1 is the game&apos;s time, such as 6:07.</extracomment>
+        <translation>Son las %1</translation>
+    </message>
+    <message>
+        <source>The car is at the shop with %1</source>
+        <extracomment>Screen reader, the answer of the car key (F3): %1 is &quot;no pizzas&quot;, &quot;1 pizza&quot; or &quot;3 pizzas&quot;.</extracomment>
+        <translation>El coche está en la pizzería. En el coche: %1</translation>
+    </message>
+    <message>
+        <source>The car is at %1 with %2</source>
+        <extracomment>Screen reader, the answer of the car key (F3) while the car stands at a customer&apos;s block: %1 is the block (&quot;block 6, 5&quot;), %2 &quot;no pizzas&quot;, &quot;1 pizza&quot; or &quot;3 pizzas&quot;.</extracomment>
+        <translation>El coche está en la %1. En el coche: %2</translation>
+    </message>
+    <message>
+        <source>The car is driving to %1, now at %2, with %3</source>
+        <extracomment>Screen reader, the answer of the car key (F3) while the car drives: %1 is where it goes, %2 where it is now (each &quot;block 6, 5&quot;, or &quot;your shop&quot;), %3 the pizzas it carries.</extracomment>
+        <translation>El coche va en camino. Destino: %1, ahora: %2. En el coche: %3</translation>
+    </message>
+    <message>
+        <source>Nothing in the oven; %1 ready</source>
+        <extracomment>Screen reader, the answer of the oven key (F4) while nothing bakes: %1 is how many pizzas are ready at the shop (&quot;no pizzas&quot;, &quot;1 pizza&quot;, &quot;8 pizzas&quot;).</extracomment>
+        <translation>El horno está vacío. Listas: %1</translation>
+    </message>
+    <message>
+        <source>In the oven: %1, out at %2; %3 ready</source>
+        <extracomment>Screen reader, the answer of the oven key (F4) while a batch bakes: %1 is the batch (&quot;3 pizzas&quot;), %2 the time it comes out, %3 how many are ready at the shop.</extracomment>
+        <translation>En el horno: %1, salen a las %2. Listas: %3</translation>
+    </message>
+    <message>
+        <source>The day has not started</source>
+        <extracomment>Screen reader, the answer of the day key (F5), and of the car key, before a day is started.</extracomment>
+        <translation>El día no ha empezado</translation>
+    </message>
+    <message>
+        <source>The day is running, it is %1</source>
+        <extracomment>Screen reader, the answer of the day key (F5) while the day runs: %1 is the time.</extracomment>
+        <translation>El día está en marcha, son las %1</translation>
+    </message>
+    <message>
+        <source>The day is paused at %1</source>
+        <extracomment>Screen reader, the answer of the day key (F5) while the day is paused: %1 is the time.</extracomment>
+        <translation>El día está en pausa, son las %1</translation>
+    </message>
 </context>
 <context>
     <name>WebPage</name>
@@ -603,6 +668,16 @@ a las %2</translation>
             <numerusform>%1 pizza perdida</numerusform>
             <numerusform>%1 pizzas perdidas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Played at slow pace</source>
+        <extracomment>Results window, under the day&apos;s times when it was played with --pace slow (game minutes twice as long): 217 x 17 px, Arial 9.75 pt bold.</extracomment>
+        <translation>Jugado a ritmo lento</translation>
+    </message>
+    <message>
+        <source>Played at slower pace</source>
+        <extracomment>Results window, under the day&apos;s times when it was played with --pace slower (game minutes three times as long): 217 x 17 px, Arial 9.75 pt bold.</extracomment>
+        <translation>Jugado a ritmo muy lento</translation>
     </message>
 </context>
 <context>

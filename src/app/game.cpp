@@ -37,10 +37,11 @@ void bringToFront(QWidget& window) {
 
 }  // namespace
 
-Game::Game(const platform::Clock& clock, day::Random& random, SoundOutput& sound, platform::Millis lateness)
+Game::Game(const platform::Clock& clock, day::Random& random, SoundOutput& sound, day::Pace pace,
+           platform::Millis lateness)
     : sound_(sound),
       engine_(clock, lateness),
-      day_(*this, engine_, random),
+      day_(*this, engine_, random, pace),
       about_(std::make_unique<windows::AboutWindow>()),
       driver_(engine_, clock, [this](day::TimerId id) {
           day_.tick(id);

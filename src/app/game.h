@@ -28,9 +28,10 @@ namespace app {
 class Game : public QObject, private day::Effects {
     Q_OBJECT
 public:
-    // lateness: how late a real-time tick may land and still keep its schedule.
+    // pace: the run's (--pace); lateness: how late a real-time tick may land and still keep its
+    // schedule.
     Game(const platform::Clock& clock, day::Random& random, SoundOutput& sound,
-         platform::Millis lateness = 20);
+         day::Pace pace = day::Pace::normal, platform::Millis lateness = 20);
     ~Game() override;
 
     // Shows the About window, centred: the program's first window.

@@ -10,6 +10,7 @@
 #include "game.h"
 #include "language.h"
 #include "no_display.h"
+#include "pace_rule.h"
 #include "platform/random.h"
 #include "sound_output.h"
 #include "steady_clock.h"
@@ -22,7 +23,7 @@ int main(int argumentCount, char** argv) {
         return 1;
     }
     // Qt sees only the program's name and the window system chosen for it; of the arguments
-    // the game reads only --lang. (An option, not QT_QPA_PLATFORM: the programs the game starts,
+    // the game reads only --lang and --pace. (An option, not QT_QPA_PLATFORM: the programs the game starts,
     // such as a web browser, keep the desktop's own.)
     std::vector<std::string> qtArguments{argv[0]};
     if (const auto windowSystem = app::chosenWindowSystem(std::getenv))
@@ -37,6 +38,8 @@ int main(int argumentCount, char** argv) {
         qt.emplace(argc, qtArgv.data());
     }
     app::setUpLanguage({argv + 1, argv + argumentCount});
+    const app::PaceChoice pace = app::choosePace({argv + 1, argv + argumentCount});
+    if (!pace.complaint.empty()) std::fprintf(stderr, "crustopolis: %s\n", pace.complaint.c_str());
     // The windows come and go with the day; the program ends only by Exit or a window closed.
     QApplication::setQuitOnLastWindowClosed(false);
     // Wayland desktops match the running windows to the menu entry by this name.
@@ -45,7 +48,7 @@ int main(int argumentCount, char** argv) {
     app::SteadyClock clock;
     platform::SeededRandom random;
     const auto speakers = app::makeSpeakers();
-    app::Game game(clock, random, *speakers);
+    app::Game game(clock, random, *speakers, pace.pace);
     QObject::connect(&game, &app::Game::finished, &*qt, &QCoreApplication::quit, Qt::QueuedConnection);
     game.start();
     return QApplication::exec();

@@ -6,8 +6,8 @@
 
 namespace day {
 
-Day::Day(Effects& fx, Timers& timers, Random& random, WebSettings web)
-    : fx_(fx), timers_(timers), random_(random), web_(std::move(web)) {
+Day::Day(Effects& fx, Timers& timers, Random& random, Pace pace, WebSettings web)
+    : fx_(fx), timers_(timers), random_(random), pace_(pace), web_(std::move(web)) {
     // The clock's interval as the main window was designed; its load handler sets the real one.
     timers_.setInterval(TimerId::clock, ClockStoredIntervalMs);
 }
@@ -123,8 +123,8 @@ void Day::aboutOkClick() {
 void Day::loadMainWindow() {
     random_.seed();
     s_.phase = DayPhase::idle;
-    timers_.setInterval(TimerId::clock, GameMinuteMs);
-    timers_.setInterval(TimerId::car, CarIntervalMs);
+    timers_.setInterval(TimerId::clock, minuteMs());
+    timers_.setInterval(TimerId::car, CarIntervalMs * paceFactor(pace_));
     fx_.loadSounds();
 }
 

@@ -12,6 +12,7 @@
 #include "elements.h"
 #include "presentation.h"
 #include "geometry.h"
+#include "pace.h"
 #include "ports.h"
 #include "results.h"
 
@@ -39,7 +40,8 @@ struct WebSettings {
 
 class Day {
 public:
-    Day(Effects& fx, Timers& timers, Random& random, WebSettings web = {});
+    // The pace is the run's: every timer of the day runs that many times slower.
+    Day(Effects& fx, Timers& timers, Random& random, Pace pace = Pace::normal, WebSettings web = {});
 
     // Input as a person makes it. Each returns false, doing nothing, when the target could not
     // be reached (its window is not the active one, or it is hidden or disabled).
@@ -59,6 +61,7 @@ public:
     bool blankCovers(Block b) const;
 
     const DayState& state() const { return s_; }
+    Pace pace() const { return pace_; }
     Presentation presentation() const { return present(s_); }
     Elements elements() const { return present(s_).elements; }
     MapMarks marks() const { return mapMarks(s_); }
@@ -117,10 +120,13 @@ private:
     void startDriving(CarMessage message);
 
     void playSound(Clip clip, bool wait) { fx_.playSound(clip, wait); }
+    // A game minute, in real milliseconds at the run's pace.
+    int minuteMs() const { return gameMinuteMs(pace_); }
 
     Effects& fx_;
     Timers& timers_;
     Random& random_;
+    Pace pace_;
     WebSettings web_;
     DayState s_;
     Windows win_;

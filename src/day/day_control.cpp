@@ -32,7 +32,7 @@ void Day::startDay() {
     s_.baking = false;
     s_.ovenMessage = {};
     s_.phoneClosed = false;
-    timers_.setInterval(TimerId::phone, roundHalfEven(FirstCallMaxMs * random_.next()));
+    timers_.setInterval(TimerId::phone, roundHalfEven(FirstCallMaxMs * paceFactor(pace_) * random_.next()));
     s_.phonePeriodsLeft = 0;
     timers_.setEnabled(TimerId::clock, true);
     timers_.setEnabled(TimerId::phone, true);
@@ -65,7 +65,7 @@ void Day::stopDay() {
     playSound(Clip::fanfare, false);
     for (TimerId t : {TimerId::car, TimerId::oven, TimerId::clock, TimerId::phone})
         timers_.setEnabled(t, false);
-    results_ = dayResults(s_);
+    results_ = dayResults(s_, pace_);
     win_.resultsWindow = WindowState::modal;
 }
 

@@ -35,7 +35,7 @@ struct PauseMemory {
     bool bakeTimerWasOn = false;
     bool goWasEnabled = false;
     bool returnWasEnabled = false;
-    int phoneRemainder = 0;  // ms, 0..2499: the last, partial part of the wait for a call
+    int phoneRemainder = 0;  // ms, under a game minute (0..2499 at the game's pace): the last, partial part of the wait for a call
 };
 
 struct DayState {

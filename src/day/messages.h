@@ -34,11 +34,15 @@ enum class MessageId {
     ovenOnePizza, ovenPizzas,
     // The results window's counts.
     endTime, onTimeDeliveries, lateDeliveries, pizzasBaked, unitsDriven, missedDeliveries,
+    playedSlow, playedSlower,
     // The message box when the home page cannot be opened.
     onlineErrorTitle, onlineErrorText,
     // What a screen reader says about the map, the order board and the day's events.
     block, onePizza, pizzas, orderPhoned, yourShop, theCar, emptyBlock, blockHolds, orderEntry,
     deliveredOnTime, deliveredLate, orderLost, newOrder, pizzasBakedReady, carBack, dayOver,
+    // ... the start, pause and resume of the day, and the answers of the status keys.
+    dayStarted, dayPaused, dayResumed, noPizzas, timeNow, carAtShop, carStandsAt, carDrivingTo, ovenEmpty,
+    ovenBaking, dayNotStarted, dayRunning, dayPausedStatus,
     // The number forms: how amounts and places are written.
     moneyForm, negativeMoneyForm, thousandsSeparator, placeForm,
 };

@@ -50,6 +50,10 @@ constexpr Table<TimerId, 4> timers{{
     {TimerId::oven, "timBake"},   {TimerId::car, "timCar"},
 }};
 
+constexpr Table<Pace, 3> paces{{
+    {Pace::normal, "normal"}, {Pace::slow, "slow"}, {Pace::slower, "slower"},
+}};
+
 template <typename E, std::size_t N>
 std::string_view nameIn(const Table<E, N>& table, E value) {
     for (const auto& [e, name] : table)
@@ -79,5 +83,7 @@ std::string_view clipFileName(Clip c) { return namesOf(c).file; }
 std::string_view clipMediaName(Clip c) { return namesOf(c).mediaName; }
 std::string_view resultLabelName(ResultLabel l) { return nameIn(resultLabels, l); }
 std::string_view timerName(TimerId id) { return nameIn(timers, id); }
+std::string_view paceName(Pace p) { return nameIn(paces, p); }
+std::optional<Pace> paceNamed(std::string_view name) { return valueIn(paces, name); }
 
 }  // namespace day

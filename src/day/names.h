@@ -20,5 +20,7 @@ std::string_view clipFileName(Clip c);   // the sound file it is read from: "pho
 std::string_view clipMediaName(Clip c);  // what the mixer shows while it plays: "Telephone"
 std::string_view resultLabelName(ResultLabel l);
 std::string_view timerName(TimerId id);
+std::string_view paceName(Pace p);  // the command line's and the runner's: "normal", "slow", "slower"
+std::optional<Pace> paceNamed(std::string_view name);
 
 }  // namespace day

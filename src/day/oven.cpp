@@ -12,7 +12,7 @@ void Day::bakeClick() {
     if (s_.ovenCount == 0) return;
     s_.baking = true;
     s_.bakeTicksLeft = BakeTicks - 1;  // the batch comes out on the tick that finds none left
-    timers_.setInterval(TimerId::oven, GameMinuteMs);
+    timers_.setInterval(TimerId::oven, minuteMs());
     s_.ovenMessage = {s_.ovenCount, s_.gameMinutes() + BakeTicks};
     timers_.setEnabled(TimerId::oven, true);
 }

@@ -44,10 +44,11 @@ void Day::placeOrder() {
     playSound(Clip::phone, true);
     // The map draws the new order's cell from the open orders.
 
-    const int wait = roundHalfEven(GameMinuteMs * (1 + 7 * random_.next()));
-    s_.phonePeriodsLeft = wait / GameMinuteMs;
-    s_.pause.phoneRemainder = wait - GameMinuteMs * s_.phonePeriodsLeft;
-    timers_.setInterval(TimerId::phone, GameMinuteMs);
+    const int minute = minuteMs();
+    const int wait = roundHalfEven(minute * (1 + 7 * random_.next()));
+    s_.phonePeriodsLeft = wait / minute;
+    s_.pause.phoneRemainder = wait - minute * s_.phonePeriodsLeft;
+    timers_.setInterval(TimerId::phone, minute);
 }
 
 // Only the oldest order is looked at, so at most one expires a game minute.

@@ -12,7 +12,7 @@ const Message* Results::find(ResultLabel wanted) const {
     return nullptr;
 }
 
-Results dayResults(const DayState& s) {
+Results dayResults(const DayState& s, Pace pace) {
     const int onTimeSales = s.onTimePizzas * OnTimePrice;
     const int lateSales = s.latePizzas * LatePrice;
     const int bakingCost = s.pizzasBaked * BakingCost;
@@ -45,6 +45,11 @@ Results dayResults(const DayState& s) {
     if (s.clockHour > DayStartHour) {
         double hours = s.clockHour - DayStartHour + s.clockMinute / 60.0;
         r.hourlyProfit = money(roundHalfEven(profit / hours));
+    }
+    switch (pace) {
+    case Pace::normal: break;
+    case Pace::slow: r.pace = worded(MessageId::playedSlow); break;
+    case Pace::slower: r.pace = worded(MessageId::playedSlower); break;
     }
     return r;
 }

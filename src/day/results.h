@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "messages.h"
+#include "pace.h"
 
 namespace day {
 
@@ -23,11 +24,13 @@ struct Results {
     std::vector<std::pair<ResultLabel, Message>> labels;
     // The hourly profit; none (and its row hidden) for a day that ended before 7:00.
     std::optional<Message> hourlyProfit;
+    // Says the day was played at a slower pace than the game's own; none at the game's pace.
+    std::optional<Message> pace;
 
     const Message* find(ResultLabel label) const;
 };
 
-// Works out sales, costs and profit at the end of a day.
-Results dayResults(const DayState& s);
+// Works out sales, costs and profit at the end of a day played at `pace`.
+Results dayResults(const DayState& s, Pace pace = Pace::normal);
 
 }  // namespace day

@@ -8,6 +8,7 @@ namespace day {
 namespace {
 
 Message pizzas(int n) { return n == 1 ? worded(MessageId::onePizza) : worded(MessageId::pizzas, {figure(n)}); }
+Message pizzasOrNone(int n) { return n == 0 ? worded(MessageId::noPizzas) : pizzas(n); }
 
 bool holds(const std::vector<Order>& orders, const Order& o) { return std::find(orders.begin(), orders.end(), o) != orders.end(); }
 
@@ -30,10 +31,40 @@ Message spokenOrder(const Order& order) {
     return worded(MessageId::orderEntry, {clockFigure(order.minute), blockName(order.block), pizzas(order.pizzas)});
 }
 
+Message statusReport(const Day& day, Status what) {
+    const DayState& s = day.state();
+    const Message now = clockFigure(s.gameMinutes());
+    const auto where = [&](Block b) { return b == s.home ? worded(MessageId::yourShop) : blockName(b); };
+    switch (what) {
+    case Status::clock:
+        return worded(MessageId::timeNow, {s.shopPlaced() ? now : clockFigure(DayStartHour, 0)});
+    case Status::car:
+        if (!s.dayInProgress()) return worded(MessageId::dayNotStarted);
+        if (s.car == CarPhase::driving)
+            return worded(MessageId::carDrivingTo, {where(s.target), where(s.carAt), pizzasOrNone(s.carPizzas)});
+        if (s.carAt == s.home) return worded(MessageId::carAtShop, {pizzasOrNone(s.carPizzas)});
+        return worded(MessageId::carStandsAt, {blockName(s.carAt), pizzasOrNone(s.carPizzas)});
+    case Status::oven:
+        if (s.baking)
+            return worded(MessageId::ovenBaking, {pizzas(s.ovenMessage.pizzas), clockFigure(s.ovenMessage.outAtMinute),
+                                                  pizzasOrNone(s.pizzasReady)});
+        return worded(MessageId::ovenEmpty, {pizzasOrNone(s.pizzasReady)});
+    case Status::phase:
+        switch (s.phase) {
+        case DayPhase::idle: return worded(MessageId::dayNotStarted);
+        case DayPhase::running: return worded(MessageId::dayRunning, {now});
+        case DayPhase::paused: return worded(MessageId::dayPausedStatus, {now});
+        }
+        break;
+    }
+    return figure("");
+}
+
 DayDigest digest(const Day& day) {
     const DayState& s = day.state();
     DayDigest d;
     d.orders = day.orders();
+    d.phase = s.phase;
     d.dayRunning = s.dayInProgress();
     d.resultsShown = day.windows().resultsWindow != WindowState::notLoaded;
     d.carHomeEmpty = d.dayRunning && s.car == CarPhase::waitingAtShop;
@@ -50,6 +81,13 @@ std::vector<Message> announcements(const DayDigest& before, const DayDigest& aft
     std::vector<Message> said;
     // A new day starts from nothing: its first order is news, the reset counters are not.
     const bool sameDay = before.dayRunning && after.dayRunning;
+
+    // The day's life first: what follows happened in it. Stop is the day's end, below.
+    if (after.phase != before.phase) {
+        if (before.phase == DayPhase::idle) said.push_back(worded(MessageId::dayStarted));
+        else if (after.phase == DayPhase::paused) said.push_back(worded(MessageId::dayPaused));
+        else if (after.phase == DayPhase::running) said.push_back(worded(MessageId::dayResumed));
+    }
 
     const int onTime = after.onTime - before.onTime, late = after.late - before.late;
     if (sameDay && onTime > 0) said.push_back(worded(MessageId::deliveredOnTime, {pizzas(onTime)}));

@@ -15,9 +15,19 @@ Message describeBlock(const Day& day, Block b);
 // An order board entry as it is read: "6:05, block 12, 3, 2 pizzas".
 Message spokenOrder(const Order& order);
 
+// What the status keys ask about; each answer is one sentence from the day's state.
+enum class Status {
+    clock,  // the game's time
+    car,    // where the car is, where it goes, and how many pizzas it carries
+    oven,   // what bakes and when it comes out, and the pizzas ready at the shop
+    phase,  // whether the day has started, runs or is paused
+};
+Message statusReport(const Day& day, Status what);
+
 // What the announcements compare from one moment of the day to the next.
 struct DayDigest {
     std::vector<Order> orders;  // the open orders, oldest call first
+    DayPhase phase = DayPhase::idle;
     bool dayRunning = false;
     bool resultsShown = false;  // the day has ended and its results are on screen
     bool carHomeEmpty = false;  // at the shop, waiting to be loaded

@@ -106,6 +106,12 @@ constexpr std::array table{
     //: Results window: %1 counts pizzas ordered but never delivered, not orders (145 x 17 px, Arial
     //: 9.75 pt).
     Wording{MessageId::missedDeliveries, WORDING_COUNTED("frmSales", "%1 Missed Deliveries")},
+    //: Results window, under the day's times when it was played with --pace slow (game minutes
+    //: twice as long): 217 x 17 px, Arial 9.75 pt bold.
+    Wording{MessageId::playedSlow, WORDING("frmSales", "Played at slow pace")},
+    //: Results window, under the day's times when it was played with --pace slower (game minutes
+    //: three times as long): 217 x 17 px, Arial 9.75 pt bold.
+    Wording{MessageId::playedSlower, WORDING("frmSales", "Played at slower pace")},
     // The message box; the web address follows the text after a blank line.
     //: A message box's title, when the web site cannot be opened.
     Wording{MessageId::onlineErrorTitle, WORDING("MessageBox", "On-Line Access Error")},
@@ -150,6 +156,36 @@ constexpr std::array table{
     Wording{MessageId::carBack, WORDING("ScreenReader", "The car is back at the shop")},
     //: Screen reader, spoken when the day ends.
     Wording{MessageId::dayOver, WORDING("ScreenReader", "The day is over")},
+    //: Screen reader, spoken when Start begins a day.
+    Wording{MessageId::dayStarted, WORDING("ScreenReader", "The day has started")},
+    //: Screen reader, spoken when Pause stops the clock.
+    Wording{MessageId::dayPaused, WORDING("ScreenReader", "Paused")},
+    //: Screen reader, spoken when Restart goes on after a pause.
+    Wording{MessageId::dayResumed, WORDING("ScreenReader", "The day goes on")},
+    //: Screen reader: no pizzas, inside other sentences (the car's or the shop's).
+    Wording{MessageId::noPizzas, WORDING("ScreenReader", "no pizzas")},
+    //: Screen reader, the answer of the clock key (F2): %1 is the game's time, such as 6:07.
+    Wording{MessageId::timeNow, WORDING("ScreenReader", "It is %1")},
+    //: Screen reader, the answer of the car key (F3): %1 is "no pizzas", "1 pizza" or "3 pizzas".
+    Wording{MessageId::carAtShop, WORDING("ScreenReader", "The car is at the shop with %1")},
+    //: Screen reader, the answer of the car key (F3) while the car stands at a customer's block: %1
+    //: is the block ("block 6, 5"), %2 "no pizzas", "1 pizza" or "3 pizzas".
+    Wording{MessageId::carStandsAt, WORDING("ScreenReader", "The car is at %1 with %2")},
+    //: Screen reader, the answer of the car key (F3) while the car drives: %1 is where it goes, %2
+    //: where it is now (each "block 6, 5", or "your shop"), %3 the pizzas it carries.
+    Wording{MessageId::carDrivingTo, WORDING("ScreenReader", "The car is driving to %1, now at %2, with %3")},
+    //: Screen reader, the answer of the oven key (F4) while nothing bakes: %1 is how many pizzas are
+    //: ready at the shop ("no pizzas", "1 pizza", "8 pizzas").
+    Wording{MessageId::ovenEmpty, WORDING("ScreenReader", "Nothing in the oven; %1 ready")},
+    //: Screen reader, the answer of the oven key (F4) while a batch bakes: %1 is the batch ("3
+    //: pizzas"), %2 the time it comes out, %3 how many are ready at the shop.
+    Wording{MessageId::ovenBaking, WORDING("ScreenReader", "In the oven: %1, out at %2; %3 ready")},
+    //: Screen reader, the answer of the day key (F5), and of the car key, before a day is started.
+    Wording{MessageId::dayNotStarted, WORDING("ScreenReader", "The day has not started")},
+    //: Screen reader, the answer of the day key (F5) while the day runs: %1 is the time.
+    Wording{MessageId::dayRunning, WORDING("ScreenReader", "The day is running, it is %1")},
+    //: Screen reader, the answer of the day key (F5) while the day is paused: %1 is the time.
+    Wording{MessageId::dayPausedStatus, WORDING("ScreenReader", "The day is paused at %1")},
     // How numbers are written. %1 is an amount's digits, grouped by the separator; a place is a
     // block's x (%1) and y (%2).
     //: How an amount of dollars is written, in the windows: %1 is its digits, already grouped. Put

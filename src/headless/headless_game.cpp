@@ -3,13 +3,21 @@
 
 namespace headless {
 
-HeadlessGame::HeadlessGame(std::function<void(const Event&)> onEvent, day::Random* source)
-    : onEvent_(std::move(onEvent)), day_(*this, engine_, source ? *source : scripted_) {
+HeadlessGame::HeadlessGame(std::function<void(const Event&)> onEvent, day::Random* source, day::Pace pace)
+    : onEvent_(std::move(onEvent)), random_(source ? *source : scripted_) {
+    day_.emplace(static_cast<day::Effects&>(*this), engine_, random_, pace);
     tick_ = [this](day::TimerId id) {
-        day_.tick(id);
+        day_->tick(id);
         closeResults();
         if (afterEvent_) afterEvent_();
     };
+}
+
+bool HeadlessGame::setPace(day::Pace pace) {
+    if (day_->windows().mainWindow != day::WindowState::notLoaded || exited()) return false;
+    // Nothing the rules keep has happened yet: a day made anew at this pace is the same day.
+    day_.emplace(static_cast<day::Effects&>(*this), engine_, random_, pace);
+    return true;
 }
 
 void HeadlessGame::afterInput() {
@@ -21,28 +29,28 @@ void HeadlessGame::afterInput() {
 
 // The results window is reported and closed at once, as if its Return button were pressed.
 void HeadlessGame::closeResults() {
-    if (day_.windows().resultsWindow != day::WindowState::modal) return;
-    if (onEvent_) onEvent_({Event::Kind::results, clock_.now(), {}, false, &*day_.results()});
-    day_.click(day::Button::resultsReturn);
+    if (day_->windows().resultsWindow != day::WindowState::modal) return;
+    if (onEvent_) onEvent_({Event::Kind::results, clock_.now(), {}, false, &*day_->results()});
+    day_->click(day::Button::resultsReturn);
 }
 
 void HeadlessGame::click(day::Button b) {
-    day_.click(b);
+    day_->click(b);
     afterInput();
 }
 
 void HeadlessGame::spin(day::Spinner s, bool up) {
-    day_.spin(s, up);
+    day_->spin(s, up);
     afterInput();
 }
 
 void HeadlessGame::stepRound(day::Spinner s) {
-    day_.stepRound(s);
+    day_->stepRound(s);
     afterInput();
 }
 
 void HeadlessGame::press(int px, int py) {
-    day_.press(px, py);
+    day_->press(px, py);
     afterInput();
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "day/day.h"
@@ -25,7 +26,12 @@ struct Event {
 class HeadlessGame : private day::Effects {
 public:
     // Random numbers come from the scripted queue unless another source is given.
-    explicit HeadlessGame(std::function<void(const Event&)> onEvent = {}, day::Random* source = nullptr);
+    explicit HeadlessGame(std::function<void(const Event&)> onEvent = {}, day::Random* source = nullptr,
+                          day::Pace pace = day::Pace::normal);
+
+    // Plays at another pace: possible only before the main window is loaded, which is when the
+    // game reads it (false, changing nothing, afterwards).
+    bool setPace(day::Pace pace);
 
     // Called after every handler the game runs: each input and each timer tick.
     void setAfterEvent(std::function<void()> hook) { afterEvent_ = std::move(hook); }
@@ -42,10 +48,10 @@ public:
     // Lets time pass, delivering every tick that falls due.
     void wait(platform::Millis ms);
 
-    const day::Day& day() const { return day_; }
+    const day::Day& day() const { return *day_; }
     const platform::TimerEngine& timers() const { return engine_; }
     platform::Millis now() const { return clock_.now(); }
-    bool exited() const { return day_.ended(); }
+    bool exited() const { return day_->ended(); }
 
 private:
     void afterInput();
@@ -61,7 +67,8 @@ private:
     platform::VirtualClock clock_;
     platform::TimerEngine engine_{clock_};
     platform::ScriptedRandom scripted_;
-    day::Day day_;
+    day::Random& random_;
+    std::optional<day::Day> day_;  // made again by setPace before the main window loads
     std::function<void()> afterEvent_;
     std::array<platform::Millis, 4> lengths_{};
     platform::TimerEngine::Handler tick_;

@@ -107,6 +107,8 @@ std::string resultLabelsJson(const day::Results& results) {
     for (const auto& [label, caption] : results.labels)
         labels.add(std::string(day::resultLabelName(label)), jsonString(day::englishText(caption)));
     labels.add("lblHour", results.hourlyProfit ? jsonString(day::englishText(*results.hourlyProfit)) : "null");
+    // Only a day played at another pace has the line that says so.
+    if (results.pace) labels.add("lblPace", jsonString(day::englishText(*results.pace)));
     return labels.str();
 }
 

@@ -92,6 +92,10 @@ void carryOut(const Line& line, HeadlessGame& game, std::ostream& out) {
         line.expectWords(3);
         const day::Clip clip = line.lookup(day::clipNamed, 1, "clip");
         game.setSoundLength(clip, line.whole(2, 2147483647));
+    } else if (c == "pace") {
+        line.expectWords(2);
+        if (!game.setPace(line.lookup(day::paceNamed, 1, "pace")))
+            line.fail("'pace' must come before the main window is loaded (click cmdRun)");
     } else if (c == "click") {
         line.expectWords(2);
         game.click(line.lookup(day::buttonNamed, 1, "element"));

@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
 
 #include "platform/files.h"
 #include "platform/help_file.h"
@@ -34,6 +37,25 @@ TEST(HelpFile, BareNameIsLookedForInTheProgramsFolder) {
     ASSERT_TRUE(fs::is_regular_file(platform::appDir() + "pizza_fr.hlp"));
     EXPECT_EQ(platform::helpFileFor("pizza.hlp", "fr"), "pizza_fr.hlp");
     EXPECT_EQ(platform::helpFileFor("pizza.hlp", "xx"), "pizza.hlp");
+}
+
+// Every language's help (the Swiss German made at build time too) explains the slower paces, the
+// status keys and the next-order button a switch player tabs to.
+TEST(HelpFile, EveryLanguageExplainsThePaceTheStatusKeysAndSwitchPlay) {
+    const std::pair<const char*, const char*> files[] = {
+        {"pizza.hlp", "Next order"},           {"pizza_de.hlp", "Nächste Bestellung"},
+        {"pizza_de_CH.hlp", "Nächste Bestellung"}, {"pizza_fr.hlp", "Commande suivante"},
+        {"pizza_es.hlp", "Siguiente pedido"},  {"pizza_pt_BR.hlp", "Próximo pedido"},
+        {"pizza_it.hlp", "Ordinazione successiva"},
+    };
+    for (const auto& [name, nextOrder] : files) {
+        std::ifstream in(platform::appDir() + name);
+        ASSERT_TRUE(in) << name;
+        const std::string text{std::istreambuf_iterator<char>(in), {}};
+        for (const char* needed : {"--pace slow<", "--pace slower<", "<td>F2</td>", "<td>F3</td>", "<td>F4</td>",
+                                   "<td>F5</td>", nextOrder})
+            EXPECT_NE(text.find(needed), std::string::npos) << name << " lacks " << needed;
+    }
 }
 
 }  // namespace

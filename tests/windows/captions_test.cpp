@@ -242,6 +242,8 @@ TEST_P(InLanguage, EveryCaptionFitsItsElementInTheGamesFonts) {
         }
         check(windows::widget(results, windows::WidgetId::hourlyProfit), windows::translated(*day.hourlyProfit));
     }
+    for (day::Pace pace : {day::Pace::slow, day::Pace::slower})
+        check(windows::widget(results, windows::WidgetId::paceNote), windows::translated(*day::dayResults({}, pace).pace));
     // Numbers in the language's forms at their widest: the day's sales, the target, the board.
     check(windows::widget(main, day::El::sales), windows::translated(day::moneyFigure(9999)));
     check(windows::widget(main, day::El::targetText), windows::translated(day::placeFigure({20, 20})));

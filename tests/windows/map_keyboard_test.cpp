@@ -139,7 +139,7 @@ TEST_F(MapKeyboardTest, EnterPressesTheBlockUnderTheRulesOfAMousePress) {
     game.wait(11 * 375);
     EXPECT_EQ(game.day().state().carAt, Home);
     EXPECT_EQ(said, (std::vector<std::string>{
-                        "New order: 3 pizzas to block 3, 5", "New order: 2 pizzas to block 14, 13",
+                        "The day has started", "New order: 3 pizzas to block 3, 5", "New order: 2 pizzas to block 14, 13",
                         "New order: 1 pizza to block 20, 20", "The pizzas are baked: 13 ready",
                         "Delivered 3 pizzas on time", "The car is back at the shop"}));
 }
@@ -193,6 +193,59 @@ TEST(Announcements, LostOrdersAndTheDaysEnd) {
     DayDigest stopped = after;
     stopped.resultsShown = true;
     EXPECT_EQ(inEnglish(after, stopped), std::vector<std::string>{"The day is over"});
+}
+
+TEST(Announcements, StartPauseAndResume) {
+    test::HeadlessDay game;
+    std::vector<std::string> said;
+    day::DayDigest last;
+    game.setAfterEvent([&] {
+        day::DayDigest now = day::digest(game.day());
+        for (const day::Message& s : day::announcements(last, now)) said.push_back(day::englishText(s));
+        last = std::move(now);
+    });
+    game.click(day::Button::aboutOk);
+    EXPECT_TRUE(said.empty()) << "the main window's showing says nothing";
+    game.draws.shopAt({9, 10}, 5000);
+    game.click(day::Button::startPause);
+    game.click(day::Button::startPause);
+    game.click(day::Button::startPause);
+    EXPECT_EQ(said, (std::vector<std::string>{"The day has started", "Paused", "The day goes on"}));
+}
+
+// The status keys' answers, from the day's state: the clock, the car, the oven, the day.
+TEST(StatusReport, SaysTheClockTheCarTheOvenAndTheDay) {
+    test::HeadlessDay game;
+    const auto report = [&](day::Status what) { return day::englishText(day::statusReport(game.day(), what)); };
+    game.click(day::Button::aboutOk);
+    EXPECT_EQ(report(day::Status::clock), "It is 6:00");
+    EXPECT_EQ(report(day::Status::car), "The day has not started");
+    EXPECT_EQ(report(day::Status::oven), "Nothing in the oven; no pizzas ready");
+    EXPECT_EQ(report(day::Status::phase), "The day has not started");
+
+    game.startDay({9, 10}, {3, 5}, 3);
+    game.draws.callAt({14, 13}, 2, test::LongWaitMs);
+    game.wait(2 * 2500);
+    EXPECT_EQ(report(day::Status::clock), "It is 6:02");
+    EXPECT_EQ(report(day::Status::phase), "The day is running, it is 6:02");
+    EXPECT_EQ(report(day::Status::car), "The car is at the shop with no pizzas");
+    game.stepRound(day::Spinner::ovenCount);
+    game.stepRound(day::Spinner::ovenCount);
+    game.click(day::Button::bake);
+    EXPECT_EQ(report(day::Status::oven), "In the oven: 2 pizzas, out at 6:13; 8 pizzas ready");
+    game.click(day::Button::loadCar);
+    EXPECT_EQ(report(day::Status::car), "The car is at the shop with 8 pizzas");
+    EXPECT_EQ(report(day::Status::oven), "In the oven: 2 pizzas, out at 6:13; no pizzas ready");
+    game.press(windows::blockCentre({3, 5}).x, windows::blockCentre({3, 5}).y);
+    game.wait(375);
+    EXPECT_EQ(report(day::Status::car), "The car is driving to block 3, 5, now at block 8, 10, with 8 pizzas");
+    game.wait(10 * 375);
+    EXPECT_EQ(report(day::Status::car), "The car is at block 3, 5 with 5 pizzas");
+    game.click(day::Button::shopMarker);
+    game.wait(375);
+    EXPECT_EQ(report(day::Status::car), "The car is driving to your shop, now at block 4, 5, with 5 pizzas");
+    game.click(day::Button::startPause);
+    EXPECT_EQ(report(day::Status::phase), "The day is paused at 6:03");
 }
 
 }  // namespace

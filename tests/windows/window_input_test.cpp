@@ -158,6 +158,21 @@ TEST_F(MainWindowTest, NextOrderWithNoOrderSaysSo) {
     EXPECT_EQ(window.lastAnnouncement(), "No orders");
 }
 
+// F2 to F5 ask for the clock, the car, the oven and the day, wherever the focus is.
+TEST_F(MainWindowTest, TheStatusKeysSpeakTheClockTheCarTheOvenAndTheDay) {
+    startDay();
+    at(WidgetId::orderBoard).setFocus();
+    const auto ask = [&](Qt::Key key) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        return window.lastAnnouncement();
+    };
+    EXPECT_EQ(ask(Qt::Key_F2), "It is 6:00");
+    EXPECT_EQ(ask(Qt::Key_F3), "The car is at the shop with no pizzas");
+    EXPECT_EQ(ask(Qt::Key_F4), "Nothing in the oven; 8 pizzas ready");
+    window.map()->setFocus();
+    EXPECT_EQ(ask(Qt::Key_F5), "The day is running, it is 6:00");
+}
+
 // Every widget's accessible name, by element name: a name that changes is an event a screen
 // reader hears.
 std::map<QString, QString> accessibleNames(const QWidget& window) {
@@ -333,6 +348,22 @@ TEST(ResultsWindow, TheHourlyRowShowsOnlyWhenTheResultsHaveIt) {
         EXPECT_EQ(windows::widget(results, WidgetId::hourlyProfitCaption).isVisible(), hourly);
         EXPECT_EQ(windows::widget(results, WidgetId::hourlyProfit).isVisible(), hourly);
         if (hourly) EXPECT_EQ(text(results, WidgetId::hourlyProfit), "$19");
+    }
+}
+
+// A day played at a slower pace says so under its times; the game's own pace says nothing.
+TEST(ResultsWindow, ASlowerDaySaysItsPace) {
+    test::qtApp();
+    for (day::Pace pace : {day::Pace::normal, day::Pace::slow, day::Pace::slower}) {
+        day::DayState s;
+        s.clockHour = 7;
+        windows::ResultsWindow results(day::dayResults(s, pace));
+        results.show();
+        const bool slower = pace != day::Pace::normal;
+        EXPECT_EQ(windows::widget(results, WidgetId::paceNote).isVisible(), slower);
+        if (slower)
+            EXPECT_EQ(text(results, WidgetId::paceNote),
+                      pace == day::Pace::slow ? "Played at slow pace" : "Played at slower pace");
     }
 }
 

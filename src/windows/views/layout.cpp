@@ -166,6 +166,8 @@ constexpr std::array resultsElements{
     //: test measures it.
     Element{"Label5", K::label, 112, 48, 89, 25, QT_TRANSLATE_NOOP("frmSales", "Start - 6:00"), times1425, platform, cyan, L, false, "", 1},
     Element{"lblEnd", K::label, 200, 48, 97, 17, "End - 11:00", times1425, platform, cyan, R, false, "", 2},
+    // Not in the original window: shown only for a day played at a slower pace (--pace).
+    Element{"lblPace", K::label, 96, 74, 217, 17, "Played at slower pace", arial975b, platform, cyan, C, false, "", 24, false, false},
     //: Results window: a label, 113 x 25 px, in Arial 14.25 pt bold. It must fit: the caption test
     //: measures it.
     Element{"Label2", K::label, 48, 104, 113, 25, QT_TRANSLATE_NOOP("frmSales", "Sales"), arial1425b, platform, paleYellow, C, false, "", 3},
@@ -231,7 +233,8 @@ constexpr std::pair<WidgetId, std::string_view> widgetNames[] = {
     {WidgetId::title, "Label1"},               {WidgetId::startTime, "Label5"},
     {WidgetId::salesHeading, "Label2"},        {WidgetId::costsHeading, "Label3"},
     {WidgetId::leftPizzaPicture, "Image1(1)"}, {WidgetId::rightPizzaPicture, "Image1(0)"},
-    {WidgetId::endTime, "lblEnd"},             {WidgetId::onTimeCount, "lblOnTime"},
+    {WidgetId::endTime, "lblEnd"},             {WidgetId::paceNote, "lblPace"},
+    {WidgetId::onTimeCount, "lblOnTime"},
     {WidgetId::onTimeSales, "lblOnTimeSales"}, {WidgetId::lateCount, "lblLate"},
     {WidgetId::lateSales, "lblLateSales"},     {WidgetId::totalSalesCaption, "Label8"},
     {WidgetId::totalSales, "lblSales"},        {WidgetId::bakedCount, "lblBaked"},

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QShortcut>
 
 #include "windows/access/accessibility.h"
 #include "windows/text/captions.h"
@@ -105,6 +106,14 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
         focusRing_->showFor(*w, *map_);
     connect(qApp, &QApplication::focusChanged, this, [this] { showFocusedTarget(); });
     announcer_ = new Announcer(this);
+    // Keys that ask: a player who cannot see the window hears the clock, the car, the oven and
+    // the day whenever they like, wherever the focus is.
+    for (const auto& [key, what] : {std::pair{Qt::Key_F2, day::Status::clock}, std::pair{Qt::Key_F3, day::Status::car},
+                                    std::pair{Qt::Key_F4, day::Status::oven}, std::pair{Qt::Key_F5, day::Status::phase}}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, what] { sayStatus(what); });
+    }
 
     for (const auto& [label, caption] : valueNames) keepAccessibleName(widget(*this, label));
     leaveOutOfReading(widget(*this, WidgetId::carCountCaption));  // "Pizzas in Car:" is read with its figure
@@ -140,6 +149,7 @@ MainWindow::~MainWindow() {
 QAbstractButton* MainWindow::startPauseButton() const { return &widget<QAbstractButton>(*this, Button::startPause); }
 
 void MainWindow::sync(const day::Day& day) {
+    day_ = &day;
     const day::Elements model = day.elements();
     for (int i = 0; i < day::ElementCount; ++i) {
         const auto e = static_cast<El>(i);
@@ -156,6 +166,10 @@ void MainWindow::sync(const day::Day& day) {
 }
 
 QString MainWindow::lastAnnouncement() const { return announcer_->lastMessage(); }
+
+void MainWindow::sayStatus(day::Status what) {
+    if (day_) announcer_->say(translated(day::statusReport(*day_, what)));
+}
 
 void MainWindow::syncAccessibleValues(const day::Day& day, const day::Elements& model) {
     for (const auto& [label, caption] : valueNames) {

@@ -36,6 +36,8 @@ public:
     QAbstractButton* nextOrderButton() const { return nextOrder_; }
     // The sentences a screen reader has been given, last one last.
     QString lastAnnouncement() const;
+    // Says the answer to a status key (F2 the clock, F3 the car, F4 the oven, F5 the day).
+    void sayStatus(day::Status what);
 
 signals:
     void clicked(day::Button button);
@@ -59,6 +61,7 @@ private:
     FocusRing* focusRing_ = nullptr;
     QAbstractButton* nextOrder_ = nullptr;
     day::DayDigest announced_;  // the day as the last announcements left it
+    const day::Day* day_ = nullptr;  // the day of the last sync, which the status keys ask about
     day::Block target_{0, 0}, home_{0, 0};
     QListWidget* board_ = nullptr;
     std::vector<day::Message> shownBoard_;  // what the list holds, so it is touched only on change

@@ -44,7 +44,7 @@ ResultsWindow::ResultsWindow(const day::Results& results, QWidget* parent) : QWi
     buildWindow(*this, resultsLayout());
     const auto at = [this](WidgetId id) { return &widget(*this, id); };
     // Column by column: the sales under their heading, then the costs, then the profit.
-    setReadingOrder({at(W::title), at(W::startTime), at(W::endTime), at(W::salesHeading), at(W::onTimeSales),
+    setReadingOrder({at(W::title), at(W::startTime), at(W::endTime), at(W::paceNote), at(W::salesHeading), at(W::onTimeSales),
                      at(W::lateSales), at(W::totalSales), at(W::costsHeading), at(W::bakingCost),
                      at(W::mileageCost), at(W::missedCost), at(W::totalCosts), at(W::profit), at(W::hourlyProfit),
                      at(W::resultsReturnButton)});
@@ -71,6 +71,9 @@ void ResultsWindow::fill(const day::Results& results) {
     if (hourly) setCaption(hourlyProfit, translated(*results.hourlyProfit));
     widget(*this, W::hourlyProfitCaption).setVisible(hourly);
     hourlyProfit.setVisible(hourly);
+    QWidget& pace = widget(*this, W::paceNote);
+    if (results.pace) setCaption(pace, translated(*results.pace));
+    pace.setVisible(results.pace.has_value());
     for (const auto& [caption, figure] : pairs) {
         auto& w = widget<QLabel>(*this, figure);
         //: Screen reader: a result read with its caption; %1 is the caption ("Total Sales"), %2

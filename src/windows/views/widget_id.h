@@ -14,7 +14,7 @@ enum class WidgetId {
     logo, aboutText,
     // The results window. Its Return has an id here because day::Button::resultsReturn has no
     // public name: a script cannot click it.
-    title, startTime, salesHeading, costsHeading, leftPizzaPicture, rightPizzaPicture, endTime,
+    title, startTime, salesHeading, costsHeading, leftPizzaPicture, rightPizzaPicture, endTime, paceNote,
     onTimeCount, onTimeSales, lateCount, lateSales, totalSalesCaption, totalSales, bakedCount,
     bakingCost, unitsDriven, mileageCost, missedCount, missedCost, totalCostsCaption, totalCosts,
     profitCaption, profit, hourlyProfitCaption, hourlyProfit, resultsReturnButton,
