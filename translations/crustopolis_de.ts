@@ -55,11 +55,6 @@
         <translation>%1 Pizzas</translation>
     </message>
     <message>
-        <source>order for %1, phoned at %2</source>
-        <extracomment>Screen reader: an order on a block; %1 is &quot;1 pizza&quot; or &quot;3 pizzas&quot;, %2 the time it was phoned in, such as 6:05.</extracomment>
-        <translation>Bestellung über %1, angerufen um %2</translation>
-    </message>
-    <message>
         <source>your shop</source>
         <extracomment>Screen reader: what stands on the block: the player&apos;s pizzeria.</extracomment>
         <translation>deine Pizzeria</translation>
@@ -193,6 +188,16 @@
         <source>The day is paused at %1</source>
         <extracomment>Screen reader, the answer of the day key (F5) while the day is paused: %1 is the time.</extracomment>
         <translation>Der Tag macht Pause, es ist %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Screen reader: a block of the map where the map&apos;s cursor stands, said as briefly as possible: %1 is its column, %2 its row (numbers 1 to 20).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>order, %1, phoned %2</source>
+        <extracomment>Screen reader: an order on a block, after the block&apos;s numbers and said as briefly as possible; %1 is &quot;1 pizza&quot; or &quot;3 pizzas&quot;, %2 the time it was phoned in, such as 6:05.</extracomment>
+        <translation>Bestellung, %1, Anruf %2</translation>
     </message>
 </context>
 <context>

@@ -38,7 +38,7 @@ enum class MessageId {
     // The message box when the home page cannot be opened.
     onlineErrorTitle, onlineErrorText,
     // What a screen reader says about the map, the order board and the day's events.
-    block, onePizza, pizzas, orderPhoned, yourShop, theCar, emptyBlock, blockHolds, orderEntry,
+    block, mapBlock, onePizza, pizzas, orderPhoned, yourShop, theCar, emptyBlock, blockHolds, orderEntry,
     deliveredOnTime, deliveredLate, orderLost, newOrder, pizzasBakedReady, carBack, dayOver,
     // ... the start, pause and resume of the day, and the answers of the status keys.
     dayStarted, dayPaused, dayResumed, noPizzas, timeNow, carAtShop, carStandsAt, carDrivingTo, ovenEmpty,

@@ -24,7 +24,8 @@ Message describeBlock(const Day& day, Block b) {
     if (marks.home == b) parts.push_back(worded(MessageId::yourShop));
     if (marks.carVisible && marks.car == b) parts.push_back(worded(MessageId::theCar));
     if (parts.empty()) parts.push_back(worded(MessageId::emptyBlock));
-    return worded(MessageId::blockHolds, {blockName(b), worded(MessageId::list, std::move(parts))});
+    return worded(MessageId::blockHolds,
+                  {worded(MessageId::mapBlock, {figure(b.x), figure(b.y)}), worded(MessageId::list, std::move(parts))});
 }
 
 Message spokenOrder(const Order& order) {

@@ -10,7 +10,8 @@ namespace day {
 
 // "block 6, 5"
 Message blockName(Block b);
-// "block 6, 5: order for 5 pizzas, phoned at 6:09", "block 9, 10: your shop", "block 1, 1: empty".
+// Where the map's cursor stands, briefly: "6, 5: order, 5 pizzas, phoned 6:09", "9, 10: your
+// shop", "1, 1: empty".
 Message describeBlock(const Day& day, Block b);
 // An order board entry as it is read: "6:05, block 12, 3, 2 pizzas".
 Message spokenOrder(const Order& order);

@@ -123,13 +123,16 @@ constexpr std::array table{
     // The screen reader.
     //: Screen reader: a block of the map; %1 is its column, %2 its row (numbers 1 to 20).
     Wording{MessageId::block, WORDING("ScreenReader", "block %1, %2")},
+    //: Screen reader: a block of the map where the map's cursor stands, said as briefly as
+    //: possible: %1 is its column, %2 its row (numbers 1 to 20).
+    Wording{MessageId::mapBlock, WORDING("ScreenReader", "%1, %2")},
     //: Screen reader: one pizza, inside other sentences.
     Wording{MessageId::onePizza, WORDING("ScreenReader", "1 pizza")},
     //: Screen reader: %1 (2 or more) pizzas, inside other sentences.
     Wording{MessageId::pizzas, WORDING("ScreenReader", "%1 pizzas")},
-    //: Screen reader: an order on a block; %1 is "1 pizza" or "3 pizzas", %2 the time it was phoned
-    //: in, such as 6:05.
-    Wording{MessageId::orderPhoned, WORDING("ScreenReader", "order for %1, phoned at %2")},
+    //: Screen reader: an order on a block, after the block's numbers and said as briefly as
+    //: possible; %1 is "1 pizza" or "3 pizzas", %2 the time it was phoned in, such as 6:05.
+    Wording{MessageId::orderPhoned, WORDING("ScreenReader", "order, %1, phoned %2")},
     //: Screen reader: what stands on the block: the player's pizzeria.
     Wording{MessageId::yourShop, WORDING("ScreenReader", "your shop")},
     //: Screen reader: what stands on the block: the delivery car.

@@ -104,26 +104,29 @@ check(per_tick <= 4, "a clock tick sends at most a few events")
 
 tab_to(r"^Load Car$")
 key("space")
-tab_to(r"^block ")
+tab_to(r"^\d+, \d+: ")
 key("n")
-wait_for(lambda: re.search(r"order for", focused_names()[-1]), 10, "the cursor on the first order")
+wait_for(lambda: re.search(r"^\d+, \d+: order, \d pizzas?, phoned \d+:\d\d$", focused_names()[-1]), 10,
+         "the cursor on the first order, read briefly")
 target = focused_names()[-1]
 check(True, "map cursor on: " + target)
 key("Return")
 wait_for(lambda: any(a.startswith("Delivered") for a in announcements()), 40, "the delivery")
 check(True, "announced: " + [a for a in announcements() if a.startswith("Delivered")][0])
 pump(1)
-check(focused_names()[-1].startswith("block "), "the focus stays on the map when the order leaves the board")
+check(re.match(r"\d+, \d+: ", focused_names()[-1]), "the focus stays on the map when the order leaves the board")
 
 # The main window's tree: every figure with its caption, the map's block, the board.
 nodes = tree(main)
 names = [(r, n) for _, r, n in nodes]
 for role, pattern in [("label", r"^Time \d+:\d\d$"), ("label", r"^Sales \$\d+"), ("label", r"^Pizzas ready \d+$"),
                       ("label", r"^Pizzas in car \d+$"), ("panel", r"^City map$"), ("list", r"^Order board$"),
-                      ("push button", r"^block \d+, \d+: "), ("label", r"^Car at \("),
+                      ("list item", r"^\d+, \d+: "), ("label", r"^Car at \("),
                       ("table column header", r"^Order board columns")]:
     check(any(r == role and re.search(pattern, n) for r, n in names), f"tree holds a {role} named /{pattern}/")
 check(not any(r in ("image", "filler") for r, n in names), "no pictures, lines or fillers in the reading order")
+check(not any(r == "label" and n.startswith("Pizzas to bake") for r, n in names),
+      "the oven's count is read once, as its arrows' value, not again as a label")
 
 key("alt+s")  # Stop
 results = wait_for(lambda: window("Sales Results"), 20, "the results window")
@@ -132,6 +135,8 @@ figures = [n for _, r, n in tree(results)]
 print("     results read: " + " | ".join(figures))
 check(any(re.search(r"On-Time Deliveries: \$[1-9]", n) or re.search(r"Late Deliveries: \$[1-9]", n) for n in figures),
       "the results show the delivery, read with its caption")
+check(all(r == "list item" for _, r, n in tree(results) if re.search(r": -?\$", n)),
+      "each result is a row of its own, read without a role")
 check(figures.index("Sales") < figures.index("Costs") and any(n.startswith("Total Sales") for n in figures[figures.index("Sales"):figures.index("Costs")]),
       "the sales column is read before the costs column")
 check(any(a == "The day is over" for a in announcements()), "the day's end is announced")

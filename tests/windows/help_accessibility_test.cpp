@@ -11,6 +11,7 @@
 #include <QTextDocument>
 
 #include "lib/qt_app.h"
+#include "windows/access/accessibility.h"
 #include "windows/access/help_accessibility.h"
 #include "windows/views/help_viewer.h"
 
@@ -130,6 +131,9 @@ TEST(HelpPageAccessible, ReadsHeadingsWithTheirLevelAndLinksThatFollowLikeAClick
     const QRect view(viewer.browser()->viewport()->mapToGlobal(QPoint(0, 0)), viewer.browser()->viewport()->size());
     EXPECT_LT(heading->rect().top() - view.top(), view.height() / 4) << "the heading is at the top of the view";
     EXPECT_EQ(viewer.browser()->source().fragment(), "oven");
+    auto* announcer = viewer.findChild<windows::Announcer*>();
+    ASSERT_TRUE(announcer);
+    EXPECT_EQ(announcer->lastMessage(), "The oven") << "a followed link reads its section's heading";
 
     // Set-focus selects the link as Tab does, so that Return follows it.
     QAccessibleInterface* other = childNamed(page, "Driving");

@@ -152,7 +152,10 @@ TEST_F(MapKeyboardTest, TheBlocksAccessiblePressIsAMapPress) {
     ASSERT_EQ(map11y->childCount(), 1);
     QAccessibleInterface* block = map11y->child(0);
     ASSERT_TRUE(block && block->actionInterface());
-    EXPECT_EQ(block->text(QAccessible::Name).toStdString(), "block 3, 5: order for 3 pizzas, phoned at 6:00");
+    // Read briefly: a list item says no role, and no keys follow the block's name.
+    EXPECT_EQ(block->role(), QAccessible::ListItem);
+    EXPECT_TRUE(block->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()).isEmpty());
+    EXPECT_EQ(block->text(QAccessible::Name).toStdString(), "3, 5: order, 3 pizzas, phoned 6:00");
     EXPECT_TRUE(block->state().focused);
     EXPECT_EQ(map11y->focusChild(), block);
     bakeFiveAndLoad();
@@ -162,17 +165,18 @@ TEST_F(MapKeyboardTest, TheBlocksAccessiblePressIsAMapPress) {
 
 std::string describedInEnglish(const day::Day& d, Block b) { return day::englishText(day::describeBlock(d, b)); }
 
+// Briefly, as the cursor moves: "14, 14: order, 3 pizzas, phoned 6:07".
 TEST_F(MapKeyboardTest, BlocksSayWhatLiesThere) {
     const day::Day& d = game.day();
-    EXPECT_EQ(describedInEnglish(d, First), "block 3, 5: order for 3 pizzas, phoned at 6:00");
-    EXPECT_EQ(describedInEnglish(d, Second), "block 14, 13: order for 2 pizzas, phoned at 6:01");
-    EXPECT_EQ(describedInEnglish(d, Home), "block 9, 10: your shop");
-    EXPECT_EQ(describedInEnglish(d, {1, 1}), "block 1, 1: empty");
+    EXPECT_EQ(describedInEnglish(d, First), "3, 5: order, 3 pizzas, phoned 6:00");
+    EXPECT_EQ(describedInEnglish(d, Second), "14, 13: order, 2 pizzas, phoned 6:01");
+    EXPECT_EQ(describedInEnglish(d, Home), "9, 10: your shop");
+    EXPECT_EQ(describedInEnglish(d, {1, 1}), "1, 1: empty");
     bakeFiveAndLoad();
     game.press(windows::blockCentre(First).x, windows::blockCentre(First).y);
     game.wait(375);
-    EXPECT_EQ(describedInEnglish(d, {8, 10}), "block 8, 10: the car");
-    EXPECT_EQ(map.describe(Home).toStdString(), "block 9, 10: your shop");
+    EXPECT_EQ(describedInEnglish(d, {8, 10}), "8, 10: the car");
+    EXPECT_EQ(map.describe(Home).toStdString(), "9, 10: your shop");
 }
 
 TEST(Announcements, LostOrdersAndTheDaysEnd) {

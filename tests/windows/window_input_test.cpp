@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLabel>
 #include <QListWidget>
 #include <QSignalSpy>
@@ -367,14 +368,37 @@ TEST(ResultsWindow, ASlowerDaySaysItsPace) {
     }
 }
 
+// Row by row: from Return, Tab goes down the sales, then the costs, then the profit, each row a
+// list item read with its words and its amount, and round to Return.
+TEST(ResultsWindow, TabReadsTheResultsRowByRow) {
+    test::qtApp();
+    day::DayState s;
+    s.clockHour = 8;
+    s.onTimePizzas = 4;
+    s.sales = 40;
+    s.pizzasBaked = 8;
+    windows::ResultsWindow results(day::dayResults(s));
+    showActive(results);
+    std::vector<QString> read;
+    for (int i = 0; i < 11; ++i) {
+        read.push_back(QApplication::focusWidget()->accessibleName());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(read, (std::vector<QString>{"Return to Crustopolis", "4 On-Time Deliveries: $40", "0 Late Deliveries: $0",
+                                          "Total Sales: $40", "8 Pizzas Baked: $24", "0 Units Driven: $0",
+                                          "0 Missed Deliveries: $0", "Total Costs: $24", "Total Profit: $16",
+                                          "Hourly Profit: $8", "Return to Crustopolis"}));
+    QAccessibleInterface* row = QAccessible::queryAccessibleInterface(&windows::widget(results, WidgetId::totalSales));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->role(), QAccessible::ListItem) << "read without a role after it";
+}
+
 TEST(ResultsWindow, ReturnHoldsTheFocusAndEnterOrClosingPressesIt) {
     test::qtApp();
     windows::ResultsWindow results(sampleResults(false));
     QSignalSpy clicks(&results, &windows::ResultsWindow::clicked);
     showActive(results);
     const QString ret = nameOf(results, WidgetId::resultsReturnButton);
-    EXPECT_EQ(focusName(), ret);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(focusName(), ret);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([&] { return clicks.count() == 1; }));

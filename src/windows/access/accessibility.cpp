@@ -118,7 +118,8 @@ public:
 };
 
 // One block of the map: what lies there, and a press that sends the car (or calls it home)
-// exactly as a mouse press on its centre does.
+// exactly as a mouse press on its centre does. Read as briefly as it can be, the cursor being
+// moved block by block.
 class BlockAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     BlockAccessible(CityMap& map, day::Block block) : map_(&map), block_(block) {}
@@ -140,7 +141,8 @@ public:
         const day::Rect r = day::blockRect(block_);
         return {map_->mapToGlobal(QPoint(r.left, r.top)), QSize(r.width, r.height)};
     }
-    QAccessible::Role role() const override { return QAccessible::Button; }
+    // A list item: a screen reader says its name alone, with no role or key after it.
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override {
         QAccessible::State s;
         if (!map_) return s;
@@ -158,9 +160,8 @@ public:
     void doAction(const QString& name) override {
         if (name == pressAction() && map_) map_->pressBlock(block_);
     }
-    QStringList keyBindingsForAction(const QString& name) const override {
-        return name == pressAction() ? QStringList{QStringLiteral("Return"), QStringLiteral("Space")} : QStringList{};
-    }
+    // No keys: a reader would say them after every block (the help names Enter and Space).
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
     QPointer<CityMap> map_;
@@ -212,7 +213,20 @@ void setReadingOrder(std::initializer_list<QWidget*> children) {
 
 QAccessibleInterface* makeBlockAccessible(CityMap& map, day::Block block) { return new BlockAccessible(map, block); }
 
-Announcer::Announcer(QWidget* parent) : QWidget(parent) {
+namespace {
+QWidget* statusBarIn(QWidget* window) {
+    auto* bar = new QWidget(window);
+    bar->setObjectName(QStringLiteral("announcements"));
+    bar->setGeometry(0, 0, 0, 0);
+    bar->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAccessibleRole(*bar, QAccessible::StatusBar);
+    bar->setVisible(false);  // nothing to see; the reader hears its messages all the same
+    return bar;
+}
+}  // namespace
+
+Announcer::Announcer(QWidget* window) : QWidget(statusBarIn(window)) {
+    installAccessibility();
     setObjectName(QStringLiteral("announcer"));
     setGeometry(0, 0, 0, 0);
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -28,11 +28,12 @@ void setReadingOrder(std::initializer_list<QWidget*> children);
 // The accessible object of one block of the map, made on first use and kept by the map.
 QAccessibleInterface* makeBlockAccessible(CityMap& map, day::Block block);
 
-// A silent, invisible status line in the main window whose messages screen readers speak.
+// A silent, invisible status line in a window whose messages screen readers speak. It stands in
+// a status bar of its own, so that a reader says the message alone, not "notification" first.
 class Announcer : public QWidget {
     Q_OBJECT
 public:
-    explicit Announcer(QWidget* parent);
+    explicit Announcer(QWidget* window);
     void say(const QString& message);
     QString lastMessage() const { return accessibleName(); }
 };

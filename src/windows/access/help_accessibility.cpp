@@ -183,6 +183,29 @@ private:
     bool current_ = false;
 };
 
+// The heading of the section an anchor names: the heading that carries the anchor, or the first
+// heading after it; empty when there is none.
+QString headingAt(const QTextDocument& page, const QString& anchor) {
+    bool found = false;
+    for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !found && !it.atEnd(); ++it)
+            found = it.fragment().charFormat().anchorNames().contains(anchor);
+        if (found && block.blockFormat().headingLevel() > 0) return readable(block.text());
+    }
+    return {};
+}
+
+// A followed link moves the view, not the keyboard: the reader is told where it has arrived,
+// by the heading of the section.
+void sayHeadingsOfFollowedLinks(QWidget& window, QTextBrowser& browser) {
+    auto* announcer = new Announcer(&window);
+    QObject::connect(&browser, &QTextBrowser::sourceChanged, announcer, [announcer, &browser](const QUrl& url) {
+        if (!url.hasFragment()) return;
+        if (const QString heading = headingAt(*browser.document(), url.fragment()); !heading.isEmpty())
+            announcer->say(heading);
+    });
+}
+
 PageOutline* outlineOf(QWidget& viewport) {
     auto* browser = qobject_cast<QTextBrowser*>(viewport.parent());
     if (!browser || browser->viewport() != &viewport) return nullptr;
@@ -278,6 +301,7 @@ void exposeHelpPage(QWidget& window, QTextBrowser& browser) {
     (void)installed;
     setAccessibleRole(window, QAccessible::Window);
     new PageOutline(browser);
+    sayHeadingsOfFollowedLinks(window, browser);
     // An interface Qt made earlier for the viewport would know nothing of the page's parts.
     if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(browser.viewport());
         made && made->role() != QAccessible::Document)

@@ -29,7 +29,8 @@ struct PagePart {
 std::vector<PagePart> pageParts(const QTextDocument& page);
 
 // Makes `window` read as a frame, and gives the page in `browser` a document object whose
-// children are its headings and links, kept in step with every page the browser loads.
+// children are its headings and links, kept in step with every page the browser loads. A link
+// followed to a section of the page says the section's heading.
 void exposeHelpPage(QWidget& window, QTextBrowser& browser);
 
 }  // namespace windows

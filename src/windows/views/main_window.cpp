@@ -117,6 +117,9 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
 
     for (const auto& [label, caption] : valueNames) keepAccessibleName(widget(*this, label));
     leaveOutOfReading(widget(*this, WidgetId::carCountCaption));  // "Pizzas in Car:" is read with its figure
+    // The oven's count is read once, as the value of its arrows (which have the focus), not again
+    // as a label of the oven's frame.
+    leaveOutOfReading(widget(*this, El::ovenCountText));
     QWidget& heading = widget(*this, WidgetId::orderBoardHeading);
     setAccessibleRole(heading, QAccessible::ColumnHeader);
     //: Screen reader: the order board's column headings, read as one name.

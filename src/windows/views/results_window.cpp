@@ -53,13 +53,25 @@ ResultsWindow::ResultsWindow(const day::Results& results, QWidget* parent) : QWi
     for (const auto& [caption, figure] : pairs) {
         leaveOutOfReading(*at(caption));
         keepAccessibleName(*at(figure));
+        // Each row is a stop of its own, read as a list item (its words and amount, no role), so
+        // a screen reader reads the results row by row rather than as one long string.
+        setAccessibleRole(*at(figure), QAccessible::ListItem);
+        at(figure)->setFocusPolicy(Qt::TabFocus);
+    }
+    // Return first, as it holds the focus; then Tab goes down the sales, the costs and the profit.
+    QWidget* previous = at(W::resultsReturnButton);
+    for (WidgetId row : {W::onTimeSales, W::lateSales, W::totalSales, W::bakingCost, W::mileageCost, W::missedCost,
+                         W::totalCosts, W::profit, W::hourlyProfit}) {
+        setTabOrder(previous, at(row));
+        previous = at(row);
     }
     for (WidgetId picture : {W::rightPizzaPicture, W::leftPizzaPicture})
         widget<Picture>(*this, picture).setDrawing(pictures::pizzaTray);
     auto& ret = widget<QAbstractButton>(*this, W::resultsReturnButton);
     connect(&ret, &QAbstractButton::clicked, this, [this] { emit clicked(day::Button::resultsReturn); });
-    // The only element that takes the focus holds it from the start.
+    // Return holds the focus from the start, so Enter presses it at once; the rows come after it.
     setFocusProxy(&ret);
+    ret.setFocus();
     fill(results);
 }
 
