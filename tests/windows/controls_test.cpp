@@ -212,9 +212,15 @@ TEST(CarPictures, TheCarSeenFromAbove) {
             EXPECT_EQ(horiz.pixel(14 - x, y), p);
             EXPECT_EQ(horiz.pixel(x, 14 - y), p);
         }
-    EXPECT_EQ(counts[0], 58);  // white corners and gaps
-    EXPECT_EQ(counts[1], 80);  // outline and wheels
-    EXPECT_EQ(counts[2], 87);  // yellow body
+    EXPECT_EQ(counts[0], 58);   // white corners and gaps
+    EXPECT_EQ(counts[1], 112);  // outline, two pixels wide, and wheels
+    EXPECT_EQ(counts[2], 55);   // yellow body
+    // The yellow never meets the map: every neighbour of a yellow pixel is yellow or black.
+    for (int y = 0; y < 15; ++y)
+        for (int x = 0; x < 15; ++x)
+            if (horiz.pixel(x, y) == Y)
+                for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}})
+                    EXPECT_NE(horiz.pixel(x + dx, y + dy), W) << "yellow at " << x << "," << y << " meets white";
     // Wheels above and below the east-west car, corners white.
     EXPECT_EQ(horiz.pixel(1, 0), K);
     EXPECT_EQ(horiz.pixel(7, 0), W);

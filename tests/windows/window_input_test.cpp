@@ -10,8 +10,11 @@
 #include <QTest>
 
 #include <map>
+#include <cmath>
 #include <vector>
 
+#include "windows/controls/map_cursor.h"
+#include "day/geometry.h"
 #include "lib/headless_day.h"
 #include "lib/qt_app.h"
 #include "windows/text/captions.h"
@@ -83,6 +86,8 @@ protected:
         QTest::qWait(250);
         return clicks;
     }
+
+    QListWidget& board() { return windows::widget<QListWidget>(window, WidgetId::orderBoard); }
 
     QApplication& app = test::qtApp();  // before any widget member
     test::HeadlessDay game;
@@ -172,6 +177,60 @@ TEST_F(MainWindowTest, TheStatusKeysSpeakTheClockTheCarTheOvenAndTheDay) {
     EXPECT_EQ(ask(Qt::Key_F4), "Nothing in the oven; 8 pizzas ready");
     window.map()->setFocus();
     EXPECT_EQ(ask(Qt::Key_F5), "The day is running, it is 6:00");
+}
+
+// WCAG's contrast ratio of two colours, 1 to 21.
+double contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Text on its background, as drawn: the commonest colour of the box is the background, and the
+// colour (of at least four pixels) that stands out most from it is the text's.
+double textContrast(const QImage& image, const QRect& box) {
+    std::map<QRgb, int> counts;
+    for (int x = box.left(); x <= box.right(); ++x)
+        for (int y = box.top(); y <= box.bottom(); ++y) ++counts[image.pixel(x, y)];
+    const QRgb back = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    double best = 1;
+    for (const auto& [colour, n] : counts)
+        if (n >= 4) best = std::max(best, contrast(QColor(back), QColor(colour)));
+    return best;
+}
+
+// Captions and the chosen order board entry at WCAG AA (4.5:1), the car at 3:1 where it meets
+// the map: measured on the window as drawn.
+TEST_F(MainWindowTest, CaptionsTheChosenEntryAndTheCarStandOut) {
+    startDay();
+    board().setCurrentRow(0);
+    board().setFocus();
+    const QImage shot = window.grab().toImage();
+    const struct { const char* what; QRect box; } texts[] = {
+        {"Sales caption", {392 + 9, 8, 40, 15}},       {"Time caption", {512 + 9, 8, 36, 15}},
+        {"Pizza Oven caption", {392 + 9, 328, 80, 15}}, {"Pizzas Ready caption", {512 + 9, 328, 100, 15}},
+        {"the clock", {512 + 8, 8 + 16, 105, 33}},     {"the sales", {392 + 8, 8 + 16, 97, 33}},
+        {"the chosen board entry", {442, 90, 185, 15}},
+    };
+    for (const auto& [what, box] : texts) EXPECT_GE(textContrast(shot, box), 4.5) << what;
+
+    game.click(Button::loadCar);
+    game.press(windows::blockCentre({3, 5}).x, windows::blockCentre({3, 5}).y);
+    game.wait(3 * 375);
+    window.sync(game.day());
+    const QImage map = window.map()->grab().toImage();
+    const day::Rect car = day::carRect(*game.day().marks().car);
+    const QColor white(Qt::white);
+    for (int x = car.left - 1; x <= car.left + car.width; ++x)
+        for (int y = car.top - 1; y <= car.top + car.height; ++y) {
+            const QColor here = map.pixelColor(x, y);
+            if (here == white) continue;
+            for (const QPoint& next : {QPoint(x + 1, y), QPoint(x - 1, y), QPoint(x, y + 1), QPoint(x, y - 1)})
+                if (map.pixelColor(next) == white) EXPECT_GE(contrast(here, white), 3.0) << x << "," << y;
+        }
 }
 
 // Every widget's accessible name, by element name: a name that changes is an event a screen

@@ -106,10 +106,10 @@ TEST(WindowColours, MainWindow) {
     windows::MainWindow window;
     expectColours(window, {
         {"window background", {384, 390}, 0x0000C0},
-        {"Sales frame", {392 + 4, 8 + 50}, 0xFF0000},
-        {"Time frame behind the clock", {512 + 10, 8 + 20}, 0xFF0000},
-        {"oven frame", {392 + 4, 328 + 66}, 0xFF0000},
-        {"Pizzas Ready frame", {512 + 10, 328 + 30}, 0xFF0000},
+        {"Sales frame", {392 + 4, 8 + 50}, 0xD00000},
+        {"Time frame behind the clock", {512 + 10, 8 + 20}, 0xD00000},
+        {"oven frame", {392 + 4, 328 + 66}, 0xD00000},
+        {"Pizzas Ready frame", {512 + 10, 328 + 30}, 0xD00000},
         {"Shape2 fill", {395, 202}, 0x00FFFF},
         {"Shape2 outline", {392, 230}, 0x000000},
         {"Line4", {500, 192}, 0x00FFFF},

@@ -1,5 +1,8 @@
 // Pixel rows of the two 15 x 15 car pictures seen from above: W white, K black, Y yellow, top
 // row first. Standard C++ only: the desktop and the browser build their pictures from these rows.
+// The yellow body has a black outline two pixels wide (one in the original pictures), so that
+// at 1x the car stands out from the white map: every pixel of it that meets the map is black
+// (21:1), and the yellow (1.07:1 against white) never meets the map.
 #pragma once
 
 #include <array>
@@ -10,15 +13,15 @@ namespace windows {
 using CarRows = std::array<std::string_view, 15>;
 
 inline constexpr CarRows carRowsEastWest{
-    "WKKKKKWWWKKKKKW", "WKKKKKWWWKKKKKW", "WWWKWWWWWWWKWWW", "WWKKKKKKKKKKKWW", "WKYYYYYYYYYYYKW",
-    "KYYYYYYYYYYYYYK", "KYYYYYYYYYYYYYK", "KYYYYYYYYYYYYYK", "KYYYYYYYYYYYYYK", "KYYYYYYYYYYYYYK",
-    "WKYYYYYYYYYYYKW", "WWKKKKKKKKKKKWW", "WWWKWWWWWWWKWWW", "WKKKKKWWWKKKKKW", "WKKKKKWWWKKKKKW",
+    "WKKKKKWWWKKKKKW", "WKKKKKWWWKKKKKW", "WWWKWWWWWWWKWWW", "WWKKKKKKKKKKKWW", "WKKKKKKKKKKKKKW",
+    "KKYYYYYYYYYYYKK", "KKYYYYYYYYYYYKK", "KKYYYYYYYYYYYKK", "KKYYYYYYYYYYYKK", "KKYYYYYYYYYYYKK",
+    "WKKKKKKKKKKKKKW", "WWKKKKKKKKKKKWW", "WWWKWWWWWWWKWWW", "WKKKKKWWWKKKKKW", "WKKKKKWWWKKKKKW",
 };
 
 inline constexpr CarRows carRowsNorthSouth{
-    "WWWWWKKKKKWWWWW", "KKWWKYYYYYKWWKK", "KKWKYYYYYYYKWKK", "KKKKYYYYYYYKKKK", "KKWKYYYYYYYKWKK",
-    "KKWKYYYYYYYKWKK", "WWWKYYYYYYYKWWW", "WWWKYYYYYYYKWWW", "WWWKYYYYYYYKWWW", "KKWKYYYYYYYKWKK",
-    "KKWKYYYYYYYKWKK", "KKKKYYYYYYYKKKK", "KKWKYYYYYYYKWKK", "KKWWKYYYYYKWWKK", "WWWWWKKKKKWWWWW",
+    "WWWWWKKKKKWWWWW", "KKWWKKKKKKKWWKK", "KKWKKYYYYYKKWKK", "KKKKKYYYYYKKKKK", "KKWKKYYYYYKKWKK",
+    "KKWKKYYYYYKKWKK", "WWWKKYYYYYKKWWW", "WWWKKYYYYYKKWWW", "WWWKKYYYYYKKWWW", "KKWKKYYYYYKKWKK",
+    "KKWKKYYYYYKKWKK", "KKKKKYYYYYKKKKK", "KKWKKYYYYYKKWKK", "KKWWKKKKKKKWWKK", "WWWWWKKKKKWWWWW",
 };
 
 }  // namespace windows

@@ -127,6 +127,14 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     keepAccessibleName(heading);
 
     board_ = &widget<QListWidget>(*this, WidgetId::orderBoard);
+    // The selected entry in white on the window's dark blue (11.9:1), not on the platform's light
+    // highlight (Fusion's #308CC6 gives white text 3.69:1).
+    QPalette boardColours = board_->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        boardColours.setColor(group, QPalette::Highlight, QColor(0x00, 0x00, 0xC0));
+        boardColours.setColor(group, QPalette::HighlightedText, Qt::white);
+    }
+    board_->setPalette(boardColours);
     widget<Picture>(*this, El::phonePicture).setDrawing(pictures::phone);
     widget<Picture>(*this, WidgetId::carSidePicture).setDrawing(pictures::carSide);
     widget<Picture>(*this, WidgetId::eastWestCarPicture).setImage(carPicture(day::CarPicture::eastWest));
