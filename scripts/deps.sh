@@ -13,7 +13,8 @@ TEST_PACKAGES="$GAME_PACKAGES googletest libgtest-dev nlohmann-json3-dev libbenc
   librsvg2-bin openbox metacity xfwm4 icewm mutter xwayland marco mate-settings-daemon-common kwin-x11
   kwin-style-breeze kwin-wayland
   weston sway wtype cage xdotool wmctrl dbus dbus-x11 at-spi2-core
-  python3-pyatspi gir1.2-atspi-2.0 python3-gi pulseaudio pulseaudio-utils"
+  python3-pyatspi gir1.2-atspi-2.0 python3-gi pulseaudio pulseaudio-utils
+  orca speech-dispatcher speech-dispatcher-espeak-ng libglib2.0-bin"
 # The browser edition: Emscripten, and the tools that cut its fonts.
 WEB_PACKAGES="cmake ninja-build emscripten fonttools python3-brotli fonts-liberation fonts-comic-neue librsvg2-bin"
 # And to test it in real browsers (the drivers come from npm; no browser is downloaded).

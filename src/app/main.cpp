@@ -10,11 +10,13 @@
 #include "game.h"
 #include "language.h"
 #include "no_display.h"
+#include "own_voice.h"
 #include "pace_rule.h"
 #include "platform/random.h"
 #include "sound_output.h"
 #include "steady_clock.h"
 #include "window_system.h"
+#include "windows/access/accessibility.h"
 
 int main(int argumentCount, char** argv) {
     if (!app::displayNamed()) {
@@ -37,7 +39,7 @@ int main(int argumentCount, char** argv) {
         app::FatalStartGuard guard;
         qt.emplace(argc, qtArgv.data());
     }
-    app::setUpLanguage({argv + 1, argv + argumentCount});
+    const std::string language = app::setUpLanguage({argv + 1, argv + argumentCount});
     const app::PaceChoice pace = app::choosePace({argv + 1, argv + argumentCount});
     if (!pace.complaint.empty()) std::fprintf(stderr, "crustopolis: %s\n", pace.complaint.c_str());
     // The windows come and go with the day; the program ends only by Exit or a window closed.
@@ -45,11 +47,22 @@ int main(int argumentCount, char** argv) {
     // Wayland desktops match the running windows to the menu entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.brightwick.Crustopolis"));
 
+    // While the desktop's screen reader is on, the announcements are said in the game's own voice
+    // (own_voice.h), in the game's language.
+    app::ScreenReaderWatch screenReader;
+    // speech-dispatcher's voices are named by language, Brazilian Portuguese apart ("de" for de_CH).
+    app::OwnVoice voice(language == "pt_BR" ? "pt-BR" : language.substr(0, language.find('_')));
+    windows::Announcer::setOwnVoice([&](const QString& message) {
+        return screenReader.on() && voice.say(message.toStdString());
+    });
+
     app::SteadyClock clock;
     platform::SeededRandom random;
     const auto speakers = app::makeSpeakers();
     app::Game game(clock, random, *speakers, pace.pace);
     QObject::connect(&game, &app::Game::finished, &*qt, &QCoreApplication::quit, Qt::QueuedConnection);
     game.start();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    windows::Announcer::setOwnVoice({});
+    return status;
 }

@@ -235,11 +235,22 @@ Announcer::Announcer(QWidget* window) : QWidget(statusBarIn(window)) {
     setVisible(false);
 }
 
-void Announcer::say(const QString& message) {
+namespace {
+Announcer::Voice& ownVoice() {
+    static Announcer::Voice voice;
+    return voice;
+}
+}  // namespace
+
+void Announcer::setOwnVoice(Voice voice) { ownVoice() = std::move(voice); }
+
+Announcer::SaidBy Announcer::say(const QString& message) {
     // The name carries the message; showing the notification is what a screen reader speaks.
     setAccessibleName(message);
+    if (ownVoice() && ownVoice()(message)) return SaidBy::ownVoice;
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+    return SaidBy::screenReader;
 }
 
 }  // namespace windows

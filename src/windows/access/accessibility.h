@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QWidget>
 
+#include <functional>
 #include <initializer_list>
 
 #include "day/geometry.h"
@@ -34,8 +35,18 @@ class Announcer : public QWidget {
     Q_OBJECT
 public:
     explicit Announcer(QWidget* window);
-    void say(const QString& message);
+    // Who says it: the game's own voice (below), or the screen reader, shown the message.
+    enum class SaidBy { ownVoice, screenReader };
+    SaidBy say(const QString& message);
     QString lastMessage() const { return accessibleName(); }
+
+    // The program's own voice, for the whole program: given a message, it says it and answers
+    // true, or answers false (no voice now). While it speaks the messages, they are not shown
+    // to the screen reader as well, which would say them a second time (and lose them at the
+    // next key press); they still become the status bar's text. An empty function, the default,
+    // leaves every message to the screen reader.
+    using Voice = std::function<bool(const QString& message)>;
+    static void setOwnVoice(Voice voice);
 };
 
 }  // namespace windows
