@@ -10,13 +10,28 @@ import re
 import sys
 
 log = open(sys.argv[1], errors="replace").read().splitlines()
-sent = [text for _, text in json.load(open(sys.argv[2]))]
+# Two announcements of one moment can both read as the second when the listener asks for the
+# name: a text seen twice within a tenth of a second is one (the first one's own text is still
+# checked below, among the game's own voice's messages).
+sent = []
+last = (None, -1.0)
+for when, text in json.load(open(sys.argv[2])):
+    if not (text == last[0] and when - last[1] < 0.1):
+        sent.append(text)
+    last = (text, when)
 
 # From the server's side, so every client counts (Orca's and the game's own voice): a message
 # is being spoken from the moment its text goes to the output module; the module's END says it
 # was spoken whole, a stop that it was cut off. A text never sent to the module was not spoken.
 spoken = []  # [text, "whole" | "cut off" | "speaking"] in the order they were spoken
+own_voice, own_fd = [], None  # what the game's own voice gave speech-dispatcher, in order
 for line in log:
+    if m := re.search(r"speechd:\s+(\d+):DATA:\|SET SELF CLIENT_NAME \S*:crustopolis:", line):
+        own_fd = m.group(1)
+    elif own_fd and (m := re.search(r"speechd:\s+(\d+):DATA:\|(.*)", line)) and m.group(1) == own_fd:
+        text = m.group(2).strip()
+        if text not in ("", ".") and not re.fullmatch(r"(SPEAK|SET|QUIT|CANCEL|STOP|HISTORY|BLOCK)\b.*", text, re.I):
+            own_voice.append(text)
     if m := re.search(r"Command sent to output module: \|(.*?)(\| \(\d+\))?$", line):
         if m.group(1) == "STOP" and spoken and spoken[-1][1] == "speaking":
             spoken[-1][1] = "cut off"
@@ -52,4 +67,15 @@ for text in sent:
     if fate != "whole":
         print(f"  {fate}: {text}")
 print(f"{len(sent)} announcements sent: " + ", ".join(f"{n} {what}" for what, n in tally.items()))
-sys.exit(0 if sent and tally["whole"] == len(sent) else 1)
+# And everything the game's own voice was given (none while the screen reader is off).
+voice_whole, heard = 0, set()
+for text in own_voice:
+    times = [i for i, (t, fate) in enumerate(spoken) if i not in heard and same(t, text) and fate == "whole"]
+    if times:
+        heard.add(times[0])
+        voice_whole += 1
+    else:
+        print(f"  the game's voice, not heard whole: {text}")
+if own_voice:
+    print(f"{len(own_voice)} said by the game's own voice: {voice_whole} whole")
+sys.exit(0 if sent and tally["whole"] == len(sent) and voice_whole == len(own_voice) else 1)
