@@ -20,7 +20,7 @@ namespace windows {
 
 namespace {
 
-// The frames' red is darker than the original #FF0000, on which the yellow captions came to only
+// The frames' red is darker than the full #FF0000 they had first, on which the yellow captions came to only
 // 3.72:1 and white text to 4.0:1; on #D00000 they reach 5.31:1 and 5.70:1 (WCAG AA, 4.5:1).
 constexpr Colour yellow = rgb(0xFFFF00), white = rgb(0xFFFFFF), red = rgb(0xD00000),
                  darkBlue = rgb(0x0000C0), blue = rgb(0x0000FF), cyan = rgb(0x00FFFF),
@@ -168,7 +168,7 @@ constexpr std::array resultsElements{
     //: test measures it.
     Element{"Label5", K::label, 112, 48, 89, 25, QT_TRANSLATE_NOOP("frmSales", "Start - 6:00"), times1425, platform, cyan, L, false, "", 1},
     Element{"lblEnd", K::label, 200, 48, 97, 17, "End - 11:00", times1425, platform, cyan, R, false, "", 2},
-    // Not in the original window: shown only for a day played at a slower pace (--pace).
+    // A note of our own: shown only for a day played at a slower pace (--pace).
     Element{"lblPace", K::label, 96, 74, 217, 17, "Played at slower pace", arial975b, platform, cyan, C, false, "", 24, false, false},
     //: Results window: a label, 113 x 25 px, in Arial 14.25 pt bold. It must fit: the caption test
     //: measures it.
