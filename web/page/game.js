@@ -24,9 +24,14 @@ function showMessage(text, button) {
     message.hidden = false;
 }
 
-// The main window's keyboard stops, in Tab order: the map, the board, the oven's count, Bake,
-// Load Car, then the car's target controls (below the window's edge, their focus shows on the map).
-const mainTabChain = ["picPizza", "lstPizza", "spnBake", "cmdBake", "cmdLoad", "spnX", "spnY", "cmdGo", "cmdReturn"];
+// The main window's keyboard stops, in Tab order, as on the desktop: the map, the board, the
+// oven's count, Bake, Load Car, the car's target controls (below the window's edge, their focus
+// shows on the map), the buttons under the map, and the unseen button that moves the map's cursor
+// to the next order: with Tab and Space alone a switch player reaches everything.
+const mainTabChain = ["picPizza", "lstPizza", "spnBake", "cmdBake", "cmdLoad", "spnX", "spnY", "cmdGo", "cmdReturn",
+    "cmdNew", "cmdInfo", "cmdHelp", "cmdexit", "cmdNextOrder"];
+// Keys that ask the day how it stands, wherever the focus is: the clock, the car, the oven, the day.
+const statusKeys = { F2: 0, F3: 1, F4: 2, F5: 3 };
 
 // The results window read as a table: each label with its amount, row by row.
 const resultRows = [["lblOnTime", "lblOnTimeSales"], ["lblLate", "lblLateSales"], ["Label8", "lblSales"],
@@ -61,15 +66,17 @@ class Page {
         const tables = JSON.parse(this.module.layoutTables());
         const send = name => press => this.input(() => this.game.click(name, press));
         const spin = (name, up) => this.input(() => this.game.spin(name, up));
+        const stepRound = name => this.input(() => this.game.stepRound(name));
         this.windows = {};
         for (const name of ["frmPizza", "frmAbout", "frmSales"]) {
             this.windows[name] = new GameWindow(name, tables[name], {
-                press: send(name), spin, makeMap: e => this.makeMap(e),
+                press: send(name), spin, stepRound, makeMap: e => this.makeMap(e),
                 tr: text => this.language.phrase(name, text),
             });
             stage.append(this.windows[name].root);
         }
         document.title = this.language.phrase("frmPizza", tables.frmPizza.title);
+        this.addNextOrderButton();
         this.resultsTable = this.makeResultsTable();
         this.help = this.makeHelp();
         stage.append(this.help);
@@ -308,7 +315,7 @@ class Page {
         const s = JSON.parse(this.game.snapshot());
         const focused = this.focusedName();
         let outline = null;
-        if (focused === "picPizza") outline = this.map.cursor;
+        if (focused === "picPizza" || focused === "cmdNextOrder") outline = this.map.cursor;
         else if (focused === "cmdReturn") outline = [s.HomeX, s.HomeY];
         else if (["cmdGo", "spnX", "spnY"].includes(focused)) outline = [s.TargetX, s.TargetY];
         this.map.show(JSON.parse(this.game.mapPicture()), outline);
@@ -337,6 +344,11 @@ class Page {
         if (ev.key === "F1") {
             ev.preventDefault();
             this.openHelp();
+            return;
+        }
+        if (ev.key in statusKeys && !ev.altKey && !ev.ctrlKey && this.shown.frmPizza === "shown") {
+            ev.preventDefault();  // F5 would reload the page, and the day with it
+            this.say(this.game.status(statusKeys[ev.key]));
             return;
         }
         if (ev.ctrlKey && !ev.altKey && (ev.key === "m" || ev.key === "M")) {
@@ -380,6 +392,29 @@ class Page {
             const at = rows.findIndex(r => r.classList.contains("selected"));
             this.selectRow(at < 0 ? 0 : at + (ev.key === "ArrowUp" ? -1 : 1));
         }
+    }
+
+    // The switch player's button, below the window's edge as Go and Return: it moves the map's
+    // cursor to the next order on the board, and Tab then wraps round to the map.
+    addNextOrderButton() {
+        const main = this.windows.frmPizza;
+        const button = document.createElement("button");
+        button.type = "button";
+        button.className = "el";
+        button.dataset.name = "cmdNextOrder";
+        button.tabIndex = -1;
+        Object.assign(button.style, { left: "424px", top: "440px", width: "97px", height: "15px" });
+        button.textContent = this.language.phrase("frmPizza", "Next order");
+        button.addEventListener("click", () => {
+            this.game.cursorToNextOrder();
+            this.map.moveCursor(JSON.parse(this.game.cursor()));
+            this.drawMap();
+            this.say(this.view.board.length
+                ? this.map.cells.get(this.map.cursor.join(",")).getAttribute("aria-label")
+                : this.language.phrase("ScreenReader", "No orders"));
+        });
+        main.nodes.set("cmdNextOrder", button);
+        main.client.append(button);
     }
 
     makeHelp() {

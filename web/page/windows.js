@@ -31,7 +31,7 @@ const colourOf = c => (c === null ? null : c === "windowText" ? windowText : c);
 export class GameWindow {
     // table: the window's layout table; press(name) and spin(name, up) send input to the rules;
     // tr(text) gives a text of the table in the player's language.
-    constructor(name, table, { press, spin, makeMap, tr }) {
+    constructor(name, table, { press, spin, stepRound, makeMap, tr }) {
         this.font = table.font;
         this.tr = tr;
         this.name = name;
@@ -55,13 +55,13 @@ export class GameWindow {
             background: colourOf(table.back) ?? "#f0f0f0", font: cssFont(table.font),
         });
         this.root.append(bar, this.client);
-        for (const e of table.elements) this.add(e, { press, spin, makeMap });
+        for (const e of table.elements) this.add(e, { press, spin, stepRound, makeMap });
     }
 
     get width() { return this.table.width; }
     get height() { return this.table.height + 22; }
 
-    add(e, { press, spin, makeMap }) {
+    add(e, { press, spin, stepRound, makeMap }) {
         let node;
         switch (e.kind) {
         case "pushButton":
@@ -89,10 +89,11 @@ export class GameWindow {
                 node.append(arrow);
             }
             node.addEventListener("keydown", ev => {
-                if (ev.key === "ArrowUp" || ev.key === "ArrowDown") {
-                    spin(e.name, ev.key === "ArrowUp");
-                    ev.preventDefault();
-                }
+                if (ev.key === "ArrowUp" || ev.key === "ArrowDown") spin(e.name, ev.key === "ArrowUp");
+                // A single key steps round, from the top back to the bottom: a switch reaches every value.
+                else if ((ev.key === " " || ev.key === "Enter") && !ev.repeat) stepRound(e.name);
+                else return;
+                ev.preventDefault();
             });
             break;
         }

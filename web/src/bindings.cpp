@@ -3,6 +3,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "app/language_rule.h"
@@ -88,6 +89,13 @@ public:
         game_.click(*button);
         return true;
     }
+    // Space or Enter on a spin button: a step up, round from the top to the bottom.
+    bool stepRound(const std::string& name) {
+        const auto spinner = day::spinnerNamed(name);
+        if (!spinner) return false;
+        game_.stepRound(*spinner);
+        return true;
+    }
     bool spin(const std::string& name, bool up) {
         const auto spinner = day::spinnerNamed(name);
         if (!spinner) return false;
@@ -116,6 +124,10 @@ public:
     }
     std::string view() { return view_.json(game_.day()); }
     std::string blocks() const { return view_.blocksJson(game_.day()); }
+    // What a status key says: 0 the clock, 1 the car, 2 the oven, 3 the day's phase.
+    std::string status(int what) const {
+        return view_.words(day::statusReport(game_.day(), static_cast<day::Status>(std::clamp(what, 0, 3))));
+    }
     std::string snapshot() const { return headless::snapshotJson(game_.day(), game_.timers(), game_.now()); }
     std::string mapPicture() const { return web::mapPictureJson(game_.day()); }
 
@@ -141,6 +153,8 @@ EMSCRIPTEN_BINDINGS(crustopolis) {
         .function("setClip", &PageGame::setClip)
         .function("click", &PageGame::click)
         .function("spin", &PageGame::spin)
+        .function("stepRound", &PageGame::stepRound)
+        .function("status", &PageGame::status)
         .function("press", &PageGame::press)
         .function("moveCursor", &PageGame::moveCursor)
         .function("cursorHome", &PageGame::cursorHome)

@@ -18,6 +18,10 @@ void WebGame::spin(day::Spinner s, bool up) {
     whenFree([this, s, up] { day_.spin(s, up); });
 }
 
+void WebGame::stepRound(day::Spinner s) {
+    whenFree([this, s] { day_.stepRound(s); });
+}
+
 void WebGame::press(int px, int py) {
     whenFree([this, px, py] { day_.press(px, py); });
 }

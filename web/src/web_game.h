@@ -35,6 +35,7 @@ public:
     // Input as a person makes it: at once, or after the sound that holds the day.
     void click(day::Button b);
     void spin(day::Spinner s, bool up);
+    void stepRound(day::Spinner s);
     void press(int px, int py);
 
     // The keyboard's cursor on the map; a press on it is a press at the block's centre.

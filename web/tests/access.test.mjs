@@ -55,13 +55,16 @@ for (const name of browserNames) {
             await page.key("Alt+s");
             await firstOrder(page);
             await page.waitFor(() => [...document.getElementById("said").children].some(p => /order/i.test(p.textContent)));
-            for (let i = 0; i < 12 && await page.evaluate(() => window.crustopolis.focused()) !== "cmdLoad"; ++i) await page.key("Tab");
+            // F2 asks for the clock, wherever the focus is.
+            await page.key("F2");
+            await page.waitFor(() => /\d+:\d\d/.test(document.getElementById("said").lastElementChild?.textContent ?? ""));
+            for (let i = 0; i < 20 && await page.evaluate(() => window.crustopolis.focused()) !== "cmdLoad"; ++i) await page.key("Tab");
             await page.key("Enter");
-            for (let i = 0; i < 12 && await page.evaluate(() => window.crustopolis.focused()) !== "picPizza"; ++i) await page.key("Shift+Tab");
+            for (let i = 0; i < 20 && await page.evaluate(() => window.crustopolis.focused()) !== "picPizza"; ++i) await page.key("Shift+Tab");
             await page.key("n");
             // The focused block says what it holds, as the screen reader reads it.
             const block = await page.evaluate(() => document.activeElement.getAttribute("aria-label"));
-            assert.match(block, /order for \d pizzas?, phoned at \d+:\d\d/);
+            assert.match(block, /^\d+, \d+: order, \d pizzas?, phoned \d+:\d\d$/);
             await page.key("Enter");
             await delivered(page);
             await page.waitFor(() => [...document.getElementById("said").children].some(p => /deliver/i.test(p.textContent)));

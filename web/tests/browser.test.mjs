@@ -70,9 +70,8 @@ for (const name of browserNames) {
             await page.key("Control+m");
             assert.equal(await page.evaluate(() => window.crustopolis.muted()), false, "and Ctrl+M again unmutes");
             await firstOrder(page);
-            // From Start the next stop is the first of the chain, the map; then on to Load Car.
-            await page.key("Tab");
-            await page.waitFor(() => window.crustopolis.focused() === "picPizza");
+            // From Start, Tab goes round to the map, and on to Load Car.
+            await tabTo(page, "Tab", "picPizza");
             await tabTo(page, "Tab", "cmdLoad");
             await page.key("Enter");
             await page.waitFor(() => window.crustopolis.snapshot().CarPizzas > 0);
@@ -114,11 +113,12 @@ for (const name of browserNames) {
                     const r = await page.evaluate(s => { const b = document.querySelector(s).getBoundingClientRect(); return [b.left, b.top]; }, selector);
                     return png.colour(Math.round((r[0] + dx) * ratio), Math.round((r[1] + dy) * ratio));
                 };
-                assert.equal(await at(`${main} .client`, 2, 2), "#0000c0");                          // the window's dark blue
-                assert.equal(await at(`${main} [data-name=Frame2]`, 3, 40), "#ff0000");              // the Sales frame's red
-                assert.equal(await at(`${main} [data-name=picPizza]`, 2, 2), "#ffffff");             // the map's white
-                assert.equal(await at(`${main} [data-name=picPizza]`, 24, 16), "#000000");           // its top-left grid corner
-                assert.equal(await at(`${main} [data-name=Shape2]`, 40, 3), "#00ffff");              // the car panel's cyan
+                const back = el => layoutTables.frmPizza.elements.find(e => e.name === el).back;
+                assert.equal(await at(`${main} .client`, 2, 2), layoutTables.frmPizza.back);       // the window's dark blue
+                assert.equal(await at(`${main} [data-name=Frame2]`, 3, 40), back("Frame2"));       // the Sales frame's red
+                assert.equal(await at(`${main} [data-name=picPizza]`, 2, 2), back("picPizza"));    // the map's white
+                assert.equal(await at(`${main} [data-name=picPizza]`, 24, 16), "#000000");         // its top-left grid corner
+                assert.equal(await at(`${main} [data-name=Shape2]`, 40, 3), back("Shape2"));       // the car panel's cyan
             });
         }
 
@@ -146,7 +146,7 @@ for (const name of browserNames) {
 
 // Presses Tab (or Shift+Tab) until the element has the focus, as a keyboard player would.
 async function tabTo(page, key, name) {
-    for (let i = 0; i < 12; ++i) {
+    for (let i = 0; i < 20; ++i) {
         if (await page.evaluate(() => window.crustopolis.focused()) === name) return;
         await page.key(key);
     }

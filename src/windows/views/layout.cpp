@@ -20,8 +20,9 @@ namespace windows {
 
 namespace {
 
-// The frames' red is darker than the full #FF0000 they had first, on which the yellow captions came to only
-// 3.72:1 and white text to 4.0:1; on #D00000 they reach 5.31:1 and 5.70:1 (WCAG AA, 4.5:1).
+// The frames' red is darker than the full #FF0000 they had first, on which the yellow captions
+// came to only 3.72:1 and white text to 4.0:1; on #D00000 they reach 5.31:1 and 5.70:1 (WCAG AA,
+// 4.5:1).
 constexpr Colour yellow = rgb(0xFFFF00), white = rgb(0xFFFFFF), red = rgb(0xD00000),
                  darkBlue = rgb(0x0000C0), blue = rgb(0x0000FF), cyan = rgb(0x00FFFF),
                  pink = rgb(0xFFC0C0), lightYellow = rgb(0xFFFF80), paleYellow = rgb(0xFFFFC0);
