@@ -27,9 +27,8 @@ test("every scenario prints the same lines", () => {
     const scenarios = readdirSync(folder).filter(f => f.endsWith(".scn"));
     assert.ok(scenarios.length > 0);
     for (const file of scenarios) {
-        const run = both("crustopolis-sim", [join(folder, file)]);
-        assert.equal(run.native.status, 0, file);
-        assertSame(run, file);
+        // Some scenarios end on an error line on purpose: the same line and status are wanted.
+        assertSame(both("crustopolis-sim", [join(folder, file)]), file);
     }
 });
 
