@@ -135,7 +135,8 @@ class Page {
         this.drawBoard(view.board, view.spokenBoard);
         this.map.moveCursor(JSON.parse(this.game.cursor()));
         this.drawMap();
-        const key = JSON.stringify([view.board, view.elements.lblCar.caption, JSON.parse(this.game.snapshot()).map]);
+        // The blocks' descriptions change only with the orders, the shop and the car.
+        const key = JSON.stringify([view.board, view.home, view.car]);
         if (key !== this.blocksKey) {
             this.blocksKey = key;
             this.map.describe(JSON.parse(this.game.blocks()));
@@ -312,12 +313,11 @@ class Page {
 
     drawMap() {
         if (!this.map || !this.view) return;
-        const s = JSON.parse(this.game.snapshot());
         const focused = this.focusedName();
         let outline = null;
         if (focused === "picPizza" || focused === "cmdNextOrder") outline = this.map.cursor;
-        else if (focused === "cmdReturn") outline = [s.HomeX, s.HomeY];
-        else if (["cmdGo", "spnX", "spnY"].includes(focused)) outline = [s.TargetX, s.TargetY];
+        else if (focused === "cmdReturn") outline = this.view.home;
+        else if (["cmdGo", "spnX", "spnY"].includes(focused)) outline = this.view.target;
         this.map.show(JSON.parse(this.game.mapPicture()), outline);
     }
 

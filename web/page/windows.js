@@ -172,15 +172,13 @@ export class GameWindow {
         if (key && node.tagName === "BUTTON") this.keys.set(key, name);
     }
 
-    // Shows an element, enabled or not; a disabled frame disables what lies in it.
+    // Shows an element, enabled or not (a disabled frame keeps what lies in it from use: usable()).
     state(name, { visible, enabled }) {
         const node = this.nodes.get(name);
         node.hidden = !visible;
         if (node.tagName === "BUTTON") node.disabled = !enabled;
         node.classList.toggle("disabled", !enabled);
         if (node.classList.contains("spin")) for (const b of node.querySelectorAll("button")) b.disabled = !enabled;
-        if (node.classList.contains("frame"))
-            for (const inner of node.querySelectorAll("button")) inner.toggleAttribute("data-frame-off", !enabled);
     }
 
     // Whether a person could use the element now: shown, enabled, and not in a disabled frame.

@@ -17,6 +17,8 @@ std::string list(const std::vector<std::string>& items) {
 
 std::string stateName(day::WindowState s) { return jsonString(std::string(day::windowStateName(s))); }
 
+std::string blockJson(day::Block b) { return "[" + std::to_string(b.x) + "," + std::to_string(b.y) + "]"; }
+
 }  // namespace
 
 std::string PageView::words(const day::Message& m) const {
@@ -50,10 +52,14 @@ std::string PageView::json(const day::Day& d) {
         results = "{" + results + ",\"lblHour\":" + (r->hourlyProfit ? jsonString(words(*r->hourlyProfit)) : "null") + "}";
     }
     const day::Windows& w = d.windows();
+    const day::MapMarks& marks = shown.marks;
+    const std::string car = marks.carVisible && marks.car ? blockJson(*marks.car) : "null";
     return "{\"elements\":{" + elements + "},\"board\":" + list(board) + ",\"spokenBoard\":" + list(spoken) +
            ",\"ovenCount\":" + std::to_string(d.state().ovenCount) + ",\"results\":" + results +
            ",\"said\":" + list(said) + ",\"windows\":{\"frmAbout\":" + stateName(w.aboutWindow) +
-           ",\"frmPizza\":" + stateName(w.mainWindow) + ",\"frmSales\":" + stateName(w.resultsWindow) + "}}";
+           ",\"frmPizza\":" + stateName(w.mainWindow) + ",\"frmSales\":" + stateName(w.resultsWindow) +
+           "},\"home\":" + blockJson(marks.home) + ",\"target\":" + blockJson(d.state().target) +
+           ",\"car\":" + car + "}";
 }
 
 std::string PageView::blocksJson(const day::Day& d) const {

@@ -16,7 +16,7 @@ public:
 
     // {"elements": {name: {caption, visible, enabled}}, "board": [...], "spokenBoard": [...],
     //  "ovenCount": n, "results": {label: text} or null, "said": [sentences since the last view],
-    //  "windows": {...}}
+    //  "windows": {...}, "home": [x, y], "target": [x, y], "car": [x, y] or null}
     std::string json(const day::Day& day);
     // The 400 blocks as a screen reader reads them, row 20 first, each row from column 1.
     std::string blocksJson(const day::Day& day) const;
