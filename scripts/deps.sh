@@ -4,7 +4,7 @@
 
 # Packages to build and run the game (the Qt tools build the translations; Qt's own translations
 # speak the message box's buttons in the player's language).
-GAME_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libsdl2-dev
+GAME_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libsdl2-dev libpulse-dev
   fonts-liberation fonts-comic-neue qt6-qpa-plugins qt6-wayland libxcb1-dev qt6-tools-dev qt6-l10n-tools
   qt6-translations-l10n"
 # And to build and run every test.
@@ -13,7 +13,7 @@ TEST_PACKAGES="$GAME_PACKAGES googletest libgtest-dev nlohmann-json3-dev libbenc
   librsvg2-bin openbox metacity xfwm4 icewm mutter xwayland marco mate-settings-daemon-common kwin-x11
   kwin-style-breeze kwin-wayland
   weston sway wtype cage xdotool wmctrl dbus dbus-x11 at-spi2-core
-  python3-pyatspi gir1.2-atspi-2.0 python3-gi pulseaudio pulseaudio-utils
+  python3-pyatspi gir1.2-atspi-2.0 python3-gi pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber
   orca speech-dispatcher speech-dispatcher-espeak-ng libglib2.0-bin"
 # The browser edition: Emscripten, and the tools that cut its fonts.
 WEB_PACKAGES="cmake ninja-build emscripten fonttools python3-brotli fonts-liberation fonts-comic-neue librsvg2-bin"

@@ -10,46 +10,13 @@
 # own PipeWire driver. PipeWire's graph runs at RATE (default 48000; 22050 or 44100 to try others).
 set -eu
 
-bench=$1 kind=${2:-pulseaudio} rings=${3:-20} idle=${4:-30} rate=${RATE:-48000}
+bench=$1 kind=${2:-pulseaudio} rings=${3:-20} idle=${4:-30}
 . "$(dirname "$0")/../../tests/lib/harness.sh"
 begin_work
 HOME=$work XDG_RUNTIME_DIR=$work
 export HOME XDG_RUNTIME_DIR
-unset PULSE_SERVER PIPEWIRE_REMOTE SDL_AUDIODRIVER
-ready() { wait_until 10 "the sound server" pactl info; }
-
-case $kind in
-pulseaudio)
-    start_pulseaudio "$work/server.log" \
-        -L "module-null-sink sink_name=speakers rate=22050 channels=1 format=s16le norewinds=1" \
-        -L "module-native-protocol-unix auth-anonymous=1" -L "module-suspend-on-idle timeout=1"
-    servers=$pulse
-    ;;
-pulseaudio-stock)
-    pulseaudio --daemonize=no --exit-idle-time=-1 --use-pid-file=no --log-target=stderr >"$work/server.log" 2>&1 &
-    servers=$!
-    ready
-    ;;
-pipewire|pipewire-native)
-    # PipeWire, its PulseAudio service and WirePlumber, which needs a session bus; the graph at
-    # the rate asked for.
-    start_session_bus
-    mkdir -p "$work/config/pipewire/pipewire.conf.d"
-    printf 'context.properties = { default.clock.rate = %s default.clock.allowed-rates = [ %s ] }\n' "$rate" "$rate" \
-        >"$work/config/pipewire/pipewire.conf.d/rate.conf"
-    export XDG_CONFIG_HOME="$work/config"
-    pipewire >"$work/pw.log" 2>&1 & servers=$!
-    sleep 0.5
-    wireplumber >"$work/wp.log" 2>&1 & servers="$servers $!"
-    pipewire-pulse >"$work/pp.log" 2>&1 & servers="$servers $!"
-    ready
-    pactl load-module module-null-sink sink_name=speakers rate="$rate" channels=1 >/dev/null
-    sleep 1
-    pactl set-default-sink speakers
-    [ "$kind" = pipewire-native ] && export SDL_AUDIODRIVER=pipewire
-    ;;
-*) echo "unknown server $kind"; exit 2 ;;
-esac
+start_sound_server "$kind"
+servers=$sound_servers
 
 echo "== $kind, quiet machine (load average: $(cut -d' ' -f1 /proc/loadavg))"
 SERVER_PIDS=$servers "$bench" "$rings" "$idle"

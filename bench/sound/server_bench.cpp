@@ -30,89 +30,12 @@
 #include "platform/files.h"
 #include "platform/sound_player.h"
 #include "platform/wave.h"
+#include "lib/monitor_recording.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using testing_sound::Clock;
 using Ms = std::chrono::duration<double, std::milli>;
-constexpr int rate = 22050;
-
-// The monitor's samples, and for each the moment it was heard. A chunk read at time t ended at
-// most at t; the chunks read soon after a sample bound its moment from above, and the least of
-// those bounds is the closest. Only chunks near the sample count, so a pause in the stream (a
-// sink that suspends) shifts nothing.
-class MonitorRecorder {
-public:
-    MonitorRecorder() {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
-        // 5 ms, for a close timing; a sink follows the lowest latency asked of it, so a reader
-        // asking for much more (RECORD_LATENCY_MS) leaves the sink as the game alone would.
-        const std::string latency = "--latency-msec=" + std::string(std::getenv("RECORD_LATENCY_MS") ? std::getenv("RECORD_LATENCY_MS") : "5");
-        const char* args[] = {"parec", "-d", "@DEFAULT_MONITOR@", "--raw", "--format=s16le", "--rate=22050",
-                              "--channels=1", latency.c_str(), nullptr};
-        const bool started = posix_spawnp(&recorder_, "parec", &actions, nullptr, const_cast<char**>(args), environ) == 0;
-        posix_spawn_file_actions_destroy(&actions);
-        close(fds[1]);
-        if (!started) {
-            close(fds[0]);
-            return;
-        }
-        pipe_ = fdopen(fds[0], "r");
-        thread_ = std::thread([this] { read(); });
-    }
-    ~MonitorRecorder() { stop(); }
-    void stop() {
-        if (!pipe_) return;
-        running_ = false;
-        kill(recorder_, SIGTERM);
-        waitpid(recorder_, nullptr, 0);
-        thread_.join();
-        fclose(pipe_);
-        pipe_ = nullptr;
-    }
-    bool ok() const { return pipe_ != nullptr; }
-    // When sample i was heard.
-    Clock::time_point heardAt(std::size_t i) const {
-        auto chunk = std::lower_bound(chunks_.begin(), chunks_.end(), i + 1,
-                                      [](const Chunk& c, std::size_t end) { return c.end < end; });
-        Clock::time_point best = Clock::time_point::max();
-        for (int n = 0; chunk != chunks_.end() && n < 60; ++chunk, ++n)
-            best = std::min(best, chunk->read - std::chrono::duration_cast<Clock::duration>(
-                                                    std::chrono::duration<double>(double(chunk->end - i) / rate)));
-        return best;
-    }
-    const std::vector<std::int16_t>& samples() const { return samples_; }
-    std::size_t recorded() const { return samplesRead_; }
-
-private:
-    struct Chunk {
-        std::size_t end;  // samples recorded up to its end
-        Clock::time_point read;
-    };
-    void read() {
-        std::int16_t chunk[110];  // 5 ms
-        while (running_) {
-            const std::size_t n = fread(chunk, sizeof chunk[0], std::size(chunk), pipe_);
-            if (n == 0) break;
-            const auto now = Clock::now();
-            samples_.insert(samples_.end(), chunk, chunk + n);
-            chunks_.push_back({samples_.size(), now});
-            samplesRead_ = samples_.size();
-        }
-    }
-    FILE* pipe_ = nullptr;
-    pid_t recorder_ = 0;
-    std::thread thread_;
-    std::atomic<bool> running_{true};
-    std::atomic<std::size_t> samplesRead_{0};
-    std::vector<std::int16_t> samples_;
-    std::vector<Chunk> chunks_;
-};
 
 double cpuSeconds(const std::string& pid) {
     std::ifstream in("/proc/" + pid + "/stat");
@@ -131,17 +54,6 @@ double median(std::vector<double> v) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
-}
-
-// Runs of at least 1 ms of exact silence within [from, to).
-int silentRuns(const std::int16_t* s, std::size_t from, std::size_t to) {
-    int runs = 0;
-    std::size_t zeros = 0;
-    for (std::size_t i = from; i < to; ++i) {
-        zeros = s[i] == 0 ? zeros + 1 : 0;
-        if (zeros == rate / 1000) ++runs;
-    }
-    return runs;
 }
 
 }  // namespace
@@ -172,13 +84,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "phone.wav (22050 Hz mono 16-bit) is missing beside the benchmark\n");
         return 1;
     }
-    const auto* clipSamples = reinterpret_cast<const std::int16_t*>(pcm->samples.data());
-    const std::size_t clipFrames = pcm->samples.size() / 2;
-    std::size_t clipFirst = 0, clipLast = clipFrames - 1;
-    while (clipSamples[clipFirst] == 0) ++clipFirst;
-    while (clipSamples[clipLast] == 0) --clipLast;
-    const int clipRuns = silentRuns(clipSamples, clipFirst, clipLast + 1);
-    const double clipMs = double(clipLast + 1 - clipFirst) * 1000 / rate;
+    const testing_sound::Clip ring = testing_sound::clipSound(pcm->samples);
 
     // What the window's thread feels of the search for a driver: a waiting play at once.
     const auto made = Clock::now();
@@ -191,10 +97,10 @@ int main(int argc, char** argv) {
                 firstPlay, Ms(Clock::now() - made).count(), found ? "found" : "none");
     if (!found) return 0;
     std::printf("driver: %s\n", SDL_GetCurrentAudioDriver());
-    MonitorRecorder recorder;
+    const char* latencyMs = std::getenv("RECORD_LATENCY_MS");
+    testing_sound::MonitorRecorder recorder(latencyMs ? std::atoi(latencyMs) : 5);
     if (!recorder.ok()) return 1;
-    // The monitor's first half second or so comes late and in a rush: start once a second is in.
-    while (recorder.recorded() < rate) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    recorder.settle(1);
 
     struct Ring {
         Clock::time_point called, returned;
@@ -214,8 +120,8 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     recorder.stop();
 
-    const auto& s = recorder.samples();
     if (const char* keep = std::getenv("BENCH_RECORDING")) {  // for a closer look: raw, as recorded
+        const auto s = recorder.samples();
         std::ofstream out(keep, std::ios::binary);
         out.write(reinterpret_cast<const char*>(s.data()), std::streamsize(s.size() * 2));
     }
@@ -225,29 +131,17 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < played.size(); ++i) {
         // From a little before the call: the recording's clock may run a few milliseconds late,
         // and the ring's first samples must not be missed (the previous ring ended long before).
-        const auto from = played[i].called - std::chrono::milliseconds(100);
-        const auto until = i + 1 < played.size() ? played[i + 1].called : Clock::now();
-        std::size_t k = 0;
-        while (k < s.size() && recorder.heardAt(k) < from) ++k;
-        std::size_t end = k;
-        while (end < s.size() && recorder.heardAt(end) < until) ++end;
-        std::size_t first = k;
-        while (first < end && s[first] == 0) ++first;
-        if (first == end) {
+        const auto heard = recorder.find(ring, played[i].called - std::chrono::milliseconds(100),
+                                         i + 1 < played.size() ? played[i + 1].called : Clock::now());
+        if (!heard) {
             std::printf("ring %zu: not heard\n", i + 1);
             continue;
         }
-        // The ring's end: its last sound before a gap longer than any hole could make.
-        end = std::min(end, first + clipFrames + std::size_t(rate) * 3 / 10);
-        std::size_t last = end - 1;
-        while (s[last] == 0) --last;
-        latency.push_back(Ms(recorder.heardAt(first) - played[i].called).count());
-        release.push_back(Ms(played[i].returned - recorder.heardAt(last + 1)).count());
-        const int runs = silentRuns(s.data(), first, last + 1) - clipRuns;
-        holes += std::max(runs, 0);
-        holeMs.push_back(double(last + 1 - first) * 1000 / rate - clipMs);
-        whole += std::search(s.begin() + long(first), s.begin() + long(last + 1), clipSamples + clipFirst,
-                             clipSamples + clipLast + 1) != s.begin() + long(last + 1);
+        latency.push_back(Ms(heard->first - played[i].called).count());
+        release.push_back(Ms(played[i].returned - heard->end).count());
+        holes += heard->holes;
+        holeMs.push_back(heard->lengthenedMs);
+        whole += heard->whole;
     }
     std::printf("rings: %d played, %zu heard, %d whole sample for sample\n", rings, latency.size(), whole);
     std::printf("play() to ring heard: median %.1f ms, max %.1f ms\n", median(latency),
@@ -255,7 +149,7 @@ int main(int argc, char** argv) {
     std::printf("waiting play's return after the sound's end as heard: median %+.1f ms, range %+.1f..%+.1f ms\n",
                 median(release), release.empty() ? 0 : *std::min_element(release.begin(), release.end()),
                 release.empty() ? 0 : *std::max_element(release.begin(), release.end()));
-    std::printf("hold of a waiting play (the clip: %.1f ms): median %.1f ms, range %.1f..%.1f ms\n", clipMs,
+    std::printf("hold of a waiting play (the clip: %.1f ms): median %.1f ms, range %.1f..%.1f ms\n", ring.ms(),
                 median(hold), *std::min_element(hold.begin(), hold.end()), *std::max_element(hold.begin(), hold.end()));
     std::printf("holes: %d, sound lengthened by %.1f ms in all\n", holes,
                 [&] { double t = 0; for (double h : holeMs) t += std::max(h, 0.0); return t; }());

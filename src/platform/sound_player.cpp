@@ -15,11 +15,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "sound_server.h"
 #include "wave.h"
 
 namespace platform {
@@ -38,6 +40,19 @@ constexpr std::chrono::milliseconds waitSlack{500};
 // While a sound plays, the keeper looks this often whether SDL has lost the device (its server
 // died): a play waiting for the sound then ends within a few of these.
 constexpr std::chrono::milliseconds lossCheck{20};
+
+// How long the keeper waits for the sound server to tell its latency, once a device is open.
+constexpr std::chrono::milliseconds latencyPatience{200};
+
+// A sink's latency as the server reports it, if it is one a listener hears. A sink follows the
+// latency its streams ask for, which is never more than the device's buffer; one that reports
+// more plays to nobody: PulseAudio's null sink, allowed to rewind, renders up to two seconds
+// ahead and takes back what it must (Debian's configuration makes one on a machine without
+// sound cards). Its sound counts as heard when it is handed over.
+Clock::duration trusted(std::optional<std::chrono::microseconds> reported) {
+    const std::chrono::microseconds buffer{std::int64_t{SoundPlayer::bufferFrames} * 1'000'000 / playFormat.rate};
+    return reported && *reported <= buffer ? *reported : Clock::duration::zero();
+}
 
 // ALSA reports a machine without sound cards with a screenful of messages on stderr while we
 // look for a device. Not finding one is normal for us (the game simply stays silent), so its
@@ -119,6 +134,7 @@ struct SoundPlayer::Impl {
     bool playing = false;             // until the device asks for more after the last byte
     Clock::time_point quietSince;     // when the last sound ended or was stopped
     Clock::time_point startedAt;      // when the device took the first bytes of clip `started`
+    Clock::duration latency{};        // how much later the open device's sound is heard, if told
     std::uint64_t started = 0;
     std::uint64_t clipNumber = 0;     // counts the clips handed over
     std::uint64_t openFor = 0;        // a clip that waits for the keeper to open a device
@@ -135,6 +151,7 @@ struct SoundPlayer::Impl {
     std::string driver;  // the driver the last search found ("" for SDL's choice)
     bool audioStarted = false;
     SDL_AudioDeviceID device = 0;
+    std::unique_ptr<PipeWireWatch> pipeWire;  // with SDL's PipeWire driver, while a device is open
 
     // An SDL thread, not a std::thread: SDL frees what it keeps for a thread (its error
     // message) only when the thread is its own.
@@ -193,7 +210,12 @@ void SoundPlayer::Impl::keep() {
                 open = true;
                 guard.unlock();
                 SDL_PauseAudioDevice(device, 0);
+                const Clock::duration heardLater =
+                    std::string_view(SDL_GetCurrentAudioDriver()) == "pulseaudio"
+                        ? trusted(sinkLatency(identity.application, name, latencyPatience))
+                        : Clock::duration::zero();
                 guard.lock();
+                latency = heardLater;
             } else {
                 refused = number;
                 if (clipNumber == number) playing = false;
@@ -209,7 +231,8 @@ void SoundPlayer::Impl::keep() {
         if (open) {
             const bool lost = [&] {
                 guard.unlock();
-                const bool stopped = SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_STOPPED;
+                const bool stopped = SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_STOPPED ||
+                                     (pipeWire && pipeWire->serverGone());
                 guard.lock();
                 return stopped;
             }();
@@ -292,12 +315,16 @@ bool SoundPlayer::Impl::openDevice(const std::string& streamName) {
     // No changes allowed: SDL converts to whatever the device takes, so fill() always hands
     // over the clip's own bytes.
     device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    // SDL's PipeWire driver never tells that its server has gone: we watch it ourselves.
+    if (device != 0 && std::string_view(SDL_GetCurrentAudioDriver()) == "pipewire")
+        pipeWire = std::make_unique<PipeWireWatch>();
     return device != 0;
 }
 
 void SoundPlayer::Impl::closeDevice() {
     if (device != 0) SDL_CloseAudioDevice(device);  // waits for the audio thread to end
     device = 0;
+    pipeWire.reset();
 }
 
 // SDL's audio thread asks for the next `len` bytes. The sound has ended when it asks again after
@@ -393,13 +420,12 @@ void SoundPlayer::play(const std::string& clip, bool wait, const std::string& ti
     }
 }
 
-// The end as heard: the clip's length from the moment the device took its first bytes. SDL does
-// not tell how long a server takes to play what it is handed, and a server's requests for more
-// are no measure of the sound's end (PulseAudio's null sink, allowed to rewind, asks for the
-// second buffer nearly two seconds after the first); but every server measured starts playing
-// within a few milliseconds of that first hand-over (a sound card's sink adds its latency, about
-// 12 ms with our buffer), so the clip's own length from there ends within 10 ms of the sound
-// as heard (bench/sound/README.md).
+// The end as heard: the clip's length from the moment the device took its first bytes, and the
+// latency of the sink it plays on. SDL tells neither when the server plays what it is handed nor
+// that latency, and a server's requests for more are no measure of the sound's end (PulseAudio's
+// null sink, allowed to rewind, asks for the second buffer nearly two seconds after the first);
+// but every server measured starts playing within a few milliseconds of that first hand-over,
+// and those that speak PulseAudio's protocol tell the latency when asked (bench/sound/README.md).
 std::chrono::milliseconds SoundPlayer::untilHeard() const {
     const Impl& d = *impl_;
     std::lock_guard guard(d.lock);
@@ -407,7 +433,7 @@ std::chrono::milliseconds SoundPlayer::untilHeard() const {
     if (d.sound.empty() || d.refused >= d.clipNumber || (d.searching && !d.open)) return {};
     // Not handed to a device yet (it is being opened): ask again in a moment.
     if (d.started != d.clipNumber) return std::chrono::milliseconds(5);
-    const auto left = d.startedAt + d.length - Clock::now();
+    const auto left = d.startedAt + d.length + d.latency - Clock::now();
     return std::max(std::chrono::ceil<std::chrono::milliseconds>(left), std::chrono::milliseconds::zero());
 }
 

@@ -51,12 +51,12 @@ public:
     // last sound ends, so the server and the sound card can rest.
     bool deviceOpen() const;
 
-    // The device's buffer: at 22050 Hz, 46 ms, four times what SDL's default latency would be.
-    // PulseAudio sets its sink's latency from it (11.6 ms for this buffer, 72.9 ms for 4096
-    // frames), and a sound is heard that much after the device takes it, so a larger buffer,
-    // which leaves fewer holes on a busy machine, would end the game's hold before the sound
+    // The device's buffer: at 22050 Hz, 186 ms, which the server holds ahead of what it plays, so
+    // a machine that stalls a tenth of a second under load leaves no hole in the sound. PulseAudio
+    // sets its sink's latency from it (72.9 ms on a sound card with nothing else playing); the
+    // player asks the server for that latency and holds a waiting play as much longer
     // (bench/sound/README.md).
-    static constexpr int bufferFrames = 1024;
+    static constexpr int bufferFrames = 4096;
     // How long after the end of the last sound the device is closed: the server plays out what
     // it still holds, and a clip that follows at once finds the device open.
     static constexpr std::chrono::milliseconds closeAfter{300};

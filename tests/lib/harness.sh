@@ -15,6 +15,7 @@
 #   start_compositor_as_nobody sway|cage   a headless compositor run as the user nobody
 #   start_weston           a headless weston; exports WAYLAND_DISPLAY
 #   start_pulseaudio LOG MODULE_ARGS...   a PulseAudio server with just those modules; sets $pulse
+#   start_sound_server KIND   PulseAudio (ours or Debian's) or PipeWire; sets $sound_servers
 #   stop PID...            ends those processes and waits until they are gone
 #
 # Every process the script starts, and everything those start in turn (a D-Bus session starts
@@ -258,4 +259,51 @@ start_pulseaudio() {
     pulseaudio --daemonize=no -n --exit-idle-time=-1 --use-pid-file=no --log-target=stderr "$@" >>"$log" 2>&1 &
     pulse=$!
     within 100 pactl info || { tail -n 20 "$log"; fail "the sound server did not start"; }
+}
+
+# A sound server of one of four kinds, its default sink recorded through its monitor; sets
+# $sound_servers (their pids) and logs into $work/server.log. Needs HOME and XDG_RUNTIME_DIR in
+# $work. pulseaudio: only a null sink in the clips' format (22050 Hz mono) that never rewinds;
+# pulseaudio-stock: Debian's own configuration, whose sink on a machine without sound cards is
+# its "always" null sink (44100 Hz stereo, rewinds allowed); pipewire: PipeWire with WirePlumber
+# and its PulseAudio service, a null sink at $RATE (48000 unless set) and the graph at that rate;
+# pipewire-native: the same, with SDL told to use its own PipeWire driver.
+start_sound_server() {
+    unset PULSE_SERVER PIPEWIRE_REMOTE SDL_AUDIODRIVER
+    local rate=${RATE:-48000}
+    case $1 in
+    pulseaudio)
+        start_pulseaudio "$work/server.log" \
+            -L "module-null-sink sink_name=speakers rate=22050 channels=1 format=s16le norewinds=1" \
+            -L "module-native-protocol-unix auth-anonymous=1" -L "module-suspend-on-idle timeout=1"
+        sound_servers=$pulse
+        ;;
+    pulseaudio-stock)
+        pulseaudio --daemonize=no --exit-idle-time=-1 --use-pid-file=no --log-target=stderr >"$work/server.log" 2>&1 &
+        sound_servers=$!
+        within 100 pactl info || { tail -n 20 "$work/server.log"; fail "the sound server did not start"; }
+        ;;
+    pipewire|pipewire-native)
+        [ -n "${bus:-}" ] || start_session_bus  # WirePlumber needs one
+        mkdir -p "$work/config/pipewire/pipewire.conf.d"
+        printf 'context.properties = { default.clock.rate = %s default.clock.allowed-rates = [ %s ] }\n' \
+            "$rate" "$rate" >"$work/config/pipewire/pipewire.conf.d/rate.conf"
+        XDG_CONFIG_HOME=$work/config
+        export XDG_CONFIG_HOME
+        pipewire >"$work/server.log" 2>&1 &
+        sound_servers=$!
+        wait_until 10 "PipeWire's socket" test -S "$XDG_RUNTIME_DIR/pipewire-0"
+        wireplumber >"$work/wireplumber.log" 2>&1 &
+        sound_servers="$sound_servers $!"
+        pipewire-pulse >"$work/pipewire-pulse.log" 2>&1 &
+        sound_servers="$sound_servers $!"
+        within 100 pactl info || { tail -n 20 "$work/server.log"; fail "the sound server did not start"; }
+        pactl load-module module-null-sink sink_name=speakers rate="$rate" channels=1 >/dev/null
+        within 100 sh -c 'pactl list short sinks | grep -q speakers' || fail "no null sink on PipeWire"
+        pactl set-default-sink speakers
+        within 50 sh -c 'pactl get-default-sink | grep -q speakers' || fail "the null sink is not the default"
+        if [ "$1" = pipewire-native ]; then SDL_AUDIODRIVER=pipewire; export SDL_AUDIODRIVER; fi
+        ;;
+    *) fail "unknown sound server $1" ;;
+    esac
 }

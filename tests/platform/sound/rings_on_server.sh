@@ -1,0 +1,23 @@
+#!/bin/sh
+# The player's rings on a sound server of the kind named (see start_sound_server in the harness):
+# five heard without holes, each waiting play held until its ring has been heard.
+# Usage: rings_on_server.sh KIND path/to/rings_on_server path/to/phone.wav
+set -eu
+
+kind=$1 rings=$2 clip=$3
+. "$(dirname "$0")/../../lib/harness.sh"
+begin_work
+HOME=$work XDG_RUNTIME_DIR=$work
+export HOME XDG_RUNTIME_DIR
+start_sound_server "$kind"
+case $kind in
+# Our own sink takes the clips' format unchanged: every ring sample for sample. The player keeps
+# 186 ms ahead on the server, which PulseAudio holds whatever the machine does meanwhile.
+pulseaudio) "$rings" "$clip" 5 --whole ;;
+pulseaudio-stock) "$rings" "$clip" 5 ;;
+# PipeWire runs every stream's part of each cycle in its client's process, and a client late to
+# its cycle leaves a hole: on a loaded machine its own paplay and pw-play leave them too (see
+# bench/sound/README.md). Five whole rings within fifteen: a player that leaves holes of its own
+# leaves them in every ring.
+pipewire|pipewire-native) "$rings" "$clip" 5 15 ;;
+esac || { echo "--- server log"; tail -n 20 "$work/server.log"; exit 1; }
