@@ -26,6 +26,13 @@ echo "== $kind, with two busy loops on the two cores"
 loads=""
 for i in 1 2; do sh -c 'while :; do :; done' & loads="$loads $!"; done
 SERVER_PIDS=$servers "$bench" "$rings" 1
+# The server's own players under the same load, for comparison.
+others=paplay
+case $kind in pipewire*) others="paplay pw-play" ;; esac
+for other in $others; do
+    echo "== $kind, two busy loops, rings played by $other"
+    RING_COMMAND=$other SERVER_PIDS=$servers "$bench" "$rings" 0 | grep -E '^(rings|holes)'
+done
 stop $loads
 
 echo "== the server killed during a ring"

@@ -5,6 +5,8 @@
 // the server pids given in SERVER_PIDS (space-separated) took meanwhile. See README.md and
 // run_on_server.sh, which starts a server of its own.
 // Usage: server_bench [RINGS] [IDLE_SECONDS]
+//        With RING_COMMAND set (paplay, pw-play), that program plays each ring instead of the
+//        player, for comparison: the holes are its own, and its "hold" is the program's run.
 //        server_bench kill: a ring, and 300 ms in, the servers in SERVER_PIDS killed; how long the
 //        ring still counts as playing (a game holds its day that long).
 #include <signal.h>
@@ -78,7 +80,8 @@ int main(int argc, char** argv) {
         return killDuringRing(platform::readWholeFile(platform::appDir() + "phone.wav"));
     const int rings = argc > 1 ? std::atoi(argv[1]) : 20;
     const int idleSeconds = argc > 2 ? std::atoi(argv[2]) : 30;
-    const std::string clip = platform::readWholeFile(platform::appDir() + "phone.wav");
+    const std::string clipPath = platform::appDir() + "phone.wav";
+    const std::string clip = platform::readWholeFile(clipPath);
     const auto pcm = platform::wave::parse(clip);
     if (!pcm || pcm->format != platform::wave::Format{}) {
         std::fprintf(stderr, "phone.wav (22050 Hz mono 16-bit) is missing beside the benchmark\n");
@@ -113,7 +116,10 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_for(platform::SoundPlayer::closeAfter + std::chrono::milliseconds(400));
         Ring r;
         r.called = Clock::now();
-        player.play(clip, true, "Telephone");
+        if (const char* command = std::getenv("RING_COMMAND"))
+            static_cast<void>(std::system((std::string(command) + " '" + clipPath + "'").c_str()));
+        else
+            player.play(clip, true, "Telephone");
         r.returned = Clock::now();
         played.push_back(r);
     }

@@ -41,8 +41,12 @@ constexpr std::chrono::milliseconds waitSlack{500};
 // died): a play waiting for the sound then ends within a few of these.
 constexpr std::chrono::milliseconds lossCheck{20};
 
-// How long the keeper waits for the sound server to tell its latency, once a device is open.
-constexpr std::chrono::milliseconds latencyPatience{200};
+// A first request for samples this long after the device was set going means SDL played a
+// buffer of silence first (see fill()).
+constexpr std::chrono::milliseconds leadInSign{5};
+
+// How long the keeper waits for the sound server to answer a question (its latency, its kind).
+constexpr std::chrono::milliseconds questionPatience{200};
 
 // A sink's latency as the server reports it, if it is one a listener hears. A sink follows the
 // latency its streams ask for, which is never more than the device's buffer; one that reports
@@ -135,6 +139,8 @@ struct SoundPlayer::Impl {
     Clock::time_point quietSince;     // when the last sound ended or was stopped
     Clock::time_point startedAt;      // when the device took the first bytes of clip `started`
     Clock::duration latency{};        // how much later the open device's sound is heard, if told
+    Clock::time_point unpausedAt;     // when the open device was set going
+    Clock::duration leadIn{};         // a buffer of silence it may have played first (see fill)
     std::uint64_t started = 0;
     std::uint64_t clipNumber = 0;     // counts the clips handed over
     std::uint64_t openFor = 0;        // a clip that waits for the keeper to open a device
@@ -150,6 +156,7 @@ struct SoundPlayer::Impl {
     // The keeper's own.
     std::string driver;  // the driver the last search found ("" for SDL's choice)
     bool audioStarted = false;
+    int frames = bufferFrames;  // the device's buffer for the driver's server
     SDL_AudioDeviceID device = 0;
     std::unique_ptr<PipeWireWatch> pipeWire;  // with SDL's PipeWire driver, while a device is open
 
@@ -208,11 +215,15 @@ void SoundPlayer::Impl::keep() {
             guard.lock();
             if (opened) {
                 open = true;
+                unpausedAt = Clock::now();
+                leadIn = std::string_view(SDL_GetCurrentAudioDriver()) == "pulseaudio"
+                             ? std::chrono::microseconds(std::int64_t{frames} * 1'000'000 / playFormat.rate)
+                             : Clock::duration::zero();
                 guard.unlock();
                 SDL_PauseAudioDevice(device, 0);
                 const Clock::duration heardLater =
                     std::string_view(SDL_GetCurrentAudioDriver()) == "pulseaudio"
-                        ? trusted(sinkLatency(identity.application, name, latencyPatience))
+                        ? trusted(sinkLatency(identity.application, name, questionPatience))
                         : Clock::duration::zero();
                 guard.lock();
                 latency = heardLater;
@@ -288,6 +299,10 @@ bool SoundPlayer::Impl::startDriver(const std::string& name) {
     audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     if (!audioStarted) return false;
+    const std::string_view started = SDL_GetCurrentAudioDriver();
+    const bool onPipeWire = started == "pipewire" ||
+                            (started == "pulseaudio" && pulseServerIsPipeWire(identity.application, questionPatience) == true);
+    frames = onPipeWire ? pipeWireBufferFrames : bufferFrames;
     // Nobody reads SDL's event queue here; don't let device events pile up in it.
     SDL_EventState(SDL_AUDIODEVICEADDED, SDL_IGNORE);
     SDL_EventState(SDL_AUDIODEVICEREMOVED, SDL_IGNORE);
@@ -308,7 +323,7 @@ bool SoundPlayer::Impl::openDevice(const std::string& streamName) {
     want.freq = playFormat.rate;
     want.format = AUDIO_S16LSB;  // playFormat
     want.channels = static_cast<Uint8>(playFormat.channels);
-    want.samples = bufferFrames;
+    want.samples = static_cast<Uint16>(frames);
     want.callback = [](void* self, Uint8* out, int len) { static_cast<Impl*>(self)->fill(out, len); };
     want.userdata = this;
     const AlsaQuiet quiet;
@@ -335,7 +350,12 @@ void SoundPlayer::Impl::fill(Uint8* out, int len) {
     // A device being closed takes nothing: what it took would be lost to the next device.
     const std::size_t n = open ? std::min(want, sound.size() - played) : 0;
     if (n > 0 && played == 0) {
-        startedAt = Clock::now();
+        // SDL opens a device paused, and its audio thread may run once before we set it going:
+        // it then hands the server a buffer of silence and, with its PulseAudio driver, waits for
+        // the server to ask for more before it asks us (8 to 90 ms measured, where it otherwise
+        // asks within a millisecond). The clip is then heard after that silence.
+        const auto now = Clock::now();
+        startedAt = now - unpausedAt > leadInSign ? std::max(now, unpausedAt + leadIn) : now;
         started = clipNumber;
         changed.notify_all();
     }

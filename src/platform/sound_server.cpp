@@ -34,6 +34,7 @@ struct PulseLibrary {
     CRUSTOPOLIS_PA(pa_context_disconnect);
     CRUSTOPOLIS_PA(pa_context_unref);
     CRUSTOPOLIS_PA(pa_context_get_sink_input_info_list);
+    CRUSTOPOLIS_PA(pa_context_get_server_info);
     CRUSTOPOLIS_PA(pa_operation_get_state);
     CRUSTOPOLIS_PA(pa_operation_unref);
     CRUSTOPOLIS_PA(pa_proplist_gets);
@@ -48,28 +49,78 @@ struct PulseLibrary {
         return pa_mainloop_new && pa_mainloop_get_api && pa_mainloop_prepare && pa_mainloop_poll &&
                pa_mainloop_dispatch && pa_mainloop_free && pa_context_new && pa_context_connect &&
                pa_context_get_state && pa_context_disconnect && pa_context_unref &&
-               pa_context_get_sink_input_info_list && pa_operation_get_state && pa_operation_unref &&
+               pa_context_get_sink_input_info_list && pa_context_get_server_info && pa_operation_get_state && pa_operation_unref &&
                pa_proplist_gets;
     }
 };
 
+// One question to the server: a connection of its own, given up once `patience` is spent.
+class PulseQuestion {
+public:
+    PulseQuestion(const std::string& application, std::chrono::milliseconds patience)
+        : giveUp_(Clock::now() + patience) {
+        if (!pa.complete() || !(loop_ = pa.pa_mainloop_new())) return;
+        context_ = pa.pa_context_new(pa.pa_mainloop_get_api(loop_), application.c_str());
+        connected_ = context_ && pa.pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0 &&
+                     runUntil([this] { return pa.pa_context_get_state(context_) == PA_CONTEXT_READY; });
+    }
+    ~PulseQuestion() {
+        if (context_) {
+            pa.pa_context_disconnect(context_);
+            pa.pa_context_unref(context_);
+        }
+        if (loop_) pa.pa_mainloop_free(loop_);
+    }
+    PulseQuestion(const PulseQuestion&) = delete;
+    PulseQuestion& operator=(const PulseQuestion&) = delete;
+
+    // Asks (`ask` starts the operation on the context) and waits for the answer; false if none came.
+    template <class Ask>
+    bool ask(Ask ask) {
+        if (!connected_) return false;
+        pa_operation* asking = ask(context_);
+        if (!asking) return false;
+        const bool answered = runUntil([&] { return pa.pa_operation_get_state(asking) == PA_OPERATION_DONE; });
+        pa.pa_operation_unref(asking);
+        return answered;
+    }
+
+    const PulseLibrary pa;
+
+private:
+    // Runs the loop until `done`; false when the patience is spent or the connection fails.
+    template <class Done>
+    bool runUntil(Done done) {
+        while (!done()) {
+            const auto left = std::chrono::duration_cast<std::chrono::microseconds>(giveUp_ - Clock::now());
+            if (left.count() <= 0 || !PA_CONTEXT_IS_GOOD(pa.pa_context_get_state(context_))) return false;
+            if (pa.pa_mainloop_prepare(loop_, static_cast<int>(left.count())) < 0 || pa.pa_mainloop_poll(loop_) < 0 ||
+                pa.pa_mainloop_dispatch(loop_) < 0)
+                return false;
+        }
+        return true;
+    }
+    Clock::time_point giveUp_;
+    pa_mainloop* loop_ = nullptr;
+    pa_context* context_ = nullptr;
+    bool connected_ = false;
+};
+
 // The newest of this process's sink inputs named so, and its sink's latency.
-struct Search {
+struct StreamSearch {
     const PulseLibrary& pa;
     std::string processId;
     std::string streamName;
     std::uint32_t newest = 0;
-    pa_usec_t latency = 0;
-    bool found = false;
+    std::optional<pa_usec_t> latency;
 
     static void take(pa_context*, const pa_sink_input_info* input, int eol, void* self) {
-        auto& s = *static_cast<Search*>(self);
+        auto& s = *static_cast<StreamSearch*>(self);
         if (eol || !input || !input->proplist) return;
         const char* pid = s.pa.pa_proplist_gets(input->proplist, "application.process.id");
         const char* name = s.pa.pa_proplist_gets(input->proplist, "media.name");
         if (!pid || !name || s.processId != pid || s.streamName != name) return;
-        if (s.found && input->index < s.newest) return;
-        s.found = true;
+        if (s.latency && input->index < s.newest) return;
         s.newest = input->index;
         s.latency = input->sink_usec;
     }
@@ -77,40 +128,32 @@ struct Search {
 
 }  // namespace
 
-std::optional<std::chrono::microseconds> sinkLatency(const std::string& application, const std::string& streamName,
-                                      std::chrono::milliseconds patience) {
-    const PulseLibrary pa;
-    if (!pa.complete()) return std::nullopt;
-    pa_mainloop* loop = pa.pa_mainloop_new();
-    if (!loop) return std::nullopt;
-    pa_context* context = pa.pa_context_new(pa.pa_mainloop_get_api(loop), application.c_str());
-    Search search{pa, std::to_string(getpid()), streamName};
-    pa_operation* asking = nullptr;
-    const auto giveUp = Clock::now() + patience;
-    // Runs the loop until `done`, or the patience is spent; false then, or when the connection fails.
-    const auto runUntil = [&](auto done) {
-        while (!done()) {
-            const auto left = std::chrono::duration_cast<std::chrono::microseconds>(giveUp - Clock::now());
-            if (left.count() <= 0 || !PA_CONTEXT_IS_GOOD(pa.pa_context_get_state(context))) return false;
-            if (pa.pa_mainloop_prepare(loop, static_cast<int>(left.count())) < 0 || pa.pa_mainloop_poll(loop) < 0 ||
-                pa.pa_mainloop_dispatch(loop) < 0)
-                return false;
-        }
-        return true;
-    };
-    if (context && pa.pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0 &&
-        runUntil([&] { return pa.pa_context_get_state(context) == PA_CONTEXT_READY; })) {
-        asking = pa.pa_context_get_sink_input_info_list(context, &Search::take, &search);
-        if (asking) runUntil([&] { return pa.pa_operation_get_state(asking) != PA_OPERATION_RUNNING; });
-    }
-    if (asking) pa.pa_operation_unref(asking);
-    if (context) {
-        pa.pa_context_disconnect(context);
-        pa.pa_context_unref(context);
-    }
-    pa.pa_mainloop_free(loop);
-    if (!search.found) return std::nullopt;
-    return std::chrono::microseconds(search.latency);
+std::optional<std::chrono::microseconds> sinkLatency(const std::string& application,
+                                                     const std::string& streamName,
+                                                     std::chrono::milliseconds patience) {
+    PulseQuestion question(application, patience);
+    StreamSearch search{question.pa, std::to_string(getpid()), streamName, 0, std::nullopt};
+    const bool answered = question.ask([&](pa_context* context) {
+        return question.pa.pa_context_get_sink_input_info_list(context, &StreamSearch::take, &search);
+    });
+    if (!answered || !search.latency) return std::nullopt;
+    return std::chrono::microseconds(*search.latency);
+}
+
+std::optional<bool> pulseServerIsPipeWire(const std::string& application, std::chrono::milliseconds patience) {
+    PulseQuestion question(application, patience);
+    std::optional<bool> pipeWire;
+    const bool answered = question.ask([&](pa_context* context) {
+        return question.pa.pa_context_get_server_info(
+            context,
+            [](pa_context*, const pa_server_info* info, void* answer) {
+                // PipeWire's service calls itself "PulseAudio (on PipeWire 0.3.65)".
+                if (info && info->server_name)
+                    *static_cast<std::optional<bool>*>(answer) = std::strstr(info->server_name, "PipeWire") != nullptr;
+            },
+            &pipeWire);
+    });
+    return answered ? pipeWire : std::nullopt;
 }
 
 // libpipewire's own rule for its server's socket: PIPEWIRE_REMOTE names it (or gives its path),

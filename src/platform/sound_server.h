@@ -18,6 +18,10 @@ std::optional<std::chrono::microseconds> sinkLatency(const std::string& applicat
                                                      const std::string& streamName,
                                                      std::chrono::milliseconds patience);
 
+// Whether the server that speaks PulseAudio's protocol is PipeWire's service; none when there is
+// no such server or it does not answer within `patience`.
+std::optional<bool> pulseServerIsPipeWire(const std::string& application, std::chrono::milliseconds patience);
+
 // A connection of our own to the PipeWire server SDL's PipeWire driver plays on, held while a
 // device is open, that tells when the server has gone: the server ends it as it dies.
 class PipeWireWatch {

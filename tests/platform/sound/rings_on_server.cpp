@@ -4,7 +4,9 @@
 // (RINGS unless told), and a waiting play must hold its caller until its ring's end has been
 // heard, within 20 ms (the median of those rings, so that one late wake-up of a loaded machine
 // does not decide).
-// Usage: rings_on_server CLIP.wav RINGS [ATTEMPTS] [--whole]
+// With --pipewire the server must say it is PipeWire's PulseAudio service, otherwise that it is not
+// (the player's buffer depends on it).
+// Usage: rings_on_server CLIP.wav RINGS [ATTEMPTS] [--whole] [--pipewire]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -27,13 +29,18 @@ using Ms = std::chrono::duration<double, std::milli>;
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: rings_on_server CLIP.wav RINGS [ATTEMPTS] [--whole]\n");
+        std::fprintf(stderr, "usage: rings_on_server CLIP.wav RINGS [ATTEMPTS] [--whole] [--pipewire]\n");
         return 2;
     }
-    const std::string_view last = argv[argc - 1];
-    const bool whole = last == "--whole";
     const int rings = std::atoi(argv[2]);
-    const int attempts = argc - whole > 3 ? std::atoi(argv[3]) : rings;
+    int attempts = rings;
+    bool whole = false, pipeWire = false;
+    for (int i = 3; i < argc; ++i) {
+        const std::string_view option = argv[i];
+        if (option == "--whole") whole = true;
+        else if (option == "--pipewire") pipeWire = true;
+        else attempts = std::atoi(argv[i]);
+    }
     const std::string clip = platform::readWholeFile(argv[1]);
     const auto pcm = platform::wave::parse(clip);
     if (!pcm || pcm->format != platform::wave::Format{}) {
@@ -58,6 +65,13 @@ int main(int argc, char** argv) {
                 latency ? (std::to_string(latency->count()) + " us").c_str() : "not told");
     if (driver == "pulseaudio" && !latency) {
         std::printf("FAIL: the server did not tell the ring's latency\n");
+        return 1;
+    }
+    const auto onPipeWire = platform::pulseServerIsPipeWire("Crustopolis test", std::chrono::seconds(2));
+    if (onPipeWire != pipeWire) {
+        std::printf("FAIL: the server %s\n", !onPipeWire ? "did not say what it is"
+                                             : *onPipeWire ? "says it is PipeWire"
+                                                           : "says it is not PipeWire");
         return 1;
     }
     testing_sound::MonitorRecorder recorder;

@@ -19,5 +19,5 @@ pulseaudio-stock) "$rings" "$clip" 5 ;;
 # its cycle leaves a hole: on a loaded machine its own paplay and pw-play leave them too (see
 # bench/sound/README.md). Five whole rings within fifteen: a player that leaves holes of its own
 # leaves them in every ring.
-pipewire|pipewire-native) "$rings" "$clip" 5 15 ;;
+pipewire|pipewire-native) "$rings" "$clip" 5 15 --pipewire ;;
 esac || { echo "--- server log"; tail -n 20 "$work/server.log"; exit 1; }
