@@ -54,7 +54,8 @@ constexpr std::chrono::milliseconds questionPatience{200};
 // ahead and takes back what it must (Debian's configuration makes one on a machine without
 // sound cards). Its sound counts as heard when it is handed over.
 Clock::duration trusted(std::optional<std::chrono::microseconds> reported) {
-    const std::chrono::microseconds buffer{std::int64_t{SoundPlayer::bufferFrames} * 1'000'000 / playFormat.rate};
+    const std::chrono::microseconds buffer{std::int64_t{SoundPlayer::pulseAudioBufferFrames} * 1'000'000 /
+                                           playFormat.rate};
     return reported && *reported <= buffer ? *reported : Clock::duration::zero();
 }
 
@@ -299,10 +300,9 @@ bool SoundPlayer::Impl::startDriver(const std::string& name) {
     audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     if (!audioStarted) return false;
-    const std::string_view started = SDL_GetCurrentAudioDriver();
-    const bool onPipeWire = started == "pipewire" ||
-                            (started == "pulseaudio" && pulseServerIsPipeWire(identity.application, questionPatience) == true);
-    frames = onPipeWire ? pipeWireBufferFrames : bufferFrames;
+    const bool onPulseAudio = std::string_view(SDL_GetCurrentAudioDriver()) == "pulseaudio" &&
+                              pulseServerIsPipeWire(identity.application, questionPatience) == false;
+    frames = onPulseAudio ? pulseAudioBufferFrames : bufferFrames;
     // Nobody reads SDL's event queue here; don't let device events pile up in it.
     SDL_EventState(SDL_AUDIODEVICEADDED, SDL_IGNORE);
     SDL_EventState(SDL_AUDIODEVICEREMOVED, SDL_IGNORE);

@@ -51,15 +51,15 @@ public:
     // last sound ends, so the server and the sound card can rest.
     bool deviceOpen() const;
 
-    // The device's buffer on PulseAudio: at 22050 Hz, 186 ms, which the server holds ahead of
-    // what it plays, so a machine that stalls a tenth of a second under load leaves no hole in the
-    // sound. PulseAudio sets a sound card's latency from it (72.9 ms with nothing else playing);
-    // the player asks the server for that latency and holds a waiting play as much longer.
-    static constexpr int bufferFrames = 4096;
-    // On PipeWire (its PulseAudio service or SDL's own driver), 46 ms: PipeWire tells no latency,
-    // plays a larger buffer later than it takes it, and leaves no fewer holes with one
-    // (bench/sound/README.md).
-    static constexpr int pipeWireBufferFrames = 1024;
+    // The device's buffer: at 22050 Hz, 46 ms. On PipeWire (its PulseAudio service or SDL's own
+    // driver) a larger one is no better: PipeWire tells no latency, plays a larger buffer later
+    // than it takes it, and leaves no fewer holes with one (bench/sound/README.md).
+    static constexpr int bufferFrames = 1024;
+    // On PulseAudio itself, 186 ms, which the server holds ahead of what it plays, so a machine
+    // that stalls a tenth of a second under load leaves no hole in the sound. PulseAudio sets a
+    // sound card's latency from it (72.9 ms with nothing else playing); the player asks the server
+    // for that latency and holds a waiting play as much longer.
+    static constexpr int pulseAudioBufferFrames = 4096;
     // How long after the end of the last sound the device is closed: the server plays out what
     // it still holds, and a clip that follows at once finds the device open.
     static constexpr std::chrono::milliseconds closeAfter{300};

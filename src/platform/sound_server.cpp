@@ -17,8 +17,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The few calls of PulseAudio's client library the question needs, looked up in the library SDL
-// loads for its own PulseAudio driver; so the game needs it no more than SDL does.
+// The few calls of PulseAudio's client library the questions need, looked up in the library SDL
+// loads for its own PulseAudio driver; so the game needs it no more than SDL does. Loaded once and
+// never unloaded: the library keeps state for each thread that calls it, which it frees when the
+// thread ends, and its code must still be there then.
 struct PulseLibrary {
     void* handle = dlopen("libpulse.so.0", RTLD_LAZY | RTLD_LOCAL);
 #define CRUSTOPOLIS_PA(name) decltype(&::name) name = handle ? reinterpret_cast<decltype(&::name)>(dlsym(handle, #name)) : nullptr
@@ -39,18 +41,16 @@ struct PulseLibrary {
     CRUSTOPOLIS_PA(pa_operation_unref);
     CRUSTOPOLIS_PA(pa_proplist_gets);
 #undef CRUSTOPOLIS_PA
-    PulseLibrary() = default;
-    ~PulseLibrary() {
-        if (handle) dlclose(handle);
-    }
-    PulseLibrary(const PulseLibrary&) = delete;
-    PulseLibrary& operator=(const PulseLibrary&) = delete;
     bool complete() const {
         return pa_mainloop_new && pa_mainloop_get_api && pa_mainloop_prepare && pa_mainloop_poll &&
                pa_mainloop_dispatch && pa_mainloop_free && pa_context_new && pa_context_connect &&
                pa_context_get_state && pa_context_disconnect && pa_context_unref &&
-               pa_context_get_sink_input_info_list && pa_context_get_server_info && pa_operation_get_state && pa_operation_unref &&
-               pa_proplist_gets;
+               pa_context_get_sink_input_info_list && pa_context_get_server_info && pa_operation_get_state &&
+               pa_operation_unref && pa_proplist_gets;
+    }
+    static const PulseLibrary& loaded() {
+        static const PulseLibrary library;
+        return library;
     }
 };
 
@@ -85,7 +85,7 @@ public:
         return answered;
     }
 
-    const PulseLibrary pa;
+    const PulseLibrary& pa = PulseLibrary::loaded();
 
 private:
     // Runs the loop until `done`; false when the patience is spent or the connection fails.
