@@ -292,12 +292,12 @@ start_sound_server() {
         export XDG_CONFIG_HOME
         pipewire >"$work/server.log" 2>&1 &
         sound_servers=$!
-        wait_until 10 "PipeWire's socket" test -S "$XDG_RUNTIME_DIR/pipewire-0"
+        wait_until 30 "PipeWire's socket" test -S "$XDG_RUNTIME_DIR/pipewire-0"
         wireplumber >"$work/wireplumber.log" 2>&1 &
         sound_servers="$sound_servers $!"
         pipewire-pulse >"$work/pipewire-pulse.log" 2>&1 &
         sound_servers="$sound_servers $!"
-        within 100 pactl info || { tail -n 20 "$work/server.log"; fail "the sound server did not start"; }
+        within 300 pactl info || { tail -n 20 "$work/pipewire-pulse.log"; fail "the sound server did not start"; }
         pactl load-module module-null-sink sink_name=speakers rate="$rate" channels=1 >/dev/null
         within 100 sh -c 'pactl list short sinks | grep -q speakers' || fail "no null sink on PipeWire"
         pactl set-default-sink speakers

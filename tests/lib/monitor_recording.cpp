@@ -121,8 +121,11 @@ std::optional<Heard> MonitorRecorder::find(const Clip& clip, Clock::time_point f
     std::size_t last = end - 1;
     while (s[last] == 0) --last;
     Heard heard;
+    // The end from the first sample's moment and the samples between: the sink plays at a steady
+    // rate, while the recorder, late on a loaded machine, can leave a moment's bound late.
     heard.first = heardAt(first);
-    heard.end = heardAt(last + 1);
+    heard.end = heard.first + std::chrono::duration_cast<Clock::duration>(
+                                  std::chrono::duration<double>(double(last + 1 - first) / rate));
     heard.lengthenedMs = double(last + 1 - first) * 1000 / rate - clip.ms();
     heard.holes = std::max(silentRuns(s.data(), first, last + 1) - clip.silentRuns, 0);
     heard.whole = std::search(s.begin() + long(first), s.begin() + long(last + 1), clip.sound.begin(),

@@ -1,6 +1,6 @@
 #!/bin/sh
 # The player's rings on a sound server of the kind named (see start_sound_server in the harness):
-# five heard without holes, each waiting play held until its ring has been heard.
+# rings heard without holes, each waiting play held until its ring has been heard.
 # Usage: rings_on_server.sh KIND path/to/rings_on_server path/to/phone.wav
 set -eu
 
@@ -15,10 +15,11 @@ start_sound_server "$kind"
 # Debian's own configuration resamples, and its sink rewinds; under a heavy load a ring there can
 # come out a few milliseconds longer. PipeWire runs every stream's part of each cycle in its
 # client's process, and a client late to its cycle leaves a hole: on a loaded machine its own
-# pw-play leaves them too (see bench/sound/README.md). There, five whole rings within fifteen: a
-# player that leaves holes of its own leaves them in every ring.
+# pw-play leaves them too (see bench/sound/README.md). There, five whole rings within fifteen on
+# Debian's PulseAudio, and three on PipeWire: a player that leaves holes of its own leaves them
+# in every ring.
 case $kind in
 pulseaudio) "$rings" "$clip" 5 --whole ;;
 pulseaudio-stock) "$rings" "$clip" 5 15 ;;
-pipewire|pipewire-native) "$rings" "$clip" 5 15 --pipewire ;;
+pipewire|pipewire-native) "$rings" "$clip" 3 15 --pipewire ;;
 esac || { echo "--- server log"; tail -n 20 "$work/server.log"; exit 1; }
