@@ -35,7 +35,20 @@ MonitorRecorder::MonitorRecorder(int latencyMs) {
     const std::string latency = "--latency-msec=" + std::to_string(latencyMs);
     const char* args[] = {"parec",         "-d", "@DEFAULT_MONITOR@", "--raw", "--format=s16le", "--rate=22050",
                           "--channels=1", latency.c_str(), nullptr};
-    const bool started = posix_spawnp(&recorder_, "parec", &actions, nullptr, const_cast<char**>(args), environ) == 0;
+    // parec must end on TERM whatever this process blocks or ignores: under the sanitizers it
+    // came up deaf to TERM, and the recording never stopped.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none, term;
+    sigemptyset(&none);
+    sigemptyset(&term);
+    sigaddset(&term, SIGTERM);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &term);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    const bool started =
+        posix_spawnp(&recorder_, "parec", &actions, &attributes, const_cast<char**>(args), environ) == 0;
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     close(fds[1]);
     if (!started) {
