@@ -63,10 +63,10 @@ MonitorRecorder::~MonitorRecorder() { stop(); }
 
 void MonitorRecorder::stop() {
     if (!pipe_) return;
-    running_ = false;
+    // parec writes out what it holds before it ends: read on to the end of its output.
     kill(recorder_, SIGTERM);
-    waitpid(recorder_, nullptr, 0);
     thread_.join();
+    waitpid(recorder_, nullptr, 0);
     fclose(pipe_);
     pipe_ = nullptr;
 }
@@ -96,7 +96,7 @@ Clock::time_point MonitorRecorder::heardAt(std::size_t i) const {
 
 void MonitorRecorder::read() {
     std::int16_t chunk[110];  // 5 ms
-    while (running_) {
+    for (;;) {
         const std::size_t n = fread(chunk, sizeof chunk[0], std::size(chunk), pipe_);
         if (n == 0) break;
         const auto now = Clock::now();

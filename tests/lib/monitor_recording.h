@@ -67,7 +67,6 @@ private:
     FILE* pipe_ = nullptr;
     pid_t recorder_ = 0;
     std::thread thread_;
-    std::atomic<bool> running_{true};
     mutable std::mutex lock_;  // over what follows
     std::vector<std::int16_t> samples_;
     std::vector<Chunk> chunks_;
