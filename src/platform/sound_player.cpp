@@ -53,9 +53,13 @@ constexpr std::chrono::milliseconds questionPatience{200};
 // more plays to nobody: PulseAudio's null sink, allowed to rewind, renders up to two seconds
 // ahead and takes back what it must (Debian's configuration makes one on a machine without
 // sound cards). Its sound counts as heard when it is handed over.
+// How long `frames` of playFormat sound.
+std::chrono::microseconds lengthOf(std::int64_t frames) {
+    return std::chrono::microseconds(frames * 1'000'000 / playFormat.rate);
+}
+
 Clock::duration trusted(std::optional<std::chrono::microseconds> reported) {
-    const std::chrono::microseconds buffer{std::int64_t{SoundPlayer::pulseAudioBufferFrames} * 1'000'000 /
-                                           playFormat.rate};
+    const auto buffer = lengthOf(SoundPlayer::pulseAudioBufferFrames);
     return reported && *reported <= buffer ? *reported : Clock::duration::zero();
 }
 
@@ -215,17 +219,15 @@ void SoundPlayer::Impl::keep() {
             bool opened = openDevice(name) || (startDriver(driver) && openDevice(name));
             guard.lock();
             if (opened) {
+                const bool pulseDriver = std::string_view(SDL_GetCurrentAudioDriver()) == "pulseaudio";
                 open = true;
                 unpausedAt = Clock::now();
-                leadIn = std::string_view(SDL_GetCurrentAudioDriver()) == "pulseaudio"
-                             ? std::chrono::microseconds(std::int64_t{frames} * 1'000'000 / playFormat.rate)
-                             : Clock::duration::zero();
+                leadIn = pulseDriver ? lengthOf(frames) : Clock::duration::zero();
                 guard.unlock();
                 SDL_PauseAudioDevice(device, 0);
                 const Clock::duration heardLater =
-                    std::string_view(SDL_GetCurrentAudioDriver()) == "pulseaudio"
-                        ? trusted(sinkLatency(identity.application, name, questionPatience))
-                        : Clock::duration::zero();
+                    pulseDriver ? trusted(sinkLatency(identity.application, name, questionPatience))
+                                : Clock::duration::zero();
                 guard.lock();
                 latency = heardLater;
             } else {
@@ -408,8 +410,7 @@ std::pair<std::chrono::microseconds, std::uint64_t> SoundPlayer::begin(const std
     if (!pcm) return {};
     std::vector<std::uint8_t> next = wave::convert(*pcm, playFormat);
     if (next.empty()) return {};
-    const auto length = std::chrono::microseconds(
-        static_cast<std::int64_t>(next.size() / playFormat.frameBytes()) * 1'000'000 / playFormat.rate);
+    const auto length = lengthOf(static_cast<std::int64_t>(next.size() / playFormat.frameBytes()));
 
     Impl& d = *impl_;
     std::lock_guard guard(d.lock);
