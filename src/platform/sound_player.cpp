@@ -48,16 +48,16 @@ constexpr std::chrono::milliseconds leadInSign{5};
 // How long the keeper waits for the sound server to answer a question (its latency, its kind).
 constexpr std::chrono::milliseconds questionPatience{200};
 
-// A sink's latency as the server reports it, if it is one a listener hears. A sink follows the
-// latency its streams ask for, which is never more than the device's buffer; one that reports
-// more plays to nobody: PulseAudio's null sink, allowed to rewind, renders up to two seconds
-// ahead and takes back what it must (Debian's configuration makes one on a machine without
-// sound cards). Its sound counts as heard when it is handed over.
 // How long `frames` of playFormat sound.
 std::chrono::microseconds lengthOf(std::int64_t frames) {
     return std::chrono::microseconds(frames * 1'000'000 / playFormat.rate);
 }
 
+// A sink's latency as the server reports it, if it is one a listener hears. A sink follows the
+// latency its streams ask for, which is never more than the device's buffer; one that reports
+// more plays to nobody: PulseAudio's null sink, allowed to rewind, renders up to two seconds
+// ahead and takes back what it must (Debian's configuration makes one on a machine without
+// sound cards). Its sound counts as heard when it is handed over.
 Clock::duration trusted(std::optional<std::chrono::microseconds> reported) {
     const auto buffer = lengthOf(SoundPlayer::pulseAudioBufferFrames);
     return reported && *reported <= buffer ? *reported : Clock::duration::zero();
