@@ -3,7 +3,9 @@
 #   begin_work             $work, a private folder, removed at exit once everything started in it
 #                          has ended; a failure, an interrupt or a normal end all go through that.
 #                          Until start_session_bus, the session bus is one that is not there
-#   fail MESSAGE           prints FAIL, with $fail_context if set, and ends the script
+#   fail MESSAGE           prints FAIL, with $fail_context if set, what the script's own
+#                          on_fail prints if it has one, and the end of each file named in
+#                          $fail_logs, and ends the script
 #   wait_until SECONDS WHAT COMMAND...
 #                          runs COMMAND until it succeeds; after SECONDS fails with "waited ..."
 #   within TENTHS COMMAND...   the same as a test: 0 once it succeeds, 1 when the time is up
@@ -92,6 +94,11 @@ begin_work() {
 
 fail() {
     echo "FAIL${fail_context:+ ($fail_context)}: $*"
+    command -v on_fail >/dev/null && on_fail
+    local log
+    for log in ${fail_logs:-}; do
+        [ -s "$log" ] && { echo "-- the end of $(basename "$log"):"; tail -n 30 "$log"; }
+    done
     exit 1
 }
 

@@ -15,6 +15,8 @@ set -eu
 game=$1
 start_desktop "$2" "${3:-1}"
 "$game" >"$work/game.log" 2>&1 &
+fail_logs="$work/game.log $work/wm.log"
+on_fail() { kill -0 "$game_pid" 2>/dev/null || echo "-- the game has ended"; }
 game_pid=$!
 running() { kill -0 "$game_pid" 2>/dev/null || fail "the game has ended: $(cat "$work/game.log")"; }
 
@@ -33,7 +35,15 @@ expect_unnumbered "$main"
 expect_no_actions "$main" "main window"
 expect_states_undone "$main" "main window"
 
+# The day starts on Alt+S: the button then reads Pause, and the clock moves.
+[ "$wm_name" = kwin_wayland ] || timeout 20 import -window "$main" "$work/idle.png"
 press "$main" alt+s  # Start
+if [ "$wm_name" != kwin_wayland ]; then
+    sleep 0.3  # past the pressed look
+    within 50 sh -c "timeout 20 import -window $main $work/started.png &&
+        ! compare -metric AE $work/idle.png $work/started.png null: 2>/dev/null" ||
+        fail "the day did not start on Alt+S: the main window looks as it did"
+fi
 expect_drag_moves "$main" "main window"
 for round in 1 2; do
     press "$main" alt+i  # Info
