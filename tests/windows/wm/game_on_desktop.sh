@@ -15,10 +15,11 @@ set -eu
 game=$1
 start_desktop "$2" "${3:-1}"
 "$game" >"$work/game.log" 2>&1 &
-fail_logs="$work/game.log $work/wm.log"
-on_fail() { kill -0 "$game_pid" 2>/dev/null || echo "-- the game has ended"; }
 game_pid=$!
 running() { kill -0 "$game_pid" 2>/dev/null || fail "the game has ended: $(cat "$work/game.log")"; }
+# Any failure tells whether the game is still there, and ends with its log and the window manager's.
+on_fail() { kill -0 "$game_pid" 2>/dev/null || echo "-- the game has ended"; }
+fail_logs="$work/game.log $work/wm.log"
 
 await_window Crustopolis
 about=$win
