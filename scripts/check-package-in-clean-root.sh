@@ -8,7 +8,7 @@
 # Run on demand, as root, with access to a Debian mirror (not in CI):
 #     scripts/check-package-in-clean-root.sh [path/to/crustopolis_VERSION_ARCH.deb] [screenshot folder]
 # Without a package it takes the newest build-pkg/crustopolis_*.deb (make it with `cpack` there).
-# The mirror is the one this machine's apt uses; set MIRROR to choose another.
+# The mirrors are the ones this machine's apt uses; MIRROR and SECURITY_MIRROR choose others.
 # The screenshots are left in the screenshot folder (default: the current folder).
 set -euo pipefail
 . "$(dirname "$0")/clean-root.sh"

@@ -39,23 +39,24 @@ host_tools() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $need >/dev/null
 }
 
-# The Debian mirror this machine's apt uses: the first source of the bookworm suite itself.
+# The Debian mirror this machine's apt uses for a suite (bookworm, bookworm-security): the
+# first source that lists it.
 host_mirror() {
-    local f
+    local f suite=$1
     for f in /etc/apt/sources.list.d/*.sources; do
         [ -f "$f" ] || continue
-        # deb822 stanzas: remember the URIs, print them when the stanza lists bookworm.
-        awk 'BEGIN { RS = ""; FS = "\n" }
-             { uris = ""; suite = 0
+        # deb822 stanzas: remember the URIs, print them when the stanza lists the suite.
+        awk -v want="$suite" 'BEGIN { RS = ""; FS = "\n" }
+             { uris = ""; found = 0
                for (i = 1; i <= NF; i++) {
                  if ($i ~ /^URIs:/) { sub(/^URIs:[ \t]*/, "", $i); split($i, u, /[ \t]+/); uris = u[1] }
-                 if ($i ~ /^Suites:/ && $i ~ /[ \t]bookworm([ \t]|$)/) suite = 1
+                 if ($i ~ /^Suites:/) { n = split($i, s, /[ \t]+/); for (j = 2; j <= n; j++) if (s[j] == want) found = 1 }
                }
-               if (suite && uris != "") print uris }' "$f"
+               if (found && uris != "") print uris }' "$f"
     done
     for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
         [ -f "$f" ] || continue
-        awk '$1 == "deb" { for (i = 2; i < NF; i++) if ($i !~ /^\[/ && $(i + 1) == "bookworm") print $i }' "$f"
+        awk -v want="$suite" '$1 == "deb" { for (i = 2; i < NF; i++) if ($i !~ /^\[/ && $(i + 1) == want) print $i }' "$f"
     done
 }
 
@@ -78,21 +79,36 @@ private_mounts() {
     exit $status
 }
 
-make_root() {
-    local mirror=${MIRROR:-$(host_mirror | head -n 1)}
-    mirror=${mirror:-http://deb.debian.org/debian}
-    case $mirror in
-        *[[:space:]]*) die "the mirror address has spaces in it: $mirror" ;;
-        http://*|https://*) ;;
-        *) die "the mirror must be an http or https address, not: $mirror" ;;
+# A mirror's address, checked: it goes into a sources.list line.
+checked_mirror() {
+    case $1 in
+        *[[:space:]]*) die "the mirror address has spaces in it: $1" ;;
+        http://*|https://*) echo "$1" ;;
+        *) die "the mirror must be an http or https address, not: $1" ;;
     esac
+}
+
+# As a new Debian 12 machine has it: the release, its updates and its security updates.
+make_root() {
+    local mirror security
+    mirror=${MIRROR:-$(host_mirror bookworm | head -n 1)}
+    mirror=$(checked_mirror "${mirror:-http://deb.debian.org/debian}")
+    security=${SECURITY_MIRROR:-$(host_mirror bookworm-security | head -n 1)}
+    security=$(checked_mirror "${security:-http://deb.debian.org/debian-security}")
     say "debootstrap --variant=minbase bookworm from $mirror"
     debootstrap --variant=minbase bookworm "$root" "$mirror" >"$root.debootstrap.log" 2>&1 \
         || { tail -n 20 "$root.debootstrap.log"; rm -f -- "$root.debootstrap.log"; die "debootstrap failed"; }
     rm -f -- "$root.debootstrap.log"
-    printf 'deb %s bookworm main\ndeb %s bookworm-updates main\n' "$mirror" "$mirror" >"$root/etc/apt/sources.list"
-    # The names this machine resolves with, so apt and npm in the root reach their registries.
+    printf 'deb %s bookworm main\ndeb %s bookworm-updates main\ndeb %s bookworm-security main\n' \
+        "$mirror" "$mirror" "$security" >"$root/etc/apt/sources.list"
+    # The network as this machine has it, so apt and npm in the root reach their registries: its
+    # name servers, and the certificate authorities it added (a network that inspects TLS has its
+    # own), which ca-certificates takes in when a package brings it.
     cp -L /etc/resolv.conf "$root/etc/resolv.conf"
+    if [ -d /usr/local/share/ca-certificates ]; then
+        mkdir -p "$root/usr/local/share/ca-certificates"
+        cp -RL /usr/local/share/ca-certificates/. "$root/usr/local/share/ca-certificates/"
+    fi
 }
 
 mount_root() {

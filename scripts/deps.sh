@@ -18,7 +18,7 @@ TEST_PACKAGES="$GAME_PACKAGES googletest libgtest-dev nlohmann-json3-dev
 # The browser edition: Emscripten, and the tools that cut its fonts.
 WEB_PACKAGES="cmake ninja-build emscripten fonttools python3-brotli fonts-liberation fonts-comic-neue librsvg2-bin"
 # And to test it in real browsers (the drivers come from npm; no browser is downloaded).
-WEB_TEST_PACKAGES="$WEB_PACKAGES chromium firefox-esr"
+WEB_TEST_PACKAGES="$WEB_PACKAGES npm chromium firefox-esr"
 
 need_packages() {
     local missing=""
