@@ -3,10 +3,11 @@
 # (scripts/ci-in-clean-root.sh). Sourced by bash, as root.
 #
 #   host_tools PACKAGE...      installs on this machine what the caller runs outside the root
-#   make_root                  $root: a new folder, debootstrap's minimal bookworm in it, apt's
-#                              sources set; removed at exit (see below)
-#   mount_root                 proc, sys, dev, dev/pts, dev/shm and a fresh /tmp in the root, in
-#                              this process's own mount namespace (see below)
+#   private_mounts "$@"        first of all: $root, a new folder, and the script run again in a
+#                              mount namespace of its own (see below)
+#   make_root                  debootstrap's minimal bookworm in $root, with apt's sources and
+#                              this machine's network settings
+#   mount_root                 proc, sys, dev (with dev/pts), a fresh dev/shm and /tmp in the root
 #   in_root COMMAND...         COMMAND in the root, as root, with a minimal environment
 #   on_display COMMAND...      COMMAND with DISPLAY and XAUTHORITY set to a private virtual X
 #                              display of this machine's, which programs in the root reach too
@@ -16,10 +17,9 @@
 #                              SHOT-main.png)
 #   stop_in_root               ends what start_in_root started
 #
-# The mounts live in a private mount namespace: a script that sources this calls
-# `private_mounts "$@"` first, which runs the script again inside one (unshare). When that
-# namespace ends, however the script ends (even killed), its mounts are gone with it, and the
-# outer run, which never saw them, removes the root.
+# The mounts live in that private mount namespace (unshare). When it ends, however the script
+# ends (even killed), its mounts are gone with it, and the outer run, which never saw them,
+# removes the root.
 
 say() { echo "== $*"; }
 die() { echo "FAIL: $*" >&2; exit 1; }
