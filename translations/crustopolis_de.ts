@@ -11,7 +11,7 @@
     <message>
         <source>An error has occurred trying to go on-line. Try connecting to the internet in your usual manner and connect to:</source>
         <extracomment>A message box&apos;s text, followed by a blank line and the web address. No length limit.</extracomment>
-        <translation>Die Verbindung mit dem Internet hat nicht geklappt. Verbinde dich mit dem Internet, so wie du es sonst auch tust, und gehe dann auf:</translation>
+        <translation>Die Verbindung mit dem Internet hat nicht geklappt. Verbinde dich so wie sonst und gehe dann auf:</translation>
     </message>
 </context>
 <context>
@@ -210,7 +210,7 @@
     <message>
         <source>Crustopolis has closed. Thank you for playing!</source>
         <extracomment>Browser page: shown after Exit, above the button below.</extracomment>
-        <translation>Crustopolis ist zu. Danke fürs Spielen!</translation>
+        <translation>Crustopolis ist jetzt beendet. Danke fürs Spielen!</translation>
     </message>
     <message>
         <source>Play again</source>
@@ -220,7 +220,7 @@
     <message>
         <source>This screen is small for fingers: a block of the map is %1 pixels wide. On a screen of at least %2 × %3 pixels, or with the tablet turned sideways, every block is 24 pixels, as a fingertip needs.</source>
         <extracomment>Browser page, on a touch screen too small for fingers: %1 is how wide a block of the map is, %2 x %3 the smallest screen (in the browser&apos;s pixels) where every block is 24 wide.</extracomment>
-        <translation>Dieser Bildschirm ist klein für Finger: Ein Block des Stadtplans ist %1 Pixel breit. Auf einem Bildschirm mit mindestens %2 × %3 Pixeln, oder wenn du das Tablet quer hältst, ist jeder Block 24 Pixel breit, so wie eine Fingerspitze es braucht.</translation>
+        <translation>Dieser Bildschirm ist klein für Finger: Ein Block der Karte ist %1 Pixel breit. Auf einem Bildschirm mit mindestens %2 × %3 Pixeln, oder wenn du das Tablet quer hältst, ist jeder Block 24 Pixel breit, so wie eine Fingerspitze es braucht.</translation>
     </message>
 </context>
 <context>
@@ -240,7 +240,7 @@ About window: what a screen reader calls the panel above; spoken, never shown.</
     <message>
         <source>Crustopolis is free from Brightwick. Enjoy it, and share it with your friends! Visit Brightwick&apos;s web site for more children&apos;s software and for programming tutorials. Try Moonbase Math, where sums land rockets, and Word Garden, where good spelling grows flowers.</source>
         <extracomment>About window: the text of a 273 x 145 px panel, in Comic Sans MS 9.75 pt italic, wrapped in lines. It must fit: the caption test measures it. Moonbase Math and Word Garden are names of other games and stay as they are.</extracomment>
-        <translation>Crustopolis ist ein Geschenk von Brightwick. Viel Spaß damit, und teile es mit deinen Freunden! Auf Brightwicks Website gibt es mehr Spiele für Kinder und Kurse zum Programmieren. Probier Moonbase Math, wo richtiges Rechnen Raketen landen lässt, und Word Garden, wo gute Rechtschreibung Blumen wachsen lässt.</translation>
+        <translation>Crustopolis ist ein Geschenk von Brightwick. Viel Spaß damit, und teile es mit deinen Freunden! Auf Brightwicks Website gibt es mehr Spiele für Kinder und Kurse zum Programmieren. Probiere Moonbase Math, wo richtiges Rechnen Raketen landen lässt, und Word Garden, wo gute Rechtschreibung Blumen wachsen lässt.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -676,12 +676,12 @@ fertig: %2</translation>
     <message>
         <source>Played at slow pace</source>
         <extracomment>Results window, under the day&apos;s times when it was played with --pace slow (game minutes twice as long): 217 x 17 px, Arial 9.75 pt bold.</extracomment>
-        <translation>Im langsamen Tempo gespielt</translation>
+        <translation>Langsam gespielt</translation>
     </message>
     <message>
         <source>Played at slower pace</source>
         <extracomment>Results window, under the day&apos;s times when it was played with --pace slower (game minutes three times as long): 217 x 17 px, Arial 9.75 pt bold.</extracomment>
-        <translation>Im sehr langsamen Tempo gespielt</translation>
+        <translation>Sehr langsam gespielt</translation>
     </message>
 </context>
 <context>

@@ -11,7 +11,7 @@
     <message>
         <source>An error has occurred trying to go on-line. Try connecting to the internet in your usual manner and connect to:</source>
         <extracomment>A message box&apos;s text, followed by a blank line and the web address. No length limit.</extracomment>
-        <translation>No se pudo conectar a internet. Conéctate a internet como siempre y luego visita:</translation>
+        <translation>No se pudo conectar a internet. Conéctate como siempre y luego visita:</translation>
     </message>
 </context>
 <context>
@@ -172,7 +172,7 @@
     <message>
         <source>In the oven: %1, out at %2; %3 ready</source>
         <extracomment>Screen reader, the answer of the oven key (F4) while a batch bakes: %1 is the batch (&quot;3 pizzas&quot;), %2 the time it comes out, %3 how many are ready at the shop.</extracomment>
-        <translation>En el horno: %1, salen a las %2. Listas: %3</translation>
+        <translation>En el horno: %1, hasta las %2. Listas: %3</translation>
     </message>
     <message>
         <source>The day has not started</source>
@@ -220,7 +220,7 @@
     <message>
         <source>This screen is small for fingers: a block of the map is %1 pixels wide. On a screen of at least %2 × %3 pixels, or with the tablet turned sideways, every block is 24 pixels, as a fingertip needs.</source>
         <extracomment>Browser page, on a touch screen too small for fingers: %1 is how wide a block of the map is, %2 x %3 the smallest screen (in the browser&apos;s pixels) where every block is 24 wide.</extracomment>
-        <translation>Esta pantalla es pequeña para los dedos: una manzana del plano mide %1 píxeles. En una pantalla de al menos %2 × %3 píxeles, o con la tableta girada de lado, cada manzana mide 24 píxeles, lo que necesita la punta de un dedo.</translation>
+        <translation>Esta pantalla es pequeña para los dedos: una manzana del mapa mide %1 píxeles. En una pantalla de al menos %2 × %3 píxeles, o con la tableta girada de lado, cada manzana mide 24 píxeles, lo que necesita la punta de un dedo.</translation>
     </message>
 </context>
 <context>
@@ -530,7 +530,7 @@ a la pizzería:
     <message>
         <source>Late Delivery!</source>
         <extracomment>The car&apos;s message, last line: the order was delivered after its time. 153 px wide.</extracomment>
-        <translation>¡Tarde!</translation>
+        <translation>¡Con retraso!</translation>
     </message>
     <message>
         <source>On-Time Delivery</source>

@@ -11,7 +11,7 @@
     <message>
         <source>An error has occurred trying to go on-line. Try connecting to the internet in your usual manner and connect to:</source>
         <extracomment>A message box&apos;s text, followed by a blank line and the web address. No length limit.</extracomment>
-        <translation>Non è stato possibile collegarsi a internet. Collegati come fai di solito e poi vai su:</translation>
+        <translation>Non riesco a collegarmi a internet. Collegati come fai di solito e poi vai su:</translation>
     </message>
 </context>
 <context>
@@ -162,7 +162,7 @@
     <message>
         <source>The car is driving to %1, now at %2, with %3</source>
         <extracomment>Screen reader, the answer of the car key (F3) while the car drives: %1 is where it goes, %2 where it is now (each &quot;block 6, 5&quot;, or &quot;your shop&quot;), %3 the pizzas it carries.</extracomment>
-        <translation>L&apos;auto è in viaggio. Meta: %1, ora: %2. Nell&apos;auto: %3</translation>
+        <translation>L&apos;auto è in viaggio. Destinazione: %1, adesso: %2. Nell&apos;auto: %3</translation>
     </message>
     <message>
         <source>Nothing in the oven; %1 ready</source>
@@ -172,7 +172,7 @@
     <message>
         <source>In the oven: %1, out at %2; %3 ready</source>
         <extracomment>Screen reader, the answer of the oven key (F4) while a batch bakes: %1 is the batch (&quot;3 pizzas&quot;), %2 the time it comes out, %3 how many are ready at the shop.</extracomment>
-        <translation>Nel forno: %1, escono alle %2. Pronte: %3</translation>
+        <translation>Nel forno: %1, fino alle %2. Pronte: %3</translation>
     </message>
     <message>
         <source>The day has not started</source>
@@ -210,7 +210,7 @@
     <message>
         <source>Crustopolis has closed. Thank you for playing!</source>
         <extracomment>Browser page: shown after Exit, above the button below.</extracomment>
-        <translation>Crustopolis è chiuso. Grazie per aver giocato!</translation>
+        <translation>Hai chiuso Crustopolis. Grazie per aver giocato!</translation>
     </message>
     <message>
         <source>Play again</source>
@@ -469,7 +469,7 @@ Screen reader: the map&apos;s name; the help calls it the map too.</extracomment
     <message>
         <source>Line</source>
         <extracomment>Main window: what a screen reader calls this line; spoken, never shown.</extracomment>
-        <translation>Linea</translation>
+        <translation>Linea di separazione</translation>
     </message>
     <message>
         <source>Car at Crustopolis:
@@ -626,7 +626,7 @@ alle %2</translation>
     <message>
         <source>Line</source>
         <extracomment>Results window: what a screen reader calls this line; spoken, never shown.</extracomment>
-        <translation>Linea</translation>
+        <translation>Linea di separazione</translation>
     </message>
     <message>
         <source>End - %1</source>
@@ -676,12 +676,12 @@ alle %2</translation>
     <message>
         <source>Played at slow pace</source>
         <extracomment>Results window, under the day&apos;s times when it was played with --pace slow (game minutes twice as long): 217 x 17 px, Arial 9.75 pt bold.</extracomment>
-        <translation>Giocato a ritmo lento</translation>
+        <translation>Giornata a ritmo lento</translation>
     </message>
     <message>
         <source>Played at slower pace</source>
         <extracomment>Results window, under the day&apos;s times when it was played with --pace slower (game minutes three times as long): 217 x 17 px, Arial 9.75 pt bold.</extracomment>
-        <translation>Giocato a ritmo molto lento</translation>
+        <translation>Giornata a ritmo molto lento</translation>
     </message>
 </context>
 <context>

@@ -172,7 +172,7 @@
     <message>
         <source>In the oven: %1, out at %2; %3 ready</source>
         <extracomment>Screen reader, the answer of the oven key (F4) while a batch bakes: %1 is the batch (&quot;3 pizzas&quot;), %2 the time it comes out, %3 how many are ready at the shop.</extracomment>
-        <translation>No forno: %1, saem às %2. Prontas: %3</translation>
+        <translation>No forno: %1, até as %2. Prontas: %3</translation>
     </message>
     <message>
         <source>The day has not started</source>
@@ -210,7 +210,7 @@
     <message>
         <source>Crustopolis has closed. Thank you for playing!</source>
         <extracomment>Browser page: shown after Exit, above the button below.</extracomment>
-        <translation>O Crustopolis foi fechado. Obrigado por jogar!</translation>
+        <translation>Crustopolis foi fechado. Obrigado por jogar!</translation>
     </message>
     <message>
         <source>Play again</source>
@@ -220,7 +220,7 @@
     <message>
         <source>This screen is small for fingers: a block of the map is %1 pixels wide. On a screen of at least %2 × %3 pixels, or with the tablet turned sideways, every block is 24 pixels, as a fingertip needs.</source>
         <extracomment>Browser page, on a touch screen too small for fingers: %1 is how wide a block of the map is, %2 x %3 the smallest screen (in the browser&apos;s pixels) where every block is 24 wide.</extracomment>
-        <translation>Esta tela é pequena para os dedos: um quarteirão do mapa tem %1 pixels. Numa tela de pelo menos %2 × %3 pixels, ou com o tablet deitado, cada quarteirão tem 24 pixels, como a ponta de um dedo precisa.</translation>
+        <translation>Esta tela é pequena para os dedos: uma quadra do mapa tem %1 pixels de largura. Numa tela de pelo menos %2 × %3 pixels, ou com o tablet na horizontal, cada quadra tem 24 pixels, o tamanho de que a ponta do dedo precisa.</translation>
     </message>
 </context>
 <context>
@@ -637,40 +637,40 @@ Out At %2</source>
         <source>%1 On-Time Deliveries</source>
         <extracomment>Results window: %1 is the number of pizzas delivered in time, with a space before it (145 x 17 px, Arial 9.75 pt).</extracomment>
         <translation>
-            <numerusform>%1 pizza a tempo</numerusform>
-            <numerusform>%1 pizzas a tempo</numerusform>
+            <numerusform>Pizzas a tempo:%1</numerusform>
+            <numerusform>Pizzas a tempo:%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 Late Deliveries</source>
         <extracomment>Results window: %1 is the number of pizzas delivered late (145 x 17 px, Arial 9.75 pt).</extracomment>
         <translation>
-            <numerusform>%1 pizza com atraso</numerusform>
-            <numerusform>%1 pizzas com atraso</numerusform>
+            <numerusform>Pizzas com atraso:%1</numerusform>
+            <numerusform>Pizzas com atraso:%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 Pizzas Baked</source>
         <extracomment>Results window: %1 is the number of pizzas baked (145 x 17 px, Arial 9.75 pt).</extracomment>
         <translation>
-            <numerusform>%1 pizza assada</numerusform>
-            <numerusform>%1 pizzas assadas</numerusform>
+            <numerusform>Pizzas assadas:%1</numerusform>
+            <numerusform>Pizzas assadas:%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 Units Driven</source>
         <extracomment>Results window: %1 is how many blocks the car drove (145 x 17 px, Arial 9.75 pt).</extracomment>
         <translation>
-            <numerusform>%1 quadra rodada</numerusform>
-            <numerusform>%1 quadras rodadas</numerusform>
+            <numerusform>Quadras rodadas:%1</numerusform>
+            <numerusform>Quadras rodadas:%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 Missed Deliveries</source>
         <extracomment>Results window: %1 counts pizzas ordered but never delivered, not orders (145 x 17 px, Arial 9.75 pt).</extracomment>
         <translation>
-            <numerusform>%1 pizza perdida</numerusform>
-            <numerusform>%1 pizzas perdidas</numerusform>
+            <numerusform>Pizzas perdidas:%1</numerusform>
+            <numerusform>Pizzas perdidas:%1</numerusform>
         </translation>
     </message>
     <message>

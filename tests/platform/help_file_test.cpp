@@ -58,4 +58,16 @@ TEST(HelpFile, EveryLanguageExplainsThePaceTheStatusKeysAndSwitchPlay) {
     }
 }
 
+// The Swiss German help is the German one as a Swiss child reads it: "ss" for "ß", and the keys
+// as Swiss keyboards print them.
+TEST(HelpFile, SwissGermanNamesTheKeysOfASwissKeyboard) {
+    std::ifstream in(platform::appDir() + "pizza_de_CH.hlp");
+    ASSERT_TRUE(in);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    for (const char* german : {"ß", "Strg", "Pos1", "Klassenzimmer", "lang=\"de\""})
+        EXPECT_EQ(text.find(german), std::string::npos) << german;
+    for (const char* swiss : {"Ctrl+M", "Ctrl+W", "<b>Home (↖)</b>", "Schulzimmer", "lang=\"de-CH\""})
+        EXPECT_NE(text.find(swiss), std::string::npos) << swiss;
+}
+
 }  // namespace

@@ -301,11 +301,11 @@ TEST_P(InLanguage, MessagesAndSentencesAreWordedInTheLanguage) {
          "-$1,250"},
         {"de", "Auto bei (6|5)|1 Pizza geliefert|Zu spät!", "3 Pizzas|fertig: 6:45", "Neue Bestellung: 3 Pizzas für Block 6, 5",
          "-1.250\u00A0$"},
-        {"fr", "Voiture en (6\u202F;\u202F5)|1 pizza livrée|En retard !", "3 pizzas|pour 6:45",
-         "Nouvelle commande : 3 pizzas pour le pâté 6, 5", "-1\u202F250\u00A0$"},
+        {"fr", "Voiture en (6\u202F;\u202F5)|1 pizza livrée|En retard\u00A0!", "3 pizzas|pour 6:45",
+         "Nouvelle commande\u00A0: 3 pizzas pour le pâté 6, 5", "-1\u202F250\u00A0$"},
         {"de_CH", "Auto bei (6|5)|1 Pizza geliefert|Zu spät!", "3 Pizzas|fertig: 6:45", "Neue Bestellung: 3 Pizzas für Block 6, 5",
          "-1'250\u00A0$"},
-        {"es", "Coche en (6, 5)|1 pizza entregada|¡Tarde!", "3 pizzas|a las 6:45", "Nuevo pedido: 3 pizzas para la manzana 6, 5",
+        {"es", "Coche en (6, 5)|1 pizza entregada|¡Con retraso!", "3 pizzas|a las 6:45", "Nuevo pedido: 3 pizzas para la manzana 6, 5",
          "-1.250\u00A0$"},
         {"pt_BR", "Carro em (6,\u00A05)|1 pizza entregue|Com atraso!", "3 pizzas|às 6:45",
          "Novo pedido: 3 pizzas para a quadra 6, 5", "-$\u00A01.250"},
@@ -327,22 +327,30 @@ TEST_P(InLanguage, MessagesAndSentencesAreWordedInTheLanguage) {
     EXPECT_EQ(windows::translated(said[0]), QString::fromUtf8(expected->newOrder));
 }
 
-// A count on the results window is worded for one as for one: "1 pizza cuite", "2 pizzas cuites".
-// English keeps its one form.
-TEST_P(InLanguage, ResultCountsAreWordedForOneAndForMore) {
-    const std::map<std::string_view, std::pair<const char*, const char*>> baked = {
-        {"en", {" 1 Pizzas Baked", " 12 Pizzas Baked"}},      {"de", {" 1 Pizza gebacken", " 12 Pizzas gebacken"}},
-        {"de_CH", {" 1 Pizza gebacken", " 12 Pizzas gebacken"}}, {"fr", {" 1 pizza cuite", " 12 pizzas cuites"}},
-        {"es", {" 1 pizza horneada", " 12 pizzas horneadas"}},  {"pt_BR", {" 1 pizza assada", " 12 pizzas assadas"}},
-        {"it", {" 1 pizza cotta", " 12 pizze cotte"}},
+// A count on the results window is worded for what it counts: "1 pizza cuite", "2 pizzas cuites",
+// and 0 as the language's schools write it ("0 pizzas" in Portuguese, where Qt's rule would take
+// the singular form, so Portuguese writes a label, "Pizzas assadas: 0"). English keeps its one form.
+TEST_P(InLanguage, ResultCountsAreWordedForNoneOneAndMore) {
+    struct Forms {
+        const char *none, *one, *more;
+    };
+    const std::map<std::string_view, Forms> baked = {
+        {"en", {" 0 Pizzas Baked", " 1 Pizzas Baked", " 12 Pizzas Baked"}},
+        {"de", {" 0 Pizzas gebacken", " 1 Pizza gebacken", " 12 Pizzas gebacken"}},
+        {"de_CH", {" 0 Pizzas gebacken", " 1 Pizza gebacken", " 12 Pizzas gebacken"}},
+        {"fr", {" 0 pizza cuite", " 1 pizza cuite", " 12 pizzas cuites"}},
+        {"es", {" 0 pizzas horneadas", " 1 pizza horneada", " 12 pizzas horneadas"}},
+        {"pt_BR", {"Pizzas assadas: 0", "Pizzas assadas: 1", "Pizzas assadas: 12"}},
+        {"it", {" 0 pizze cotte", " 1 pizza cotta", " 12 pizze cotte"}},
     };
     const auto expected = baked.find(GetParam());
     ASSERT_NE(expected, baked.end());
     const auto worded = [](int n) {
         return windows::translated(day::worded(MessageId::pizzasBaked, {day::signedCount(n)})).toStdString();
     };
-    EXPECT_EQ(worded(1), expected->second.first);
-    EXPECT_EQ(worded(12), expected->second.second);
+    EXPECT_EQ(worded(0), expected->second.none);
+    EXPECT_EQ(worded(1), expected->second.one);
+    EXPECT_EQ(worded(12), expected->second.more);
 }
 
 // The logo's line under the maker's name is the language's, and shrinks rather than spill.
@@ -365,6 +373,7 @@ TEST(SwissGerman, WritesSsWhereGermanWritesEszett) {
     QTranslator german, swiss;
     ASSERT_TRUE(german.load(QStringLiteral(":/i18n/crustopolis_de")));
     ASSERT_TRUE(swiss.load(QStringLiteral(":/i18n/crustopolis_de_CH")));
+    EXPECT_EQ(swiss.language(), QStringLiteral("de_CH"));
     int eszetts = 0;
     for (const windows::WindowLayout* layout : {&windows::mainLayout(), &windows::aboutLayout(), &windows::resultsLayout()})
         for (const windows::Element& e : layout->elements) {
