@@ -2,8 +2,9 @@
 # The game on a virtual X display in the language its desktop (LANGUAGE, LC_ALL, LC_MESSAGES,
 # LANG) or --lang asks for: the About, main and results windows and the help file speak it, and
 # so do Qt's own buttons; in English, and in a language the game does not ship, every caption is
-# the layout tables' English byte for byte. LANGUAGE counts only outside the C locale, the last
-# --lang wins, and a bad one gives the desktop's language with one line on standard error.
+# the layout tables' English byte for byte. LANGUAGE counts except in the locale named C or POSIX
+# (C.UTF-8 is another), the last --lang wins, and a bad one gives the desktop's language with one
+# line on standard error.
 # Usage: game_in_language.sh path/to/game_in_language
 set -eu
 
@@ -51,6 +52,8 @@ check "LANG=C" "" en "$en" Cancel ""
 check "LANGUAGE=en LANG=de_DE.UTF-8" "" en "$en" Cancel ""
 check "LANGUAGE=de" "" en "$en" Cancel ""  # no locale is the C locale
 check "LC_ALL=C LANGUAGE=de LANG=de_DE.UTF-8" "" en "$en" Cancel ""
+check "LANGUAGE=de LANG=C.UTF-8" "" de "$de" Abbrechen ""  # C.UTF-8 is not the C locale
+check "LANGUAGE=de LANG=POSIX" "" en "$en" Cancel ""
 check "LANGUAGE=de LANG=en_US.UTF-8" "" de "$de" Abbrechen ""
 check "LANG=de_CH.UTF-8" "" de_CH "$de" Abbrechen ""
 check "LC_ALL=fr_FR.UTF-8" "" fr "$fr" Annuler ""
