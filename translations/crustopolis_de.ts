@@ -222,6 +222,26 @@
         <extracomment>Browser page, on a touch screen too small for fingers: %1 is how wide a block of the map is, %2 x %3 the smallest screen (in the browser&apos;s pixels) where every block is 24 wide.</extracomment>
         <translation>Dieser Bildschirm ist klein für Finger: Ein Block der Karte ist %1 Pixel breit. Auf einem Bildschirm mit mindestens %2 × %3 Pixeln, oder wenn du das Tablet quer hältst, ist jeder Block 24 Pixel breit, so wie eine Fingerspitze es braucht.</translation>
     </message>
+    <message>
+        <source>Crustopolis could not start: its program did not load. Please reload the page.</source>
+        <extracomment>Browser page: shown when the game&apos;s program could not be loaded (a network that broke off, a browser too old). The page shows it in every language, since it cannot tell which.</extracomment>
+        <translation>Crustopolis konnte nicht starten: Das Programm wurde nicht geladen. Bitte lade die Seite neu.</translation>
+    </message>
+    <message>
+        <source>Crustopolis needs JavaScript to run in the browser.</source>
+        <extracomment>Browser page: shown by a browser that runs no JavaScript, in every language one below the other.</extracomment>
+        <translation>Crustopolis braucht JavaScript, um im Browser zu laufen.</translation>
+    </message>
+    <message>
+        <source>Crustopolis</source>
+        <extracomment>Browser page: the game&apos;s name where a phone or a desktop lists it once installed, under its icon (about 12 letters show there).</extracomment>
+        <translation>Crustopolis</translation>
+    </message>
+    <message>
+        <source>Run a pizza shop for one day: bake, load the car and deliver across the city.</source>
+        <extracomment>Browser page: a line about the game where a browser offers to install it.</extracomment>
+        <translation>Führe einen Tag lang eine Pizzeria: Backe Pizzas, lade das Auto ein und liefere sie durch die ganze Stadt.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

@@ -222,6 +222,26 @@
         <extracomment>Browser page, on a touch screen too small for fingers: %1 is how wide a block of the map is, %2 x %3 the smallest screen (in the browser&apos;s pixels) where every block is 24 wide.</extracomment>
         <translation>Esta pantalla es pequeña para los dedos: una manzana del mapa mide %1 píxeles. En una pantalla de al menos %2 × %3 píxeles, o con la tableta girada de lado, cada manzana mide 24 píxeles, lo que necesita la punta de un dedo.</translation>
     </message>
+    <message>
+        <source>Crustopolis could not start: its program did not load. Please reload the page.</source>
+        <extracomment>Browser page: shown when the game&apos;s program could not be loaded (a network that broke off, a browser too old). The page shows it in every language, since it cannot tell which.</extracomment>
+        <translation>Crustopolis no pudo arrancar: su programa no se cargó. Vuelve a cargar la página, por favor.</translation>
+    </message>
+    <message>
+        <source>Crustopolis needs JavaScript to run in the browser.</source>
+        <extracomment>Browser page: shown by a browser that runs no JavaScript, in every language one below the other.</extracomment>
+        <translation>Crustopolis necesita JavaScript para funcionar en el navegador.</translation>
+    </message>
+    <message>
+        <source>Crustopolis</source>
+        <extracomment>Browser page: the game&apos;s name where a phone or a desktop lists it once installed, under its icon (about 12 letters show there).</extracomment>
+        <translation>Crustopolis</translation>
+    </message>
+    <message>
+        <source>Run a pizza shop for one day: bake, load the car and deliver across the city.</source>
+        <extracomment>Browser page: a line about the game where a browser offers to install it.</extracomment>
+        <translation>Lleva una pizzería durante un día: hornea pizzas, carga el coche y repártelas por toda la ciudad.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

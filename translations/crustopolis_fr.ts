@@ -222,6 +222,26 @@
         <extracomment>Browser page, on a touch screen too small for fingers: %1 is how wide a block of the map is, %2 x %3 the smallest screen (in the browser&apos;s pixels) where every block is 24 wide.</extracomment>
         <translation>Cet écran est petit pour les doigts&#xa0;: un pâté de maisons de la carte mesure %1 pixels. Sur un écran d&apos;au moins %2 × %3 pixels, ou avec la tablette tournée sur le côté, chaque pâté mesure 24 pixels, comme il le faut pour le bout d&apos;un doigt.</translation>
     </message>
+    <message>
+        <source>Crustopolis could not start: its program did not load. Please reload the page.</source>
+        <extracomment>Browser page: shown when the game&apos;s program could not be loaded (a network that broke off, a browser too old). The page shows it in every language, since it cannot tell which.</extracomment>
+        <translation>Crustopolis n&apos;a pas pu démarrer&#xa0;: son programme ne s&apos;est pas chargé. Recharge la page, s&apos;il te plaît.</translation>
+    </message>
+    <message>
+        <source>Crustopolis needs JavaScript to run in the browser.</source>
+        <extracomment>Browser page: shown by a browser that runs no JavaScript, in every language one below the other.</extracomment>
+        <translation>Crustopolis a besoin de JavaScript pour fonctionner dans le navigateur.</translation>
+    </message>
+    <message>
+        <source>Crustopolis</source>
+        <extracomment>Browser page: the game&apos;s name where a phone or a desktop lists it once installed, under its icon (about 12 letters show there).</extracomment>
+        <translation>Crustopolis</translation>
+    </message>
+    <message>
+        <source>Run a pizza shop for one day: bake, load the car and deliver across the city.</source>
+        <extracomment>Browser page: a line about the game where a browser offers to install it.</extracomment>
+        <translation>Tiens une pizzeria pendant une journée&#xa0;: fais cuire les pizzas, charge la voiture et livre-les dans toute la ville.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

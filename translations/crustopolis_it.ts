@@ -222,6 +222,26 @@
         <extracomment>Browser page, on a touch screen too small for fingers: %1 is how wide a block of the map is, %2 x %3 the smallest screen (in the browser&apos;s pixels) where every block is 24 wide.</extracomment>
         <translation>Questo schermo è piccolo per le dita: un isolato della mappa è largo %1 pixel. Su uno schermo di almeno %2 × %3 pixel, o con il tablet girato di lato, ogni isolato è di 24 pixel, come serve alla punta di un dito.</translation>
     </message>
+    <message>
+        <source>Crustopolis could not start: its program did not load. Please reload the page.</source>
+        <extracomment>Browser page: shown when the game&apos;s program could not be loaded (a network that broke off, a browser too old). The page shows it in every language, since it cannot tell which.</extracomment>
+        <translation>Crustopolis non è riuscito a partire: il programma non si è caricato. Ricarica la pagina, per favore.</translation>
+    </message>
+    <message>
+        <source>Crustopolis needs JavaScript to run in the browser.</source>
+        <extracomment>Browser page: shown by a browser that runs no JavaScript, in every language one below the other.</extracomment>
+        <translation>Crustopolis ha bisogno di JavaScript per funzionare nel browser.</translation>
+    </message>
+    <message>
+        <source>Crustopolis</source>
+        <extracomment>Browser page: the game&apos;s name where a phone or a desktop lists it once installed, under its icon (about 12 letters show there).</extracomment>
+        <translation>Crustopolis</translation>
+    </message>
+    <message>
+        <source>Run a pizza shop for one day: bake, load the car and deliver across the city.</source>
+        <extracomment>Browser page: a line about the game where a browser offers to install it.</extracomment>
+        <translation>Gestisci una pizzeria per un giorno: cuoci le pizze, carica l&apos;auto e consegnale in tutta la città.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

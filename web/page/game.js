@@ -63,6 +63,7 @@ class Page {
     async start(fontsLoaded, clipsFetched) {
         await Promise.all([fontsLoaded, this.sound.load(this.game, clipsFetched)]);
         document.documentElement.lang = this.language.tag;
+        document.querySelector("link[rel=manifest]").href = this.language.manifest;
         const tables = JSON.parse(this.module.layoutTables());
         const send = name => press => this.input(() => this.game.click(name, press));
         const spin = (name, up) => this.input(() => this.game.spin(name, up));
@@ -497,7 +498,7 @@ async function main() {
         module = await createCrustopolis();
     } catch (error) {
         console.error(`Crustopolis: the game's module could not be loaded (${error.message ?? error}).`);
-        showMessage("Crustopolis could not start: its program did not load. Please reload the page.");
+        document.getElementById("not-started").hidden = false;  // in every language: no rule chose one
         return;
     }
     const language = await Language.load(chooseLanguage(module));

@@ -35,6 +35,8 @@ export class Language {
     get translated() { return this.contexts !== null; }
     get tag() { return this.code.replace("_", "-"); }
     get helpFile() { return this.code === "en" ? "help/pizza.html" : `help/pizza_${this.code}.html`; }
+    // The name and description a browser offers to install the game with, in this language.
+    get manifest() { return this.code === "en" ? "manifest.webmanifest" : `manifest_${this.code}.webmanifest`; }
 
     // A text in this language: its translation, in the form for `count` where it is counted, or
     // the English where the catalogue has none.
