@@ -49,10 +49,13 @@
         <extracomment>Screen reader: one pizza, inside other sentences.</extracomment>
         <translation>1 Pizza</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 pizzas</source>
         <extracomment>Screen reader: %1 (2 or more) pizzas, inside other sentences.</extracomment>
-        <translation>%1 Pizzas</translation>
+        <translation>
+            <numerusform>%1 Pizzas</numerusform>
+            <numerusform>%1 Pizzas</numerusform>
+        </translation>
     </message>
     <message>
         <source>your shop</source>
@@ -541,10 +544,13 @@ zur Pizzeria:
         <extracomment>The car&apos;s message, second line, after delivering one pizza. 153 px wide, Comic Sans MS 12 pt.</extracomment>
         <translation>1 Pizza geliefert</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Delivered %1 Pizzas</source>
         <extracomment>The car&apos;s message, second line; %1 is the number of pizzas delivered (2 to 10). 153 px wide.</extracomment>
-        <translation>%1 Pizzas geliefert</translation>
+        <translation>
+            <numerusform>%1 Pizzas geliefert</numerusform>
+            <numerusform>%1 Pizzas geliefert</numerusform>
+        </translation>
     </message>
     <message>
         <source>Late Delivery!</source>
@@ -563,12 +569,16 @@ Out At %1</source>
         <translation>1 Pizza
 fertig: %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 Pizzas
 Out At %2</source>
         <extracomment>The oven&apos;s message while a batch bakes (97 x 41 px, Arial 12 pt bold, 2 lines); %1 is how many (2 to 8), %2 the time they come out, such as 6:45.</extracomment>
-        <translation>%1 Pizzas
-fertig: %2</translation>
+        <translation>
+            <numerusform>%1 Pizzas
+fertig: %2</numerusform>
+            <numerusform>%1 Pizzas
+fertig: %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>Next order</source>

@@ -49,10 +49,13 @@
         <extracomment>Screen reader: one pizza, inside other sentences.</extracomment>
         <translation>1 pizza</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 pizzas</source>
         <extracomment>Screen reader: %1 (2 or more) pizzas, inside other sentences.</extracomment>
-        <translation>%1 pizzas</translation>
+        <translation>
+            <numerusform>%1 pizzas</numerusform>
+            <numerusform>%1 pizzas</numerusform>
+        </translation>
     </message>
     <message>
         <source>your shop</source>
@@ -542,10 +545,13 @@ a la pizzería:
         <extracomment>The car&apos;s message, second line, after delivering one pizza. 153 px wide, Comic Sans MS 12 pt.</extracomment>
         <translation>1 pizza entregada</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Delivered %1 Pizzas</source>
         <extracomment>The car&apos;s message, second line; %1 is the number of pizzas delivered (2 to 10). 153 px wide.</extracomment>
-        <translation>%1 pizzas entregadas</translation>
+        <translation>
+            <numerusform>%1 pizzas entregadas</numerusform>
+            <numerusform>%1 pizzas entregadas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Late Delivery!</source>
@@ -564,12 +570,16 @@ Out At %1</source>
         <translation>1 pizza
 a las %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 Pizzas
 Out At %2</source>
         <extracomment>The oven&apos;s message while a batch bakes (97 x 41 px, Arial 12 pt bold, 2 lines); %1 is how many (2 to 8), %2 the time they come out, such as 6:45.</extracomment>
-        <translation>%1 pizzas
-a las %2</translation>
+        <translation>
+            <numerusform>%1 pizzas
+a las %2</numerusform>
+            <numerusform>%1 pizzas
+a las %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>Next order</source>
