@@ -41,7 +41,7 @@ TEST(LanguageRule, LocaleNamesMeanTheirShippedLanguage) {
         {"pt_BR", "pt_BR"}, {"pt-BR", "pt_BR"}, {"pt", "pt_BR"}, {"pt_PT", "pt_BR"},  // the only variant
         {"it_IT", "it"}, {"it-CH", "it"},
         {"en_GB", "en"}, {"en-US", "en"}, {"C", "en"}, {"POSIX", "en"}, {"C.UTF-8", "en"},
-        {"nl_NL", ""}, {"", ""}, {"deu", ""}, {"d", ""}, {"../de", ""}, {"_CH", ""}, {"-", ""},
+        {"nl_NL", "nl"}, {"nl-BE", "nl"}, {"pl_PL.UTF-8", "pl"}, {"sv_SE", ""}, {"", ""}, {"deu", ""}, {"d", ""}, {"../de", ""}, {"_CH", ""}, {"-", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(app::shippedLanguageOf(c.name), c.language) << c.name;
 }
@@ -149,8 +149,8 @@ TEST(LanguageRule, LastLangOptionThenDesktopThenEnglish) {
         {{}, {"en_US.UTF-8"}, "en", false},
         {{}, {"C"}, "en", false},
         {{}, {}, "en", false},
-        {{}, {"nl", "nl_NL.UTF-8"}, "en", false},                  // not shipped: English
-        {{}, {"nl", "fr", "nl_NL.UTF-8"}, "fr", false},           // LANGUAGE=nl:fr, French the fallback
+        {{}, {"sv", "sv_SE.UTF-8"}, "en", false},                  // not shipped: English
+        {{}, {"sv", "fr", "sv_SE.UTF-8"}, "fr", false},           // LANGUAGE=sv:fr, French the fallback
         {{}, {"en_GB", "de_DE.UTF-8"}, "en", false},              // the first shipped one wins
         {{}, {"de_CH.UTF-8"}, "de_CH", false},
         {{}, {"pt_BR.UTF-8"}, "pt_BR", false},
@@ -187,7 +187,7 @@ TEST(LanguageRule, LastLangOptionThenDesktopThenEnglish) {
 TEST(LanguageRule, ComplaintsSayWhatWasWrongAndWhatHappens) {
     const auto unknown = app::chooseLanguage({"--lang", "xx"}, {"fr_FR.UTF-8"});
     EXPECT_EQ(unknown.complaint,
-              "--lang xx: not a language this game speaks (en, de, de_CH, fr, es, pt_BR, it); "
+              "--lang xx: not a language this game speaks (en, de, de_CH, fr, es, pt_BR, it, nl, pl); "
               "playing in the desktop's language (fr)");
     const auto missing = app::chooseLanguage({"--lang"}, {});
     EXPECT_EQ(missing.complaint, "--lang needs a language code, such as --lang de; playing in the desktop's language (en)");

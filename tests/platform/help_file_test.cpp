@@ -47,6 +47,7 @@ TEST(HelpFile, EveryLanguageExplainsThePaceTheStatusKeysAndSwitchPlay) {
         {"pizza_de_CH.hlp", "Nächste Bestellung"}, {"pizza_fr.hlp", "Commande suivante"},
         {"pizza_es.hlp", "Siguiente pedido"},  {"pizza_pt_BR.hlp", "Próximo pedido"},
         {"pizza_it.hlp", "Ordinazione successiva"},
+        {"pizza_nl.hlp", "Volgende bestelling"}, {"pizza_pl.hlp", "Następne zamówienie"},
     };
     for (const auto& [name, nextOrder] : files) {
         std::ifstream in(platform::appDir() + name);

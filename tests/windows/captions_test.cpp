@@ -311,6 +311,10 @@ TEST_P(InLanguage, MessagesAndSentencesAreWordedInTheLanguage) {
          "Novo pedido: 3 pizzas para a quadra 6, 5", "-$\u00A01.250"},
         {"it", "Auto in (6;\u00A05)|1 pizza consegnata|In ritardo!", "3 pizze|alle 6:45",
          "Nuova ordinazione: 3 pizze per l'isolato 6, 5", "-1.250\u00A0$"},
+        {"nl", "Auto bij (6,\u00A05)|1 pizza bezorgd|Te laat!", "3 pizza's|klaar: 6:45",
+         "Nieuwe bestelling: 3 pizza's voor blok 6, 5", "-$\u00A01.250"},
+        {"pl", "Auto na (6,\u00A05)|Dostarczono 1 pizzę|Z opóźnieniem!", "3 pizze|na 6:45",
+         "Nowe zamówienie: 3 pizze, pole 6, 5", "-1\u00A0250\u00A0$"},
     };
     const auto expected = std::ranges::find(table, std::string_view(GetParam()), &Expected::language);
     ASSERT_NE(expected, std::end(table));
@@ -329,28 +333,26 @@ TEST_P(InLanguage, MessagesAndSentencesAreWordedInTheLanguage) {
 
 // A count on the results window is worded for what it counts: "1 pizza cuite", "2 pizzas cuites",
 // and 0 as the language's schools write it ("0 pizzas" in Portuguese, where Qt's rule would take
-// the singular form, so Portuguese writes a label, "Pizzas assadas: 0"). English keeps its one form.
-TEST_P(InLanguage, ResultCountsAreWordedForNoneOneAndMore) {
-    struct Forms {
-        const char *none, *one, *more;
-    };
-    const std::map<std::string_view, Forms> baked = {
-        {"en", {" 0 Pizzas Baked", " 1 Pizzas Baked", " 12 Pizzas Baked"}},
-        {"de", {" 0 Pizzas gebacken", " 1 Pizza gebacken", " 12 Pizzas gebacken"}},
-        {"de_CH", {" 0 Pizzas gebacken", " 1 Pizza gebacken", " 12 Pizzas gebacken"}},
-        {"fr", {" 0 pizza cuite", " 1 pizza cuite", " 12 pizzas cuites"}},
-        {"es", {" 0 pizzas horneadas", " 1 pizza horneada", " 12 pizzas horneadas"}},
-        {"pt_BR", {"Pizzas assadas: 0", "Pizzas assadas: 1", "Pizzas assadas: 12"}},
-        {"it", {" 0 pizze cotte", " 1 pizza cotta", " 12 pizze cotte"}},
+// the singular form, so Portuguese writes a label, "Pizzas assadas: 0"); Polish has a form for 2
+// to 4 (and 22), another for 5 (and 0, 12). English keeps its one form.
+TEST_P(InLanguage, ResultCountsAreWordedForEveryCount) {
+    constexpr int counts[] = {0, 1, 2, 5, 22};
+    const std::map<std::string_view, std::vector<const char*>> baked = {
+        {"en", {" 0 Pizzas Baked", " 1 Pizzas Baked", " 2 Pizzas Baked", " 5 Pizzas Baked", " 22 Pizzas Baked"}},
+        {"de", {" 0 Pizzas gebacken", " 1 Pizza gebacken", " 2 Pizzas gebacken", " 5 Pizzas gebacken", " 22 Pizzas gebacken"}},
+        {"de_CH", {" 0 Pizzas gebacken", " 1 Pizza gebacken", " 2 Pizzas gebacken", " 5 Pizzas gebacken", " 22 Pizzas gebacken"}},
+        {"fr", {" 0 pizza cuite", " 1 pizza cuite", " 2 pizzas cuites", " 5 pizzas cuites", " 22 pizzas cuites"}},
+        {"es", {" 0 pizzas horneadas", " 1 pizza horneada", " 2 pizzas horneadas", " 5 pizzas horneadas", " 22 pizzas horneadas"}},
+        {"pt_BR", {"Pizzas assadas: 0", "Pizzas assadas: 1", "Pizzas assadas: 2", "Pizzas assadas: 5", "Pizzas assadas: 22"}},
+        {"it", {" 0 pizze cotte", " 1 pizza cotta", " 2 pizze cotte", " 5 pizze cotte", " 22 pizze cotte"}},
+        {"nl", {" 0 pizza's gebakken", " 1 pizza gebakken", " 2 pizza's gebakken", " 5 pizza's gebakken", " 22 pizza's gebakken"}},
+        {"pl", {" 0 pizz upieczonych", " 1 pizza upieczona", " 2 pizze upieczone", " 5 pizz upieczonych", " 22 pizze upieczone"}},
     };
     const auto expected = baked.find(GetParam());
     ASSERT_NE(expected, baked.end());
-    const auto worded = [](int n) {
-        return windows::translated(day::worded(MessageId::pizzasBaked, {day::signedCount(n)})).toStdString();
-    };
-    EXPECT_EQ(worded(0), expected->second.none);
-    EXPECT_EQ(worded(1), expected->second.one);
-    EXPECT_EQ(worded(12), expected->second.more);
+    for (std::size_t i = 0; i < std::size(counts); ++i)
+        EXPECT_EQ(windows::translated(day::worded(MessageId::pizzasBaked, {day::signedCount(counts[i])})).toStdString(),
+                  expected->second.at(i));
 }
 
 // The logo's line under the maker's name is the language's, and shrinks rather than spill.
@@ -386,7 +388,7 @@ TEST(SwissGerman, WritesSsWhereGermanWritesEszett) {
     EXPECT_GT(eszetts, 0) << "no German caption with \"ß\" left to show the difference";
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, InLanguage, ::testing::Values("en", "de", "de_CH", "fr", "es", "pt_BR", "it"));
-INSTANTIATE_TEST_SUITE_P(Languages, TranslatedLanguage, ::testing::Values("de", "fr", "es", "pt_BR", "it"));
+INSTANTIATE_TEST_SUITE_P(Languages, InLanguage, ::testing::Values("en", "de", "de_CH", "fr", "es", "pt_BR", "it", "nl", "pl"));
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedLanguage, ::testing::Values("de", "fr", "es", "pt_BR", "it", "nl", "pl"));
 
 }  // namespace

@@ -9,10 +9,11 @@ import { launch, browserNames } from "./lib/browsers.mjs";
 import { serve } from "./lib/server.mjs";
 import { site, webBuild } from "./lib/paths.mjs";
 import { firstOrder, text } from "./lib/day.mjs";
+import { Language } from "../page/language.js";
 
 const catalogue = code => JSON.parse(readFileSync(join(site, "lang", `${code}.json`), "utf8")).contexts;
 const plain = caption => caption.replace(/&(.)/g, "$1");
-const codes = ["de", "de_CH", "fr", "es", "pt_BR", "it"];
+const codes = ["de", "de_CH", "fr", "es", "pt_BR", "it", "nl", "pl"];
 // The page's own words in English, as the build wrote them into the page.
 const english = JSON.parse(readFileSync(join(webBuild, "web", "page_words.json"), "utf8"));
 
@@ -24,6 +25,21 @@ async function openIn(page, address) {
         title: document.querySelector("#frmAbout .title-bar").textContent,
     }));
 }
+
+// The page picks a counted text's form as Qt's rule for the language does (the desktop's forms).
+test("a counted text takes the form of its count, as Qt counts in that language", () => {
+    const counts = [0, 1, 2, 5, 12, 22];
+    const expected = {
+        en: ["%1 Pizzas Baked", "%1 Pizzas Baked", "%1 Pizzas Baked", "%1 Pizzas Baked", "%1 Pizzas Baked", "%1 Pizzas Baked"],
+        fr: ["%1 pizza cuite", "%1 pizza cuite", "%1 pizzas cuites", "%1 pizzas cuites", "%1 pizzas cuites", "%1 pizzas cuites"],
+        nl: ["%1 pizza's gebakken", "%1 pizza gebakken", "%1 pizza's gebakken", "%1 pizza's gebakken", "%1 pizza's gebakken", "%1 pizza's gebakken"],
+        pl: ["%1 pizz upieczonych", "%1 pizza upieczona", "%1 pizze upieczone", "%1 pizz upieczonych", "%1 pizz upieczonych", "%1 pizze upieczone"],
+    };
+    for (const [code, forms] of Object.entries(expected)) {
+        const language = code === "en" ? new Language() : new Language(code, catalogue(code));
+        assert.deepEqual(counts.map(n => language.phrase("frmSales", "%1 Pizzas Baked", n)), forms, code);
+    }
+});
 
 for (const name of browserNames) {
     describe(name, { concurrency: false }, () => {
