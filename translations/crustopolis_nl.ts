@@ -95,7 +95,7 @@
     <message>
         <source>Order lost: %1 at %2</source>
         <extracomment>Screen reader, spoken when an order waited too long: %1 is &quot;1 pizza&quot; or &quot;3 pizzas&quot;, %2 the block.</extracomment>
-        <translation>Bestelling kwijt: %1 bij %2</translation>
+        <translation>Bestelling verloren: %1 bij %2</translation>
     </message>
     <message>
         <source>New order: %1 to %2</source>
@@ -185,7 +185,7 @@
     <message>
         <source>The day is running, it is %1</source>
         <extracomment>Screen reader, the answer of the day key (F5) while the day runs: %1 is the time.</extracomment>
-        <translation>De dag is bezig, het is %1</translation>
+        <translation>De dag is aan de gang, het is %1</translation>
     </message>
     <message>
         <source>The day is paused at %1</source>
@@ -243,7 +243,7 @@
     <message>
         <source>Run a pizza shop for one day: bake, load the car and deliver across the city.</source>
         <extracomment>Browser page: a line about the game where a browser offers to install it.</extracomment>
-        <translation>Leid een dag lang een pizzeria: bak pizza&apos;s, laad de auto in en bezorg ze in de hele stad.</translation>
+        <translation>Wees een dag lang de baas van een pizzeria: bak pizza&apos;s, laad de auto in en bezorg ze in de hele stad.</translation>
     </message>
 </context>
 <context>
@@ -263,7 +263,7 @@ About window: what a screen reader calls the panel above; spoken, never shown.</
     <message>
         <source>Crustopolis is free from Brightwick. Enjoy it, and share it with your friends! Visit Brightwick&apos;s web site for more children&apos;s software and for programming tutorials. Try Moonbase Math, where sums land rockets, and Word Garden, where good spelling grows flowers.</source>
         <extracomment>About window: the text of a 273 x 145 px panel, in Comic Sans MS 9.75 pt italic, wrapped in lines. It must fit: the caption test measures it. Moonbase Math and Word Garden are names of other games and stay as they are.</extracomment>
-        <translation>Crustopolis is een cadeau van Brightwick. Veel plezier ermee, en deel het met je vrienden! Op de website van Brightwick vind je meer spellen voor kinderen en lessen programmeren. Probeer Moonbase Math, waar sommen raketten laten landen, en Word Garden, waar goed spellen bloemen laat groeien.</translation>
+        <translation>Crustopolis is een cadeau van Brightwick. Veel plezier ermee, en deel het met je vrienden! Op de website van Brightwick vind je meer spellen voor kinderen en programmeerlessen. Probeer Moonbase Math, waar sommen raketten laten landen, en Word Garden, waar goed spellen bloemen laat groeien.</translation>
     </message>
     <message>
         <source>&amp;OK</source>

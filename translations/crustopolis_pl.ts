@@ -264,7 +264,7 @@ About window: what a screen reader calls the panel above; spoken, never shown.</
     <message>
         <source>Crustopolis is free from Brightwick. Enjoy it, and share it with your friends! Visit Brightwick&apos;s web site for more children&apos;s software and for programming tutorials. Try Moonbase Math, where sums land rockets, and Word Garden, where good spelling grows flowers.</source>
         <extracomment>About window: the text of a 273 x 145 px panel, in Comic Sans MS 9.75 pt italic, wrapped in lines. It must fit: the caption test measures it. Moonbase Math and Word Garden are names of other games and stay as they are.</extracomment>
-        <translation>Crustopolis to prezent od firmy Brightwick. Baw się dobrze i podziel się grą z przyjaciółmi! Na stronie Brightwick znajdziesz więcej gier dla dzieci i kursy programowania. Wypróbuj Moonbase Math, gdzie dobre rachunki pomagają rakietom wylądować, i Word Garden, gdzie poprawna pisownia sprawia, że rosną kwiaty.</translation>
+        <translation>Crustopolis to prezent od firmy Brightwick. Baw się dobrze i podziel się grą z przyjaciółmi! Na stronie firmy Brightwick znajdziesz więcej gier dla dzieci i kursy programowania. Wypróbuj Moonbase Math, gdzie dobre rachunki pomagają rakietom wylądować, i Word Garden, gdzie poprawna pisownia sprawia, że rosną kwiaty.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -533,7 +533,7 @@ do pizzerii:
     <message>
         <source>No Pizza Wanted</source>
         <extracomment>The car&apos;s message, second line: nobody at this block ordered a pizza. 153 px wide, Comic Sans MS 12 pt.</extracomment>
-        <translation>Nikt nie zamawiał</translation>
+        <translation>Tu nikt nie zamawiał</translation>
     </message>
     <message>
         <source>Not Enough Pizzas</source>
