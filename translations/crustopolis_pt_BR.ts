@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>Fonts</name>
+    <message>
+        <source>Comic Neue</source>
+        <extracomment>The installed face that draws what the layout sets in Comic Sans MS (the main window&apos;s buttons, the car&apos;s message, the About text, the results&apos; title). Keep Comic Neue if it has your letters; else a free face that has them, from a Debian package the game depends on: &quot;Andika&quot; for Cyrillic. caption_tests checks that every letter is in it and every caption fits.</extracomment>
+        <translation>Comic Neue</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>On-Line Access Error</source>

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRawFont>
 #include <QStyleOptionButton>
 #include <QSvgRenderer>
 #include <QTranslator>
@@ -29,6 +30,7 @@
 #include "lib/qt_app.h"
 #include "windows/views/about_window.h"
 #include "windows/text/captions.h"
+#include "windows/text/fonts.h"
 #include "windows/controls/group_frame.h"
 #include "windows/controls/pictures.h"
 #include "windows/views/layout.h"
@@ -202,14 +204,30 @@ std::optional<std::string> overflow(const QWidget& w, const QString& caption) {
     return std::nullopt;
 }
 
+// The letters of a caption that its element's own face lacks, which the system would draw from
+// another font (Comic Neue has no Cyrillic). A space draws nothing of a face's own.
+std::optional<std::string> missingLetters(const QWidget& w, const QString& caption) {
+    const QRawFont face = QRawFont::fromFont(w.font());
+    QString missing;
+    for (const QChar c : caption)
+        if (!c.isSpace() && !face.supportsCharacter(c) && !missing.contains(c)) missing += c;
+    if (missing.isEmpty()) return std::nullopt;
+    return QStringLiteral("%1: %2 has no \"%3\" of \"%4\"")
+        .arg(w.objectName(), face.familyName(), missing, QString(caption).replace(u'\n', u'|'))
+        .toStdString();
+}
+
 TEST_P(InLanguage, EveryCaptionFitsItsElementInTheGamesFonts) {
     const QStringList families = QFontDatabase::families();
-    for (const char* family : {"Liberation Sans", "Liberation Serif", "Liberation Mono", "Comic Neue"})
+    for (const char* family : {"Liberation Sans", "Liberation Serif", "Liberation Mono"})
         ASSERT_TRUE(families.contains(QLatin1String(family))) << family << " is not installed";
+    const QString comicFace = windows::substituteFamily(QStringLiteral("Comic Sans MS"));
+    ASSERT_TRUE(families.contains(comicFace)) << comicFace.toStdString() << " is not installed";
 
     std::vector<std::string> problems;
     const auto check = [&](const QWidget& w, const QString& caption) {
         if (auto problem = overflow(w, caption)) problems.push_back(*problem);
+        if (auto problem = missingLetters(w, caption)) problems.push_back(*problem);
     };
     // Every caption as its window is built with it.
     windows::MainWindow main;
@@ -257,6 +275,13 @@ TEST_P(InLanguage, EveryCaptionFitsItsElementInTheGamesFonts) {
     std::string all;
     for (const std::string& p : problems) all += "\n  " + p;
     EXPECT_TRUE(problems.empty()) << "in " << GetParam() << ":" << all;
+}
+
+// Comic Neue, as before, for every language written in Latin letters; Andika for Cyrillic.
+TEST_P(InLanguage, ComicSansElementsAreDrawnInAFaceWithTheLanguagesLetters) {
+    const bool cyrillic = std::string_view(GetParam()) == "uk";
+    EXPECT_EQ(windows::substituteFamily(QStringLiteral("Comic Sans MS")),
+              cyrillic ? QStringLiteral("Andika") : QStringLiteral("Comic Neue"));
 }
 
 // The access key of a caption: the letter after its "&".
