@@ -5,7 +5,7 @@
     <name>Fonts</name>
     <message>
         <source>Comic Neue</source>
-        <extracomment>The installed face that draws what the layout sets in Comic Sans MS (the main window&apos;s buttons, the car&apos;s message, the About text, the results&apos; title). Keep Comic Neue if it has your letters; else a free face that has them, from a Debian package the game depends on: &quot;Andika&quot; for Cyrillic. caption_tests checks that every letter is in it and every caption fits.</extracomment>
+        <extracomment>The installed face that draws what the layout sets in Comic Sans MS (the main window&apos;s buttons, the car&apos;s message, the About text, the results&apos; title). Keep Comic Neue if it has your letters; else a free face that has them, from a Debian package the game depends on: &quot;PT Sans&quot; for Cyrillic. caption_tests checks that every letter is in it and every caption fits.</extracomment>
         <translation>Comic Neue</translation>
     </message>
 </context>

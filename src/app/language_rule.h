@@ -11,7 +11,7 @@ namespace app {
 // The languages the game ships, by their codes: a language, or a language as one country
 // writes it. English is the fallback.
 inline constexpr std::string_view englishLanguage = "en";
-inline constexpr std::string_view shippedLanguages[] = {"en", "de", "de_CH", "fr", "es", "pt_BR", "it", "nl", "pl"};
+inline constexpr std::string_view shippedLanguages[] = {"en", "de", "de_CH", "fr", "es", "pt_BR", "it", "nl", "pl", "uk"};
 
 // The shipped language a locale name means, or empty. The country's own variant when there is
 // one ("de_CH.UTF-8", "de-CH"), else the language ("de_AT", "DE", "es_ES@euro"), else the

@@ -35,6 +35,7 @@ check() {
     it) words="no|Sito di Brightwick|Forno, &Gioca|Risultati della giornata, Torna a Crustopolis" ;;
     nl) words="no|Website van Brightwick|Pizzaoven, &Start|Resultaat van de dag, Terug naar Crustopolis" ;;
     pl) words="no|Strona Brightwick|Piec do pizzy, &Start|Wyniki dnia, Wróć do Crustopolis" ;;
+    uk) words="no|Сайт Brightwick|Піч для піци, &Старт|Підсумки дня, Назад до Crustopolis" ;;
     esac
     printf '%s\n' "$words" | {
         IFS='|' read -r english about main results
@@ -49,6 +50,7 @@ check() {
 
 en="Crustopolis Help" de="Crustopolis-Hilfe" fr="Aide de Crustopolis" es="Ayuda de Crustopolis"
 pt_BR="Ajuda de Crustopolis" it="Guida di Crustopolis" nl="Crustopolis-help" pl="Pomoc do gry Crustopolis"
+uk="Довідка Crustopolis"
 check "LANG=C.UTF-8" "" en "$en" Cancel ""
 check "LANG=C" "" en "$en" Cancel ""
 check "LANGUAGE=en LANG=de_DE.UTF-8" "" en "$en" Cancel ""
@@ -67,6 +69,7 @@ check "LANG=it_IT.UTF-8" "" it "$it" Annulla ""
 check "LANG=de_DE.UTF-8" "--lang pt-BR" pt_BR "$pt_BR" Cancelar ""
 check "LANG=nl_NL.UTF-8" "" nl "$nl" Annuleren ""
 check "LANG=pl_PL.UTF-8" "" pl "$pl" Anuluj ""
+check "LANG=uk_UA.UTF-8" "" uk "$uk" Скасувати ""
 check "LANG=sv_SE.UTF-8" "" en "$en" Cancel ""
 check "LANGUAGE=sv:fr LANG=sv_SE.UTF-8" "" fr "$fr" Annuler ""
 check "LANG=de_DE.UTF-8" "--lang fr" fr "$fr" Annuler ""
@@ -74,7 +77,7 @@ check "LANGUAGE=fr" "--lang de_AT" de "$de" Abbrechen ""
 check "LANGUAGE=de" "--lang en" en "$en" Cancel ""
 check "LANG=de_DE.UTF-8" "--lang fr --lang es" es "$es" Cancelar ""
 check "LANG=de_DE.UTF-8" "--lang xx" de "$de" Abbrechen \
-    "crustopolis: --lang xx: not a language this game speaks (en, de, de_CH, fr, es, pt_BR, it, nl, pl); playing in the desktop's language (de)"
+    "crustopolis: --lang xx: not a language this game speaks (en, de, de_CH, fr, es, pt_BR, it, nl, pl, uk); playing in the desktop's language (de)"
 check "LANG=C.UTF-8" "--lang" en "$en" Cancel \
     "crustopolis: --lang needs a language code, such as --lang de; playing in the desktop's language (en)"
 check "LANG=es_ES.UTF-8" "--fullscreen somefile" es "$es" Cancelar ""

@@ -187,7 +187,7 @@ TEST(LanguageRule, LastLangOptionThenDesktopThenEnglish) {
 TEST(LanguageRule, ComplaintsSayWhatWasWrongAndWhatHappens) {
     const auto unknown = app::chooseLanguage({"--lang", "xx"}, {"fr_FR.UTF-8"});
     EXPECT_EQ(unknown.complaint,
-              "--lang xx: not a language this game speaks (en, de, de_CH, fr, es, pt_BR, it, nl, pl); "
+              "--lang xx: not a language this game speaks (en, de, de_CH, fr, es, pt_BR, it, nl, pl, uk); "
               "playing in the desktop's language (fr)");
     const auto missing = app::chooseLanguage({"--lang"}, {});
     EXPECT_EQ(missing.complaint, "--lang needs a language code, such as --lang de; playing in the desktop's language (en)");

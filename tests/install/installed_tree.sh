@@ -26,7 +26,7 @@ check_tree() {  # root of the installed prefix, what it is called
     for file in phone.wav carbeep.wav ding.wav tada.wav; do
         cmp -s "$source/assets/sounds/$file" "$root/$progdir/$file" || fail "$what: $progdir/$file missing or not the sound committed"
     done
-    for file in pizza.hlp pizza_de.hlp pizza_fr.hlp pizza_es.hlp pizza_pt_BR.hlp pizza_it.hlp pizza_nl.hlp pizza_pl.hlp; do
+    for file in pizza.hlp pizza_de.hlp pizza_fr.hlp pizza_es.hlp pizza_pt_BR.hlp pizza_it.hlp pizza_nl.hlp pizza_pl.hlp pizza_uk.hlp; do
         cmp -s "$source/assets/help/$file" "$root/$progdir/$file" || fail "$what: $progdir/$file missing or not the help file committed"
     done
     # The Swiss German help is the German one as Swiss schools write it.

@@ -48,6 +48,7 @@ TEST(HelpFile, EveryLanguageExplainsThePaceTheStatusKeysAndSwitchPlay) {
         {"pizza_es.hlp", "Siguiente pedido"},  {"pizza_pt_BR.hlp", "Próximo pedido"},
         {"pizza_it.hlp", "Ordinazione successiva"},
         {"pizza_nl.hlp", "Volgende bestelling"}, {"pizza_pl.hlp", "Następne zamówienie"},
+        {"pizza_uk.hlp", "Наступне замовлення"},
     };
     for (const auto& [name, nextOrder] : files) {
         std::ifstream in(platform::appDir() + name);

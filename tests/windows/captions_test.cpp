@@ -277,11 +277,11 @@ TEST_P(InLanguage, EveryCaptionFitsItsElementInTheGamesFonts) {
     EXPECT_TRUE(problems.empty()) << "in " << GetParam() << ":" << all;
 }
 
-// Comic Neue, as before, for every language written in Latin letters; Andika for Cyrillic.
+// Comic Neue, as before, for every language written in Latin letters; PT Sans for Cyrillic.
 TEST_P(InLanguage, ComicSansElementsAreDrawnInAFaceWithTheLanguagesLetters) {
     const bool cyrillic = std::string_view(GetParam()) == "uk";
     EXPECT_EQ(windows::substituteFamily(QStringLiteral("Comic Sans MS")),
-              cyrillic ? QStringLiteral("Andika") : QStringLiteral("Comic Neue"));
+              cyrillic ? QStringLiteral("PT Sans") : QStringLiteral("Comic Neue"));
 }
 
 // The access key of a caption: the letter after its "&".
@@ -340,6 +340,8 @@ TEST_P(InLanguage, MessagesAndSentencesAreWordedInTheLanguage) {
          "Nieuwe bestelling: 3 pizza's voor blok 6, 5", "-$\u00A01.250"},
         {"pl", "Auto na (6,\u00A05)|Dostarczono 1 pizzę|Z opóźnieniem!", "3 pizze|na 6:45",
          "Nowe zamówienie: 3 pizze, pole 6, 5", "-1\u00A0250\u00A0$"},
+        {"uk", "Машина: (6;\u00A05)|Доставлено 1 піцу|Із запізненням!", "3 піци|до 6:45",
+         "Нове замовлення: 3 піци, квартал 6, 5", "-1\u00A0250\u00A0$"},
     };
     const auto expected = std::ranges::find(table, std::string_view(GetParam()), &Expected::language);
     ASSERT_NE(expected, std::end(table));
@@ -372,6 +374,7 @@ TEST_P(InLanguage, ResultCountsAreWordedForEveryCount) {
         {"it", {" 0 pizze cotte", " 1 pizza cotta", " 2 pizze cotte", " 5 pizze cotte", " 22 pizze cotte"}},
         {"nl", {" 0 pizza's gebakken", " 1 pizza gebakken", " 2 pizza's gebakken", " 5 pizza's gebakken", " 22 pizza's gebakken"}},
         {"pl", {" 0 pizz upieczonych", " 1 pizza upieczona", " 2 pizze upieczone", " 5 pizz upieczonych", " 22 pizze upieczone"}},
+        {"uk", {" 0 піц спечено", " 1 піцу спечено", " 2 піци спечено", " 5 піц спечено", " 22 піци спечено"}},
     };
     const auto expected = baked.find(GetParam());
     ASSERT_NE(expected, baked.end());
@@ -413,7 +416,7 @@ TEST(SwissGerman, WritesSsWhereGermanWritesEszett) {
     EXPECT_GT(eszetts, 0) << "no German caption with \"ß\" left to show the difference";
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, InLanguage, ::testing::Values("en", "de", "de_CH", "fr", "es", "pt_BR", "it", "nl", "pl"));
-INSTANTIATE_TEST_SUITE_P(Languages, TranslatedLanguage, ::testing::Values("de", "fr", "es", "pt_BR", "it", "nl", "pl"));
+INSTANTIATE_TEST_SUITE_P(Languages, InLanguage, ::testing::Values("en", "de", "de_CH", "fr", "es", "pt_BR", "it", "nl", "pl", "uk"));
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedLanguage, ::testing::Values("de", "fr", "es", "pt_BR", "it", "nl", "pl", "uk"));
 
 }  // namespace

@@ -13,7 +13,7 @@ import { Language } from "../page/language.js";
 
 const catalogue = code => JSON.parse(readFileSync(join(site, "lang", `${code}.json`), "utf8")).contexts;
 const plain = caption => caption.replace(/&(.)/g, "$1");
-const codes = ["de", "de_CH", "fr", "es", "pt_BR", "it", "nl", "pl"];
+const codes = ["de", "de_CH", "fr", "es", "pt_BR", "it", "nl", "pl", "uk"];
 // The page's own words in English, as the build wrote them into the page.
 const english = JSON.parse(readFileSync(join(webBuild, "web", "page_words.json"), "utf8"));
 
@@ -57,6 +57,10 @@ for (const name of browserNames) {
                 await page.click("#frmAbout [data-name=cmdRun]");
                 assert.equal(await text(page, "#frmPizza [data-name=cmdNew]"), plain(words.frmPizza["&Start"]), code);
                 assert.equal(await text(page, "#frmPizza [data-name=Frame2] .frame-caption"), words.frmPizza.Sales, code);
+                // Comic Sans MS in the face the catalogue names: Comic Neue, or one with the language's letters.
+                const face = await page.evaluate(() => getComputedStyle(document.querySelector("#frmPizza [data-name=cmdNew]")).fontFamily);
+                assert.ok(face.startsWith(`"${words.Fonts["Comic Neue"]}"`), `${code}: ${face}`);
+                assert.ok(await page.evaluate(f => document.fonts.check(`16px "${f}"`, "Старт"), words.Fonts["Comic Neue"]), code);
                 await page.key("F1");
                 await page.waitFor(() => !document.getElementById("help").hidden);
                 assert.equal(await page.evaluate(() => document.querySelector("#help iframe").getAttribute("src")), `help/pizza_${code}.html`);

@@ -17,7 +17,7 @@ QString substituteFamily(const QString& family) {
     //: The installed face that draws what the layout sets in Comic Sans MS (the main window's
     //: buttons, the car's message, the About text, the results' title). Keep Comic Neue if it has
     //: your letters; else a free face that has them, from a Debian package the game depends on:
-    //: "Andika" for Cyrillic. caption_tests checks that every letter is in it and every caption fits.
+    //: "PT Sans" for Cyrillic. caption_tests checks that every letter is in it and every caption fits.
     if (family == u"Comic Sans MS") return QCoreApplication::translate("Fonts", "Comic Neue");
     return family;
 }
