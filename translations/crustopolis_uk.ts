@@ -19,7 +19,7 @@
     <message>
         <source>An error has occurred trying to go on-line. Try connecting to the internet in your usual manner and connect to:</source>
         <extracomment>A message box&apos;s text, followed by a blank line and the web address. No length limit.</extracomment>
-        <translation>Не вдалося під’єднатися до інтернету. Під’єднайся, як завжди, а потім перейди на:</translation>
+        <translation>Не вдалося вийти в інтернет. Під’єднайся, як завжди, а потім відкрий:</translation>
     </message>
 </context>
 <context>
@@ -272,7 +272,7 @@ About window: what a screen reader calls the panel above; spoken, never shown.</
     <message>
         <source>Crustopolis is free from Brightwick. Enjoy it, and share it with your friends! Visit Brightwick&apos;s web site for more children&apos;s software and for programming tutorials. Try Moonbase Math, where sums land rockets, and Word Garden, where good spelling grows flowers.</source>
         <extracomment>About window: the text of a 273 x 145 px panel, in Comic Sans MS 9.75 pt italic, wrapped in lines. It must fit: the caption test measures it. Moonbase Math and Word Garden are names of other games and stay as they are.</extracomment>
-        <translation>Crustopolis — подарунок від компанії Brightwick. Грай і ділися грою з друзями! На сайті Brightwick є ще ігри для дітей і уроки програмування. Спробуй Moonbase Math, де правильні приклади допомагають ракетам приземлитися, і Word Garden, де за правильне письмо ростуть квіти.</translation>
+        <translation>Crustopolis — подарунок від компанії Brightwick. Грай і поділися ним з друзями! На сайті Brightwick є ще ігри для дітей і уроки програмування. Спробуй Moonbase Math, де правильні приклади допомагають ракетам приземлитися, і Word Garden, де від грамотного письма ростуть квіти.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -459,7 +459,7 @@ Main window: a button, 73 x 33 px, in Comic Sans MS 12 pt. It must fit: the capt
     <message>
         <source>Delivery car</source>
         <extracomment>Main window: what a screen reader calls this picture; spoken, never shown.</extracomment>
-        <translation>Машина доставки</translation>
+        <translation>Машина для доставки</translation>
     </message>
     <message>
         <source>Car going north or south</source>
