@@ -358,6 +358,28 @@ TEST_P(InLanguage, MessagesAndSentencesAreWordedInTheLanguage) {
     EXPECT_EQ(windows::translated(said[0]), QString::fromUtf8(expected->newOrder));
 }
 
+// The oven key's answer (F4) with one pizza baking: no verb that agrees with "pizzas" beside "1 pizza"
+// (the second teachers' review found "1 pizza, saem", "escono", "salen").
+TEST_P(InLanguage, TheOvenStatusAgreesWithOnePizza) {
+    const std::map<std::string_view, const char*> said = {
+        {"en", "In the oven: 1 pizza, out at 6:45; no pizzas ready"},
+        {"de", "Im Ofen: 1 Pizza, raus um 6:45. Fertig: keine"},
+        {"de_CH", "Im Ofen: 1 Pizza, raus um 6:45. Fertig: keine"},
+        {"fr", "Au four\u00A0: 1 pizza, sortie à 6:45. Prêtes\u00A0: aucune"},
+        {"es", "En el horno: 1 pizza, hasta las 6:45. Listas: ninguna"},
+        {"pt_BR", "No forno: 1 pizza, até as 6:45. Prontas: nenhuma"},
+        {"it", "Nel forno: 1 pizza, fino alle 6:45. Pronte: nessuna"},
+        {"nl", "In de oven: 1 pizza, tot 6:45. Klaar: geen"},
+        {"pl", "W piecu: 1 pizza, do 6:45. Gotowe: brak"},
+        {"uk", "У печі: 1 піца, до 6:45. Готово: немає"},
+    };
+    const auto expected = said.find(GetParam());
+    ASSERT_NE(expected, said.end());
+    const day::Message status = day::worded(
+        MessageId::ovenBaking, {day::worded(MessageId::onePizza), day::clockFigure(6 * 60 + 45), day::worded(MessageId::noPizzas)});
+    EXPECT_EQ(windows::translated(status), QString::fromUtf8(expected->second));
+}
+
 // A count on the results window is worded for what it counts: "1 pizza cuite", "2 pizzas cuites",
 // and 0 as the language's schools write it ("0 pizzas" in Portuguese, where Qt's rule would take
 // the singular form, so Portuguese writes a label, "Pizzas assadas: 0"); Polish has a form for 2
