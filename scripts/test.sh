@@ -43,12 +43,12 @@ run_suite() {  # build folder, extra cmake options...
     failed=$((failed + bad))
 }
 
-run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCRUSTOPOLIS_TESTS=ON
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" \
 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
 CRUSTOPOLIS_SOAK_DAYS=10000 \
-    run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DCRUSTOPOLIS_SANITIZE=ON
+    run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DCRUSTOPOLIS_SANITIZE=ON -DCRUSTOPOLIS_TESTS=ON
 # The browser edition: its runners under Node against the native ones, and the page in Debian's
 # Chromium and Firefox ESR, headless.
 echo "== building the browser edition"

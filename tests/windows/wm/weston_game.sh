@@ -8,4 +8,11 @@ fail_context=weston
 HOME=$work
 export HOME
 start_weston
+# Under the sanitizers: Mesa's EGL, which Qt's Wayland client starts for its buffers, loads a
+# DRI driver that keeps memory to the end and is unloaded before the leak check; only a stack
+# taken in full at the allocation names the EGL library it came through (tests/lsan.supp).
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0
+    export ASAN_OPTIONS
+fi
 QT_QPA_PLATFORM=wayland "$1" || { cat "$work/weston.log"; fail "the game test failed"; }
