@@ -1,12 +1,50 @@
-# Writes the Swiss German form of a German text file: Swiss schools write "ss" for "ß". In a
-# catalogue the language becomes de_CH and thousands are grouped with an apostrophe, 1'250.
+# Writes the Swiss German form of a German text file: Swiss schools write "ss" for "ß", Swiss
+# keyboards print Ctrl and Home where German ones print Strg and Pos1, and a Swiss classroom is a
+# Schulzimmer. In a catalogue the language becomes de_CH and thousands are grouped with an
+# apostrophe, 1'250; a help page says it is de-CH. A menu entry keeps its German lines and gains a
+# Swiss one beside each that reads differently.
 # Usage: cmake -DIN=german-file -DOUT=swiss-file -P swiss_german.cmake
-file(READ "${IN}" text)
-string(REPLACE "ß" "ss" text "${text}")
-string(REPLACE "ẞ" "SS" text "${text}")
+function(swiss_words text out)
+  string(REPLACE "ß" "ss" text "${text}")
+  string(REPLACE "ẞ" "SS" text "${text}")
+  string(REPLACE "Strg+" "Ctrl+" text "${text}")
+  string(REPLACE "<b>Pos1</b>" "<b>Home (↖)</b>" text "${text}")
+  string(REPLACE "Klassenzimmer" "Schulzimmer" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+file(READ "${IN}" german)
+if(OUT MATCHES "\\.desktop$")
+  # Line by line, by hand: a CMake list would split the lines at their semicolons.
+  set(text "")
+  set(rest "${german}")
+  while(NOT rest STREQUAL "")
+    string(FIND "${rest}" "\n" end)
+    if(end EQUAL -1)
+      set(line "${rest}")
+      set(rest "")
+    else()
+      string(SUBSTRING "${rest}" 0 ${end} line)
+      math(EXPR end "${end} + 1")
+      string(SUBSTRING "${rest}" ${end} -1 rest)
+    endif()
+    string(APPEND text "${line}\n")
+    if(line MATCHES "^[A-Za-z]+\\[de\\]=")
+      swiss_words("${line}" swiss)
+      if(NOT swiss STREQUAL line)
+        string(REPLACE "[de]=" "[de_CH]=" swiss "${swiss}")
+        string(APPEND text "${swiss}\n")
+      endif()
+    endif()
+  endwhile()
+else()
+  swiss_words("${german}" text)
+endif()
 if(OUT MATCHES "\\.ts$")
-  string(REPLACE "language=\"de\"" "language=\"de_CH\"" text "${text}")
+  string(REGEX REPLACE "language=\"de(_DE)?\"" "language=\"de_CH\"" text "${text}")
   string(REGEX REPLACE "(<source>,</source>[^<]*(<extracomment>[^<]*</extracomment>[^<]*)?<translation>)[.](</translation>)"
          "\\1'\\3" text "${text}")
+elseif(OUT MATCHES "\\.hlp$")
+  string(REPLACE "<html lang=\"de\">" "<html lang=\"de-CH\">" text "${text}")
 endif()
 file(WRITE "${OUT}" "${text}")

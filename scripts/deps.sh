@@ -3,9 +3,10 @@
 # and otherwise prints the one line to run.
 
 # Packages to build and run the game (the Qt tools build the translations; Qt's own translations
-# speak the message box's buttons in the player's language).
+# speak the message box's buttons in the player's language; PT Sans draws Ukrainian where the
+# layout names Comic Sans MS, which Comic Neue cannot).
 GAME_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libsdl2-dev libpulse-dev
-  fonts-liberation fonts-comic-neue qt6-qpa-plugins qt6-wayland libxcb1-dev qt6-tools-dev qt6-l10n-tools
+  fonts-liberation fonts-comic-neue fonts-paratype qt6-qpa-plugins qt6-wayland libxcb1-dev qt6-tools-dev qt6-l10n-tools
   qt6-translations-l10n"
 # And to build and run every test.
 TEST_PACKAGES="$GAME_PACKAGES googletest libgtest-dev nlohmann-json3-dev
@@ -16,7 +17,8 @@ TEST_PACKAGES="$GAME_PACKAGES googletest libgtest-dev nlohmann-json3-dev
   python3-pyatspi gir1.2-atspi-2.0 python3-gi pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber
   orca speech-dispatcher speech-dispatcher-espeak-ng libglib2.0-bin"
 # The browser edition: Emscripten, and the tools that cut its fonts.
-WEB_PACKAGES="cmake ninja-build emscripten fonttools python3-brotli fonts-liberation fonts-comic-neue librsvg2-bin"
+WEB_PACKAGES="cmake ninja-build emscripten fonttools python3-brotli fonts-liberation fonts-comic-neue fonts-paratype
+  librsvg2-bin"
 # And to test it in real browsers (the drivers come from npm; no browser is downloaded).
 WEB_TEST_PACKAGES="$WEB_PACKAGES npm chromium firefox-esr"
 

@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>Fonts</name>
+    <message>
+        <source>Comic Neue</source>
+        <extracomment>The installed face that draws what the layout sets in Comic Sans MS (the main window&apos;s buttons, the car&apos;s message, the About text, the results&apos; title). Keep Comic Neue if it has your letters; else a free face that has them, from a Debian package the game depends on: &quot;PT Sans&quot; for Cyrillic. caption_tests checks that every letter is in it and every caption fits.</extracomment>
+        <translation>Comic Neue</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>On-Line Access Error</source>
@@ -11,7 +19,7 @@
     <message>
         <source>An error has occurred trying to go on-line. Try connecting to the internet in your usual manner and connect to:</source>
         <extracomment>A message box&apos;s text, followed by a blank line and the web address. No length limit.</extracomment>
-        <translation>Die Verbindung mit dem Internet hat nicht geklappt. Verbinde dich mit dem Internet, so wie du es sonst auch tust, und gehe dann auf:</translation>
+        <translation>Die Verbindung mit dem Internet hat nicht geklappt. Verbinde dich so wie sonst und gehe dann auf:</translation>
     </message>
 </context>
 <context>
@@ -49,10 +57,13 @@
         <extracomment>Screen reader: one pizza, inside other sentences.</extracomment>
         <translation>1 Pizza</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 pizzas</source>
         <extracomment>Screen reader: %1 (2 or more) pizzas, inside other sentences.</extracomment>
-        <translation>%1 Pizzas</translation>
+        <translation>
+            <numerusform>%1 Pizzas</numerusform>
+            <numerusform>%1 Pizzas</numerusform>
+        </translation>
     </message>
     <message>
         <source>your shop</source>
@@ -210,7 +221,7 @@
     <message>
         <source>Crustopolis has closed. Thank you for playing!</source>
         <extracomment>Browser page: shown after Exit, above the button below.</extracomment>
-        <translation>Crustopolis ist zu. Danke fürs Spielen!</translation>
+        <translation>Crustopolis ist jetzt beendet. Danke fürs Spielen!</translation>
     </message>
     <message>
         <source>Play again</source>
@@ -220,7 +231,27 @@
     <message>
         <source>This screen is small for fingers: a block of the map is %1 pixels wide. On a screen of at least %2 × %3 pixels, or with the tablet turned sideways, every block is 24 pixels, as a fingertip needs.</source>
         <extracomment>Browser page, on a touch screen too small for fingers: %1 is how wide a block of the map is, %2 x %3 the smallest screen (in the browser&apos;s pixels) where every block is 24 wide.</extracomment>
-        <translation>Dieser Bildschirm ist klein für Finger: Ein Block des Stadtplans ist %1 Pixel breit. Auf einem Bildschirm mit mindestens %2 × %3 Pixeln, oder wenn du das Tablet quer hältst, ist jeder Block 24 Pixel breit, so wie eine Fingerspitze es braucht.</translation>
+        <translation>Dieser Bildschirm ist klein für Finger: Ein Block der Karte ist %1 Pixel breit. Auf einem Bildschirm mit mindestens %2 × %3 Pixeln, oder wenn du das Tablet quer hältst, ist jeder Block 24 Pixel breit, so wie eine Fingerspitze es braucht.</translation>
+    </message>
+    <message>
+        <source>Crustopolis could not start: its program did not load. Please reload the page.</source>
+        <extracomment>Browser page: shown when the game&apos;s program could not be loaded (a network that broke off, a browser too old). The page shows it in every language, since it cannot tell which.</extracomment>
+        <translation>Crustopolis konnte nicht starten: Das Programm wurde nicht geladen. Bitte lade die Seite neu.</translation>
+    </message>
+    <message>
+        <source>Crustopolis needs JavaScript to run in the browser.</source>
+        <extracomment>Browser page: shown by a browser that runs no JavaScript, in every language one below the other.</extracomment>
+        <translation>Crustopolis braucht JavaScript, um im Browser zu laufen.</translation>
+    </message>
+    <message>
+        <source>Crustopolis</source>
+        <extracomment>Browser page: the game&apos;s name where a phone or a desktop lists it once installed, under its icon (about 12 letters show there).</extracomment>
+        <translation>Crustopolis</translation>
+    </message>
+    <message>
+        <source>Run a pizza shop for one day: bake, load the car and deliver across the city.</source>
+        <extracomment>Browser page: a line about the game where a browser offers to install it.</extracomment>
+        <translation>Führe einen Tag lang eine Pizzeria: Backe Pizzas, lade das Auto ein und liefere sie durch die ganze Stadt.</translation>
     </message>
 </context>
 <context>
@@ -240,7 +271,7 @@ About window: what a screen reader calls the panel above; spoken, never shown.</
     <message>
         <source>Crustopolis is free from Brightwick. Enjoy it, and share it with your friends! Visit Brightwick&apos;s web site for more children&apos;s software and for programming tutorials. Try Moonbase Math, where sums land rockets, and Word Garden, where good spelling grows flowers.</source>
         <extracomment>About window: the text of a 273 x 145 px panel, in Comic Sans MS 9.75 pt italic, wrapped in lines. It must fit: the caption test measures it. Moonbase Math and Word Garden are names of other games and stay as they are.</extracomment>
-        <translation>Crustopolis ist ein Geschenk von Brightwick. Viel Spaß damit, und teile es mit deinen Freunden! Auf Brightwicks Website gibt es mehr Spiele für Kinder und Kurse zum Programmieren. Probier Moonbase Math, wo richtiges Rechnen Raketen landen lässt, und Word Garden, wo gute Rechtschreibung Blumen wachsen lässt.</translation>
+        <translation>Crustopolis ist ein Geschenk von Brightwick. Viel Spaß damit, und teile es mit deinen Freunden! Auf Brightwicks Website gibt es mehr Spiele für Kinder und Kurse zum Programmieren. Probiere Moonbase Math, wo richtiges Rechnen Raketen landen lässt, und Word Garden, wo gute Rechtschreibung Blumen wachsen lässt.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -521,10 +552,13 @@ zur Pizzeria:
         <extracomment>The car&apos;s message, second line, after delivering one pizza. 153 px wide, Comic Sans MS 12 pt.</extracomment>
         <translation>1 Pizza geliefert</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Delivered %1 Pizzas</source>
         <extracomment>The car&apos;s message, second line; %1 is the number of pizzas delivered (2 to 10). 153 px wide.</extracomment>
-        <translation>%1 Pizzas geliefert</translation>
+        <translation>
+            <numerusform>%1 Pizzas geliefert</numerusform>
+            <numerusform>%1 Pizzas geliefert</numerusform>
+        </translation>
     </message>
     <message>
         <source>Late Delivery!</source>
@@ -543,12 +577,16 @@ Out At %1</source>
         <translation>1 Pizza
 fertig: %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 Pizzas
 Out At %2</source>
         <extracomment>The oven&apos;s message while a batch bakes (97 x 41 px, Arial 12 pt bold, 2 lines); %1 is how many (2 to 8), %2 the time they come out, such as 6:45.</extracomment>
-        <translation>%1 Pizzas
-fertig: %2</translation>
+        <translation>
+            <numerusform>%1 Pizzas
+fertig: %2</numerusform>
+            <numerusform>%1 Pizzas
+fertig: %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>Next order</source>
@@ -676,12 +714,12 @@ fertig: %2</translation>
     <message>
         <source>Played at slow pace</source>
         <extracomment>Results window, under the day&apos;s times when it was played with --pace slow (game minutes twice as long): 217 x 17 px, Arial 9.75 pt bold.</extracomment>
-        <translation>Im langsamen Tempo gespielt</translation>
+        <translation>Langsam gespielt</translation>
     </message>
     <message>
         <source>Played at slower pace</source>
         <extracomment>Results window, under the day&apos;s times when it was played with --pace slower (game minutes three times as long): 217 x 17 px, Arial 9.75 pt bold.</extracomment>
-        <translation>Im sehr langsamen Tempo gespielt</translation>
+        <translation>Sehr langsam gespielt</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
+    <name>Fonts</name>
+    <message>
+        <source>Comic Neue</source>
+        <extracomment>The installed face that draws what the layout sets in Comic Sans MS (the main window&apos;s buttons, the car&apos;s message, the About text, the results&apos; title). Keep Comic Neue if it has your letters; else a free face that has them, from a Debian package the game depends on: &quot;PT Sans&quot; for Cyrillic. caption_tests checks that every letter is in it and every caption fits.</extracomment>
+        <translation>Comic Neue</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>On-Line Access Error</source>
@@ -11,7 +19,7 @@
     <message>
         <source>An error has occurred trying to go on-line. Try connecting to the internet in your usual manner and connect to:</source>
         <extracomment>A message box&apos;s text, followed by a blank line and the web address. No length limit.</extracomment>
-        <translation>No se pudo conectar a internet. Conéctate a internet como siempre y luego visita:</translation>
+        <translation>No se pudo conectar a internet. Conéctate como siempre y luego visita:</translation>
     </message>
 </context>
 <context>
@@ -49,10 +57,13 @@
         <extracomment>Screen reader: one pizza, inside other sentences.</extracomment>
         <translation>1 pizza</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 pizzas</source>
         <extracomment>Screen reader: %1 (2 or more) pizzas, inside other sentences.</extracomment>
-        <translation>%1 pizzas</translation>
+        <translation>
+            <numerusform>%1 pizzas</numerusform>
+            <numerusform>%1 pizzas</numerusform>
+        </translation>
     </message>
     <message>
         <source>your shop</source>
@@ -172,7 +183,7 @@
     <message>
         <source>In the oven: %1, out at %2; %3 ready</source>
         <extracomment>Screen reader, the answer of the oven key (F4) while a batch bakes: %1 is the batch (&quot;3 pizzas&quot;), %2 the time it comes out, %3 how many are ready at the shop.</extracomment>
-        <translation>En el horno: %1, salen a las %2. Listas: %3</translation>
+        <translation>En el horno: %1, hasta las %2. Listas: %3</translation>
     </message>
     <message>
         <source>The day has not started</source>
@@ -220,7 +231,27 @@
     <message>
         <source>This screen is small for fingers: a block of the map is %1 pixels wide. On a screen of at least %2 × %3 pixels, or with the tablet turned sideways, every block is 24 pixels, as a fingertip needs.</source>
         <extracomment>Browser page, on a touch screen too small for fingers: %1 is how wide a block of the map is, %2 x %3 the smallest screen (in the browser&apos;s pixels) where every block is 24 wide.</extracomment>
-        <translation>Esta pantalla es pequeña para los dedos: una manzana del plano mide %1 píxeles. En una pantalla de al menos %2 × %3 píxeles, o con la tableta girada de lado, cada manzana mide 24 píxeles, lo que necesita la punta de un dedo.</translation>
+        <translation>Esta pantalla es pequeña para los dedos: una manzana del mapa mide %1 píxeles. En una pantalla de al menos %2 × %3 píxeles, o con la tableta girada de lado, cada manzana mide 24 píxeles, lo que necesita la punta de un dedo.</translation>
+    </message>
+    <message>
+        <source>Crustopolis could not start: its program did not load. Please reload the page.</source>
+        <extracomment>Browser page: shown when the game&apos;s program could not be loaded (a network that broke off, a browser too old). The page shows it in every language, since it cannot tell which.</extracomment>
+        <translation>Crustopolis no pudo arrancar: su programa no se cargó. Vuelve a cargar la página, por favor.</translation>
+    </message>
+    <message>
+        <source>Crustopolis needs JavaScript to run in the browser.</source>
+        <extracomment>Browser page: shown by a browser that runs no JavaScript, in every language one below the other.</extracomment>
+        <translation>Crustopolis necesita JavaScript para funcionar en el navegador.</translation>
+    </message>
+    <message>
+        <source>Crustopolis</source>
+        <extracomment>Browser page: the game&apos;s name where a phone or a desktop lists it once installed, under its icon (about 12 letters show there).</extracomment>
+        <translation>Crustopolis</translation>
+    </message>
+    <message>
+        <source>Run a pizza shop for one day: bake, load the car and deliver across the city.</source>
+        <extracomment>Browser page: a line about the game where a browser offers to install it.</extracomment>
+        <translation>Lleva una pizzería durante un día: hornea pizzas, carga el coche y repártelas por toda la ciudad.</translation>
     </message>
 </context>
 <context>
@@ -522,15 +553,18 @@ a la pizzería:
         <extracomment>The car&apos;s message, second line, after delivering one pizza. 153 px wide, Comic Sans MS 12 pt.</extracomment>
         <translation>1 pizza entregada</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Delivered %1 Pizzas</source>
         <extracomment>The car&apos;s message, second line; %1 is the number of pizzas delivered (2 to 10). 153 px wide.</extracomment>
-        <translation>%1 pizzas entregadas</translation>
+        <translation>
+            <numerusform>%1 pizzas entregadas</numerusform>
+            <numerusform>%1 pizzas entregadas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Late Delivery!</source>
         <extracomment>The car&apos;s message, last line: the order was delivered after its time. 153 px wide.</extracomment>
-        <translation>¡Tarde!</translation>
+        <translation>¡Con retraso!</translation>
     </message>
     <message>
         <source>On-Time Delivery</source>
@@ -544,12 +578,16 @@ Out At %1</source>
         <translation>1 pizza
 a las %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 Pizzas
 Out At %2</source>
         <extracomment>The oven&apos;s message while a batch bakes (97 x 41 px, Arial 12 pt bold, 2 lines); %1 is how many (2 to 8), %2 the time they come out, such as 6:45.</extracomment>
-        <translation>%1 pizzas
-a las %2</translation>
+        <translation>
+            <numerusform>%1 pizzas
+a las %2</numerusform>
+            <numerusform>%1 pizzas
+a las %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>Next order</source>

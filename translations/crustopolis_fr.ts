@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>Fonts</name>
+    <message>
+        <source>Comic Neue</source>
+        <extracomment>The installed face that draws what the layout sets in Comic Sans MS (the main window&apos;s buttons, the car&apos;s message, the About text, the results&apos; title). Keep Comic Neue if it has your letters; else a free face that has them, from a Debian package the game depends on: &quot;PT Sans&quot; for Cyrillic. caption_tests checks that every letter is in it and every caption fits.</extracomment>
+        <translation>Comic Neue</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>On-Line Access Error</source>
@@ -11,7 +19,7 @@
     <message>
         <source>An error has occurred trying to go on-line. Try connecting to the internet in your usual manner and connect to:</source>
         <extracomment>A message box&apos;s text, followed by a blank line and the web address. No length limit.</extracomment>
-        <translation>La connexion à Internet n&apos;a pas marché. Connecte-toi à Internet comme d&apos;habitude, puis va sur :</translation>
+        <translation>La connexion à Internet n&apos;a pas marché. Connecte-toi à Internet comme d&apos;habitude, puis va sur&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -49,10 +57,13 @@
         <extracomment>Screen reader: one pizza, inside other sentences.</extracomment>
         <translation>1 pizza</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 pizzas</source>
         <extracomment>Screen reader: %1 (2 or more) pizzas, inside other sentences.</extracomment>
-        <translation>%1 pizzas</translation>
+        <translation>
+            <numerusform>%1 pizzas</numerusform>
+            <numerusform>%1 pizzas</numerusform>
+        </translation>
     </message>
     <message>
         <source>your shop</source>
@@ -72,7 +83,7 @@
     <message>
         <source>%1: %2</source>
         <extracomment>Screen reader: %1 is a block (&quot;block 6, 5&quot;), %2 what is on it (a list).</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
@@ -82,27 +93,27 @@
     <message>
         <source>Delivered %1 on time</source>
         <extracomment>Screen reader, spoken when it happens: %1 is &quot;1 pizza&quot; or &quot;3 pizzas&quot;.</extracomment>
-        <translation>Livraison à l&apos;heure : %1</translation>
+        <translation>Livraison à l&apos;heure&#xa0;: %1</translation>
     </message>
     <message>
         <source>Delivered %1 late</source>
         <extracomment>Screen reader, spoken when it happens: %1 is &quot;1 pizza&quot; or &quot;3 pizzas&quot;.</extracomment>
-        <translation>Livraison en retard : %1</translation>
+        <translation>Livraison en retard&#xa0;: %1</translation>
     </message>
     <message>
         <source>Order lost: %1 at %2</source>
         <extracomment>Screen reader, spoken when an order waited too long: %1 is &quot;1 pizza&quot; or &quot;3 pizzas&quot;, %2 the block.</extracomment>
-        <translation>Commande perdue : %1 au %2</translation>
+        <translation>Commande perdue&#xa0;: %1 au %2</translation>
     </message>
     <message>
         <source>New order: %1 to %2</source>
         <extracomment>Screen reader, spoken when a customer phones: %1 is &quot;1 pizza&quot; or &quot;3 pizzas&quot;, %2 the block.</extracomment>
-        <translation>Nouvelle commande : %1 pour le %2</translation>
+        <translation>Nouvelle commande&#xa0;: %1 pour le %2</translation>
     </message>
     <message>
         <source>The pizzas are baked: %1 ready</source>
         <extracomment>Screen reader, spoken when a batch comes out: %1 is how many pizzas are ready now.</extracomment>
-        <translation>Les pizzas sont cuites. Prêtes : %1</translation>
+        <translation>Les pizzas sont cuites. Prêtes&#xa0;: %1</translation>
     </message>
     <message>
         <source>The car is back at the shop</source>
@@ -152,27 +163,27 @@
     <message>
         <source>The car is at the shop with %1</source>
         <extracomment>Screen reader, the answer of the car key (F3): %1 is &quot;no pizzas&quot;, &quot;1 pizza&quot; or &quot;3 pizzas&quot;.</extracomment>
-        <translation>La voiture est à la pizzeria. Dans la voiture : %1</translation>
+        <translation>La voiture est à la pizzeria. Dans la voiture&#xa0;: %1</translation>
     </message>
     <message>
         <source>The car is at %1 with %2</source>
         <extracomment>Screen reader, the answer of the car key (F3) while the car stands at a customer&apos;s block: %1 is the block (&quot;block 6, 5&quot;), %2 &quot;no pizzas&quot;, &quot;1 pizza&quot; or &quot;3 pizzas&quot;.</extracomment>
-        <translation>La voiture est au %1. Dans la voiture : %2</translation>
+        <translation>La voiture est au %1. Dans la voiture&#xa0;: %2</translation>
     </message>
     <message>
         <source>The car is driving to %1, now at %2, with %3</source>
         <extracomment>Screen reader, the answer of the car key (F3) while the car drives: %1 is where it goes, %2 where it is now (each &quot;block 6, 5&quot;, or &quot;your shop&quot;), %3 the pizzas it carries.</extracomment>
-        <translation>La voiture roule. Vers : %1, maintenant : %2. Dans la voiture : %3</translation>
+        <translation>La voiture roule. Vers&#xa0;: %1, maintenant&#xa0;: %2. Dans la voiture&#xa0;: %3</translation>
     </message>
     <message>
         <source>Nothing in the oven; %1 ready</source>
         <extracomment>Screen reader, the answer of the oven key (F4) while nothing bakes: %1 is how many pizzas are ready at the shop (&quot;no pizzas&quot;, &quot;1 pizza&quot;, &quot;8 pizzas&quot;).</extracomment>
-        <translation>Le four est vide. Prêtes : %1</translation>
+        <translation>Le four est vide. Prêtes&#xa0;: %1</translation>
     </message>
     <message>
         <source>In the oven: %1, out at %2; %3 ready</source>
         <extracomment>Screen reader, the answer of the oven key (F4) while a batch bakes: %1 is the batch (&quot;3 pizzas&quot;), %2 the time it comes out, %3 how many are ready at the shop.</extracomment>
-        <translation>Au four : %1, sortie à %2. Prêtes : %3</translation>
+        <translation>Au four&#xa0;: %1, sortie à %2. Prêtes&#xa0;: %3</translation>
     </message>
     <message>
         <source>The day has not started</source>
@@ -210,7 +221,7 @@
     <message>
         <source>Crustopolis has closed. Thank you for playing!</source>
         <extracomment>Browser page: shown after Exit, above the button below.</extracomment>
-        <translation>Crustopolis est fermé. Merci d&apos;avoir joué !</translation>
+        <translation>Crustopolis est fermé. Merci d&apos;avoir joué&#xa0;!</translation>
     </message>
     <message>
         <source>Play again</source>
@@ -220,7 +231,27 @@
     <message>
         <source>This screen is small for fingers: a block of the map is %1 pixels wide. On a screen of at least %2 × %3 pixels, or with the tablet turned sideways, every block is 24 pixels, as a fingertip needs.</source>
         <extracomment>Browser page, on a touch screen too small for fingers: %1 is how wide a block of the map is, %2 x %3 the smallest screen (in the browser&apos;s pixels) where every block is 24 wide.</extracomment>
-        <translation>Cet écran est petit pour les doigts : un pâté de maisons du plan mesure %1 pixels. Sur un écran d&apos;au moins %2 × %3 pixels, ou avec la tablette tournée sur le côté, chaque pâté mesure 24 pixels, comme il le faut pour le bout d&apos;un doigt.</translation>
+        <translation>Cet écran est petit pour les doigts&#xa0;: un pâté de maisons de la carte mesure %1 pixels. Sur un écran d&apos;au moins %2 × %3 pixels, ou avec la tablette tournée sur le côté, chaque pâté mesure 24 pixels, comme il le faut pour le bout d&apos;un doigt.</translation>
+    </message>
+    <message>
+        <source>Crustopolis could not start: its program did not load. Please reload the page.</source>
+        <extracomment>Browser page: shown when the game&apos;s program could not be loaded (a network that broke off, a browser too old). The page shows it in every language, since it cannot tell which.</extracomment>
+        <translation>Crustopolis n&apos;a pas pu démarrer&#xa0;: son programme ne s&apos;est pas chargé. Recharge la page, s&apos;il te plaît.</translation>
+    </message>
+    <message>
+        <source>Crustopolis needs JavaScript to run in the browser.</source>
+        <extracomment>Browser page: shown by a browser that runs no JavaScript, in every language one below the other.</extracomment>
+        <translation>Crustopolis a besoin de JavaScript pour fonctionner dans le navigateur.</translation>
+    </message>
+    <message>
+        <source>Crustopolis</source>
+        <extracomment>Browser page: the game&apos;s name where a phone or a desktop lists it once installed, under its icon (about 12 letters show there).</extracomment>
+        <translation>Crustopolis</translation>
+    </message>
+    <message>
+        <source>Run a pizza shop for one day: bake, load the car and deliver across the city.</source>
+        <extracomment>Browser page: a line about the game where a browser offers to install it.</extracomment>
+        <translation>Tiens une pizzeria pendant une journée&#xa0;: fais cuire les pizzas, charge la voiture et livre-les dans toute la ville.</translation>
     </message>
 </context>
 <context>
@@ -240,7 +271,7 @@ About window: what a screen reader calls the panel above; spoken, never shown.</
     <message>
         <source>Crustopolis is free from Brightwick. Enjoy it, and share it with your friends! Visit Brightwick&apos;s web site for more children&apos;s software and for programming tutorials. Try Moonbase Math, where sums land rockets, and Word Garden, where good spelling grows flowers.</source>
         <extracomment>About window: the text of a 273 x 145 px panel, in Comic Sans MS 9.75 pt italic, wrapped in lines. It must fit: the caption test measures it. Moonbase Math and Word Garden are names of other games and stay as they are.</extracomment>
-        <translation>Crustopolis est un cadeau de Brightwick. Amuse-toi bien et partage-le avec tes amis ! Sur le site de Brightwick, tu trouveras d&apos;autres jeux pour enfants et des cours de programmation. Essaie Moonbase Math, où les calculs font atterrir des fusées, et Word Garden, où l&apos;orthographe fait pousser des fleurs.</translation>
+        <translation>Crustopolis est un cadeau de Brightwick. Amuse-toi bien et partage-le avec tes amis&#xa0;! Sur le site de Brightwick, tu trouveras d&apos;autres jeux pour enfants et des cours de programmation. Essaie Moonbase Math, où les calculs font atterrir des fusées, et Word Garden, où l&apos;orthographe fait pousser des fleurs.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -298,7 +329,7 @@ About window: what a screen reader calls the panel above; spoken, never shown.</
     <message>
         <source>Order board columns: Time, Location, Pizzas</source>
         <extracomment>Screen reader: the order board&apos;s column headings, read as one name.</extracomment>
-        <translation>Colonnes du tableau des commandes : heure, lieu, pizzas</translation>
+        <translation>Colonnes du tableau des commandes&#xa0;: heure, lieu, pizzas</translation>
     </message>
     <message>
         <source>Car message</source>
@@ -321,7 +352,7 @@ Main window: what a screen reader calls this label; spoken, never shown.</extrac
         <source>Pizzas in Car:</source>
         <extracomment>Main window: a label, 81 x 33 px, in Arial 9.75 pt bold. It must fit: the caption test measures it.</extracomment>
         <translation>Dans la
-voiture :</translation>
+voiture&#xa0;:</translation>
     </message>
     <message>
         <source>Sales</source>
@@ -396,7 +427,7 @@ Main window: a button, 73 x 33 px, in Comic Sans MS 12 pt. It must fit: the capt
     <message>
         <source>&amp;Info?</source>
         <extracomment>Main window: a button, 73 x 33 px, in Comic Sans MS 12 pt. It must fit: the caption test measures it. The letter after &amp; is the button&apos;s Alt key; keep it distinct from the buttons shown with it (translations/glossary.md).</extracomment>
-        <translation>&amp;Info ?</translation>
+        <translation>&amp;Info&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -476,14 +507,14 @@ Screen reader: the map&apos;s name; the help calls it the map too.</extracomment
         <source>Car at Crustopolis:
 %1</source>
         <extracomment>The car&apos;s message panel (153 x 73 px, Comic Sans MS 12 pt, at most 3 lines; the fit test measures every form) at the start of a day. %1 is the shop&apos;s block, such as (6,14), written in the Numbers form. The car is at the pizzeria, not at the city of Crustopolis.</extracomment>
-        <translation>Voiture à la pizzeria :
+        <translation>Voiture à la pizzeria&#xa0;:
 %1</translation>
     </message>
     <message>
         <source>Car Going To:
 %1</source>
         <extracomment>The car&apos;s message while it drives to a customer; %1 is the target block, in the Numbers form. 153 x 73 px, Comic Sans MS 12 pt.</extracomment>
-        <translation>Voiture en route vers :
+        <translation>Voiture en route vers&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -492,7 +523,7 @@ To Crustopolis:
 %1</source>
         <extracomment>The car&apos;s message while it drives back; %1 is the shop&apos;s block, in the Numbers form. 153 x 73 px, Comic Sans MS 12 pt, 3 lines.</extracomment>
         <translation>Voiture de retour
-à la pizzeria :
+à la pizzeria&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -522,20 +553,23 @@ To Crustopolis:
         <extracomment>The car&apos;s message, second line, after delivering one pizza. 153 px wide, Comic Sans MS 12 pt.</extracomment>
         <translation>1 pizza livrée</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Delivered %1 Pizzas</source>
         <extracomment>The car&apos;s message, second line; %1 is the number of pizzas delivered (2 to 10). 153 px wide.</extracomment>
-        <translation>%1 pizzas livrées</translation>
+        <translation>
+            <numerusform>%1 pizzas livrées</numerusform>
+            <numerusform>%1 pizzas livrées</numerusform>
+        </translation>
     </message>
     <message>
         <source>Late Delivery!</source>
         <extracomment>The car&apos;s message, last line: the order was delivered after its time. 153 px wide.</extracomment>
-        <translation>En retard !</translation>
+        <translation>En retard&#xa0;!</translation>
     </message>
     <message>
         <source>On-Time Delivery</source>
         <extracomment>The car&apos;s message, last line: the order was delivered in time. 153 px wide.</extracomment>
-        <translation>À l&apos;heure !</translation>
+        <translation>À l&apos;heure&#xa0;!</translation>
     </message>
     <message>
         <source>1 Pizza
@@ -544,12 +578,16 @@ Out At %1</source>
         <translation>1 pizza
 pour %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 Pizzas
 Out At %2</source>
         <extracomment>The oven&apos;s message while a batch bakes (97 x 41 px, Arial 12 pt bold, 2 lines); %1 is how many (2 to 8), %2 the time they come out, such as 6:45.</extracomment>
-        <translation>%1 pizzas
-pour %2</translation>
+        <translation>
+            <numerusform>%1 pizzas
+pour %2</numerusform>
+            <numerusform>%1 pizzas
+pour %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>Next order</source>
@@ -562,7 +600,7 @@ pour %2</translation>
     <message>
         <source>%1: %2</source>
         <extracomment>Screen reader: a result read with its caption; %1 is the caption (&quot;Total Sales&quot;), %2 the amount.</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Sales Results</source>
@@ -677,12 +715,12 @@ pour %2</translation>
     <message>
         <source>Played at slow pace</source>
         <extracomment>Results window, under the day&apos;s times when it was played with --pace slow (game minutes twice as long): 217 x 17 px, Arial 9.75 pt bold.</extracomment>
-        <translation>Joué au rythme lent</translation>
+        <translation>Joué à un rythme lent</translation>
     </message>
     <message>
         <source>Played at slower pace</source>
         <extracomment>Results window, under the day&apos;s times when it was played with --pace slower (game minutes three times as long): 217 x 17 px, Arial 9.75 pt bold.</extracomment>
-        <translation>Joué au rythme très lent</translation>
+        <translation>Joué à un rythme très lent</translation>
     </message>
 </context>
 <context>
@@ -690,7 +728,7 @@ pour %2</translation>
     <message>
         <source>&lt;h2&gt;Oops! The help pages are missing.&lt;/h2&gt;&lt;p&gt;Crustopolis could not open its help file &lt;b&gt;%1&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;It should be in the same folder as the game. The game goes on as before; ask a grown-up to put the help file back.&lt;/p&gt;&lt;p&gt;&lt;small&gt;Looked for: %2&lt;/small&gt;&lt;/p&gt;</source>
         <extracomment>The help window&apos;s page when its file cannot be read (HTML; keep the tags). %1 is the file&apos;s name, %2 the full path looked for.</extracomment>
-        <translation>&lt;h2&gt;Oups ! Les pages d&apos;aide ont disparu.&lt;/h2&gt;&lt;p&gt;Crustopolis n&apos;a pas pu ouvrir son fichier d&apos;aide &lt;b&gt;%1&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Il devrait être dans le même dossier que le jeu. Le jeu continue comme avant ; demande à un adulte de remettre le fichier d&apos;aide.&lt;/p&gt;&lt;p&gt;&lt;small&gt;Cherché ici : %2&lt;/small&gt;&lt;/p&gt;</translation>
+        <translation>&lt;h2&gt;Oups&#xa0;! Les pages d&apos;aide ont disparu.&lt;/h2&gt;&lt;p&gt;Crustopolis n&apos;a pas pu ouvrir son fichier d&apos;aide &lt;b&gt;%1&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Il devrait être dans le même dossier que le jeu. Le jeu continue comme avant&#xa0;; demande à un adulte de remettre le fichier d&apos;aide.&lt;/p&gt;&lt;p&gt;&lt;small&gt;Cherché ici&#xa0;: %2&lt;/small&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Crustopolis Help</source>

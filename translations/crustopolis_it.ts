@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>Fonts</name>
+    <message>
+        <source>Comic Neue</source>
+        <extracomment>The installed face that draws what the layout sets in Comic Sans MS (the main window&apos;s buttons, the car&apos;s message, the About text, the results&apos; title). Keep Comic Neue if it has your letters; else a free face that has them, from a Debian package the game depends on: &quot;PT Sans&quot; for Cyrillic. caption_tests checks that every letter is in it and every caption fits.</extracomment>
+        <translation>Comic Neue</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>On-Line Access Error</source>
@@ -11,7 +19,7 @@
     <message>
         <source>An error has occurred trying to go on-line. Try connecting to the internet in your usual manner and connect to:</source>
         <extracomment>A message box&apos;s text, followed by a blank line and the web address. No length limit.</extracomment>
-        <translation>Non è stato possibile collegarsi a internet. Collegati come fai di solito e poi vai su:</translation>
+        <translation>Non riesco a collegarmi a internet. Collegati come fai di solito e poi vai su:</translation>
     </message>
 </context>
 <context>
@@ -49,10 +57,13 @@
         <extracomment>Screen reader: one pizza, inside other sentences.</extracomment>
         <translation>1 pizza</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 pizzas</source>
         <extracomment>Screen reader: %1 (2 or more) pizzas, inside other sentences.</extracomment>
-        <translation>%1 pizze</translation>
+        <translation>
+            <numerusform>%1 pizze</numerusform>
+            <numerusform>%1 pizze</numerusform>
+        </translation>
     </message>
     <message>
         <source>your shop</source>
@@ -162,7 +173,7 @@
     <message>
         <source>The car is driving to %1, now at %2, with %3</source>
         <extracomment>Screen reader, the answer of the car key (F3) while the car drives: %1 is where it goes, %2 where it is now (each &quot;block 6, 5&quot;, or &quot;your shop&quot;), %3 the pizzas it carries.</extracomment>
-        <translation>L&apos;auto è in viaggio. Meta: %1, ora: %2. Nell&apos;auto: %3</translation>
+        <translation>L&apos;auto è in viaggio. Destinazione: %1, adesso: %2. Nell&apos;auto: %3</translation>
     </message>
     <message>
         <source>Nothing in the oven; %1 ready</source>
@@ -172,7 +183,7 @@
     <message>
         <source>In the oven: %1, out at %2; %3 ready</source>
         <extracomment>Screen reader, the answer of the oven key (F4) while a batch bakes: %1 is the batch (&quot;3 pizzas&quot;), %2 the time it comes out, %3 how many are ready at the shop.</extracomment>
-        <translation>Nel forno: %1, escono alle %2. Pronte: %3</translation>
+        <translation>Nel forno: %1, fino alle %2. Pronte: %3</translation>
     </message>
     <message>
         <source>The day has not started</source>
@@ -210,7 +221,7 @@
     <message>
         <source>Crustopolis has closed. Thank you for playing!</source>
         <extracomment>Browser page: shown after Exit, above the button below.</extracomment>
-        <translation>Crustopolis è chiuso. Grazie per aver giocato!</translation>
+        <translation>Hai chiuso Crustopolis. Grazie per aver giocato!</translation>
     </message>
     <message>
         <source>Play again</source>
@@ -221,6 +232,26 @@
         <source>This screen is small for fingers: a block of the map is %1 pixels wide. On a screen of at least %2 × %3 pixels, or with the tablet turned sideways, every block is 24 pixels, as a fingertip needs.</source>
         <extracomment>Browser page, on a touch screen too small for fingers: %1 is how wide a block of the map is, %2 x %3 the smallest screen (in the browser&apos;s pixels) where every block is 24 wide.</extracomment>
         <translation>Questo schermo è piccolo per le dita: un isolato della mappa è largo %1 pixel. Su uno schermo di almeno %2 × %3 pixel, o con il tablet girato di lato, ogni isolato è di 24 pixel, come serve alla punta di un dito.</translation>
+    </message>
+    <message>
+        <source>Crustopolis could not start: its program did not load. Please reload the page.</source>
+        <extracomment>Browser page: shown when the game&apos;s program could not be loaded (a network that broke off, a browser too old). The page shows it in every language, since it cannot tell which.</extracomment>
+        <translation>Crustopolis non è riuscito a partire: il programma non si è caricato. Ricarica la pagina, per favore.</translation>
+    </message>
+    <message>
+        <source>Crustopolis needs JavaScript to run in the browser.</source>
+        <extracomment>Browser page: shown by a browser that runs no JavaScript, in every language one below the other.</extracomment>
+        <translation>Crustopolis ha bisogno di JavaScript per funzionare nel browser.</translation>
+    </message>
+    <message>
+        <source>Crustopolis</source>
+        <extracomment>Browser page: the game&apos;s name where a phone or a desktop lists it once installed, under its icon (about 12 letters show there).</extracomment>
+        <translation>Crustopolis</translation>
+    </message>
+    <message>
+        <source>Run a pizza shop for one day: bake, load the car and deliver across the city.</source>
+        <extracomment>Browser page: a line about the game where a browser offers to install it.</extracomment>
+        <translation>Gestisci una pizzeria per un giorno: cuoci le pizze, carica l&apos;auto e consegnale in tutta la città.</translation>
     </message>
 </context>
 <context>
@@ -469,7 +500,7 @@ Screen reader: the map&apos;s name; the help calls it the map too.</extracomment
     <message>
         <source>Line</source>
         <extracomment>Main window: what a screen reader calls this line; spoken, never shown.</extracomment>
-        <translation>Linea</translation>
+        <translation>Linea di separazione</translation>
     </message>
     <message>
         <source>Car at Crustopolis:
@@ -521,10 +552,13 @@ alla pizzeria:
         <extracomment>The car&apos;s message, second line, after delivering one pizza. 153 px wide, Comic Sans MS 12 pt.</extracomment>
         <translation>1 pizza consegnata</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Delivered %1 Pizzas</source>
         <extracomment>The car&apos;s message, second line; %1 is the number of pizzas delivered (2 to 10). 153 px wide.</extracomment>
-        <translation>%1 pizze consegnate</translation>
+        <translation>
+            <numerusform>%1 pizze consegnate</numerusform>
+            <numerusform>%1 pizze consegnate</numerusform>
+        </translation>
     </message>
     <message>
         <source>Late Delivery!</source>
@@ -543,12 +577,16 @@ Out At %1</source>
         <translation>1 pizza
 alle %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 Pizzas
 Out At %2</source>
         <extracomment>The oven&apos;s message while a batch bakes (97 x 41 px, Arial 12 pt bold, 2 lines); %1 is how many (2 to 8), %2 the time they come out, such as 6:45.</extracomment>
-        <translation>%1 pizze
-alle %2</translation>
+        <translation>
+            <numerusform>%1 pizze
+alle %2</numerusform>
+            <numerusform>%1 pizze
+alle %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>Next order</source>
@@ -626,7 +664,7 @@ alle %2</translation>
     <message>
         <source>Line</source>
         <extracomment>Results window: what a screen reader calls this line; spoken, never shown.</extracomment>
-        <translation>Linea</translation>
+        <translation>Linea di separazione</translation>
     </message>
     <message>
         <source>End - %1</source>
@@ -676,12 +714,12 @@ alle %2</translation>
     <message>
         <source>Played at slow pace</source>
         <extracomment>Results window, under the day&apos;s times when it was played with --pace slow (game minutes twice as long): 217 x 17 px, Arial 9.75 pt bold.</extracomment>
-        <translation>Giocato a ritmo lento</translation>
+        <translation>Giornata a ritmo lento</translation>
     </message>
     <message>
         <source>Played at slower pace</source>
         <extracomment>Results window, under the day&apos;s times when it was played with --pace slower (game minutes three times as long): 217 x 17 px, Arial 9.75 pt bold.</extracomment>
-        <translation>Giocato a ritmo molto lento</translation>
+        <translation>Giornata a ritmo molto lento</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>Fonts</name>
+    <message>
+        <source>Comic Neue</source>
+        <extracomment>The installed face that draws what the layout sets in Comic Sans MS (the main window&apos;s buttons, the car&apos;s message, the About text, the results&apos; title). Keep Comic Neue if it has your letters; else a free face that has them, from a Debian package the game depends on: &quot;PT Sans&quot; for Cyrillic. caption_tests checks that every letter is in it and every caption fits.</extracomment>
+        <translation>Comic Neue</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>On-Line Access Error</source>
@@ -49,10 +57,13 @@
         <extracomment>Screen reader: one pizza, inside other sentences.</extracomment>
         <translation>1 pizza</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 pizzas</source>
         <extracomment>Screen reader: %1 (2 or more) pizzas, inside other sentences.</extracomment>
-        <translation>%1 pizzas</translation>
+        <translation>
+            <numerusform>%1 pizzas</numerusform>
+            <numerusform>%1 pizzas</numerusform>
+        </translation>
     </message>
     <message>
         <source>your shop</source>
@@ -172,7 +183,7 @@
     <message>
         <source>In the oven: %1, out at %2; %3 ready</source>
         <extracomment>Screen reader, the answer of the oven key (F4) while a batch bakes: %1 is the batch (&quot;3 pizzas&quot;), %2 the time it comes out, %3 how many are ready at the shop.</extracomment>
-        <translation>No forno: %1, saem às %2. Prontas: %3</translation>
+        <translation>No forno: %1, até as %2. Prontas: %3</translation>
     </message>
     <message>
         <source>The day has not started</source>
@@ -210,7 +221,7 @@
     <message>
         <source>Crustopolis has closed. Thank you for playing!</source>
         <extracomment>Browser page: shown after Exit, above the button below.</extracomment>
-        <translation>O Crustopolis foi fechado. Obrigado por jogar!</translation>
+        <translation>Crustopolis foi fechado. Obrigado por jogar!</translation>
     </message>
     <message>
         <source>Play again</source>
@@ -220,7 +231,27 @@
     <message>
         <source>This screen is small for fingers: a block of the map is %1 pixels wide. On a screen of at least %2 × %3 pixels, or with the tablet turned sideways, every block is 24 pixels, as a fingertip needs.</source>
         <extracomment>Browser page, on a touch screen too small for fingers: %1 is how wide a block of the map is, %2 x %3 the smallest screen (in the browser&apos;s pixels) where every block is 24 wide.</extracomment>
-        <translation>Esta tela é pequena para os dedos: um quarteirão do mapa tem %1 pixels. Numa tela de pelo menos %2 × %3 pixels, ou com o tablet deitado, cada quarteirão tem 24 pixels, como a ponta de um dedo precisa.</translation>
+        <translation>Esta tela é pequena para os dedos: uma quadra do mapa tem %1 pixels de largura. Numa tela de pelo menos %2 × %3 pixels, ou com o tablet na horizontal, cada quadra tem 24 pixels, o tamanho de que a ponta do dedo precisa.</translation>
+    </message>
+    <message>
+        <source>Crustopolis could not start: its program did not load. Please reload the page.</source>
+        <extracomment>Browser page: shown when the game&apos;s program could not be loaded (a network that broke off, a browser too old). The page shows it in every language, since it cannot tell which.</extracomment>
+        <translation>Crustopolis não conseguiu começar: o programa não carregou. Por favor, recarregue a página.</translation>
+    </message>
+    <message>
+        <source>Crustopolis needs JavaScript to run in the browser.</source>
+        <extracomment>Browser page: shown by a browser that runs no JavaScript, in every language one below the other.</extracomment>
+        <translation>Crustopolis precisa de JavaScript para funcionar no navegador.</translation>
+    </message>
+    <message>
+        <source>Crustopolis</source>
+        <extracomment>Browser page: the game&apos;s name where a phone or a desktop lists it once installed, under its icon (about 12 letters show there).</extracomment>
+        <translation>Crustopolis</translation>
+    </message>
+    <message>
+        <source>Run a pizza shop for one day: bake, load the car and deliver across the city.</source>
+        <extracomment>Browser page: a line about the game where a browser offers to install it.</extracomment>
+        <translation>Cuide de uma pizzaria por um dia: asse pizzas, carregue o carro e entregue-as pela cidade toda.</translation>
     </message>
 </context>
 <context>
@@ -521,10 +552,13 @@ para a pizzaria:
         <extracomment>The car&apos;s message, second line, after delivering one pizza. 153 px wide, Comic Sans MS 12 pt.</extracomment>
         <translation>1 pizza entregue</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Delivered %1 Pizzas</source>
         <extracomment>The car&apos;s message, second line; %1 is the number of pizzas delivered (2 to 10). 153 px wide.</extracomment>
-        <translation>%1 pizzas entregues</translation>
+        <translation>
+            <numerusform>%1 pizzas entregues</numerusform>
+            <numerusform>%1 pizzas entregues</numerusform>
+        </translation>
     </message>
     <message>
         <source>Late Delivery!</source>
@@ -543,12 +577,16 @@ Out At %1</source>
         <translation>1 pizza
 às %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 Pizzas
 Out At %2</source>
         <extracomment>The oven&apos;s message while a batch bakes (97 x 41 px, Arial 12 pt bold, 2 lines); %1 is how many (2 to 8), %2 the time they come out, such as 6:45.</extracomment>
-        <translation>%1 pizzas
-às %2</translation>
+        <translation>
+            <numerusform>%1 pizzas
+às %2</numerusform>
+            <numerusform>%1 pizzas
+às %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>Next order</source>
@@ -637,40 +675,40 @@ Out At %2</source>
         <source>%1 On-Time Deliveries</source>
         <extracomment>Results window: %1 is the number of pizzas delivered in time, with a space before it (145 x 17 px, Arial 9.75 pt).</extracomment>
         <translation>
-            <numerusform>%1 pizza a tempo</numerusform>
-            <numerusform>%1 pizzas a tempo</numerusform>
+            <numerusform>Pizzas a tempo:%1</numerusform>
+            <numerusform>Pizzas a tempo:%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 Late Deliveries</source>
         <extracomment>Results window: %1 is the number of pizzas delivered late (145 x 17 px, Arial 9.75 pt).</extracomment>
         <translation>
-            <numerusform>%1 pizza com atraso</numerusform>
-            <numerusform>%1 pizzas com atraso</numerusform>
+            <numerusform>Pizzas com atraso:%1</numerusform>
+            <numerusform>Pizzas com atraso:%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 Pizzas Baked</source>
         <extracomment>Results window: %1 is the number of pizzas baked (145 x 17 px, Arial 9.75 pt).</extracomment>
         <translation>
-            <numerusform>%1 pizza assada</numerusform>
-            <numerusform>%1 pizzas assadas</numerusform>
+            <numerusform>Pizzas assadas:%1</numerusform>
+            <numerusform>Pizzas assadas:%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 Units Driven</source>
         <extracomment>Results window: %1 is how many blocks the car drove (145 x 17 px, Arial 9.75 pt).</extracomment>
         <translation>
-            <numerusform>%1 quadra rodada</numerusform>
-            <numerusform>%1 quadras rodadas</numerusform>
+            <numerusform>Quadras rodadas:%1</numerusform>
+            <numerusform>Quadras rodadas:%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 Missed Deliveries</source>
         <extracomment>Results window: %1 counts pizzas ordered but never delivered, not orders (145 x 17 px, Arial 9.75 pt).</extracomment>
         <translation>
-            <numerusform>%1 pizza perdida</numerusform>
-            <numerusform>%1 pizzas perdidas</numerusform>
+            <numerusform>Pizzas perdidas:%1</numerusform>
+            <numerusform>Pizzas perdidas:%1</numerusform>
         </translation>
     </message>
     <message>

@@ -24,7 +24,12 @@ std::string inCase(std::string_view text, bool upper) {
     return out;
 }
 
-bool isCLocale(std::string_view name) { return name == "C" || name == "POSIX" || name.starts_with("C."); }
+// The C locale, in which a program speaks as POSIX says it does: gettext ignores LANGUAGE there.
+// "C.UTF-8" is not it: a locale of its own, under which gettext honours LANGUAGE.
+bool isCLocale(std::string_view name) { return name == "C" || name == "POSIX"; }
+
+// English is what every C locale speaks, "C.UTF-8" too.
+bool speaksEnglishOnly(std::string_view name) { return isCLocale(name) || name.starts_with("C."); }
 
 std::string codesList() {
     std::string list;
@@ -50,7 +55,7 @@ std::optional<std::string> lastLangOption(const std::vector<std::string>& argume
 }  // namespace
 
 std::string shippedLanguageOf(std::string_view localeName) {
-    if (isCLocale(localeName)) return std::string(englishLanguage);
+    if (speaksEnglishOnly(localeName)) return std::string(englishLanguage);
     // language[_territory][.codeset][@modifier], or language-territory as a browser or a
     // command line writes it.
     const std::string_view beforeCodeset = localeName.substr(0, localeName.find_first_of(".@"));

@@ -78,18 +78,19 @@ constexpr std::array table{
     //: pt.
     Wording{MessageId::deliveredOnePizza, WORDING("frmPizza", "Delivered 1 Pizza")},
     //: The car's message, second line; %1 is the number of pizzas delivered (2 to 10). 153 px wide.
-    Wording{MessageId::deliveredPizzas, WORDING("frmPizza", "Delivered %1 Pizzas")},
+    Wording{MessageId::deliveredPizzas, WORDING_COUNTED("frmPizza", "Delivered %1 Pizzas")},
     //: The car's message, last line: the order was delivered after its time. 153 px wide.
     Wording{MessageId::lateDelivery, WORDING("frmPizza", "Late Delivery!")},
     //: The car's message, last line: the order was delivered in time. 153 px wide.
     Wording{MessageId::onTimeDelivery, WORDING("frmPizza", "On-Time Delivery")},
-    // The oven's message; the last place is the time the batch comes out, "6:45".
+    // The oven's message; the last place is the time the batch comes out, "6:45". A count of two or
+    // more reaches the catalogues with its plural forms: "2 pizze", "5 pizz" in Polish.
     //: The oven's message while one pizza bakes (97 x 41 px, Arial 12 pt bold, 2 lines); %1 is the
     //: time it comes out, such as 6:45.
     Wording{MessageId::ovenOnePizza, WORDING("frmPizza", "1 Pizza\nOut At %1")},
     //: The oven's message while a batch bakes (97 x 41 px, Arial 12 pt bold, 2 lines); %1 is how
     //: many (2 to 8), %2 the time they come out, such as 6:45.
-    Wording{MessageId::ovenPizzas, WORDING("frmPizza", "%1 Pizzas\nOut At %2")},
+    Wording{MessageId::ovenPizzas, WORDING_COUNTED("frmPizza", "%1 Pizzas\nOut At %2")},
     // The results window's counts, each with a space before a number that is not negative.
     //: Results window: when the day ended (97 x 17 px, Times New Roman 14.25 pt); %1 is a time such
     //: as 11:00.
@@ -129,7 +130,7 @@ constexpr std::array table{
     //: Screen reader: one pizza, inside other sentences.
     Wording{MessageId::onePizza, WORDING("ScreenReader", "1 pizza")},
     //: Screen reader: %1 (2 or more) pizzas, inside other sentences.
-    Wording{MessageId::pizzas, WORDING("ScreenReader", "%1 pizzas")},
+    Wording{MessageId::pizzas, WORDING_COUNTED("ScreenReader", "%1 pizzas")},
     //: Screen reader: an order on a block, after the block's numbers and said as briefly as
     //: possible; %1 is "1 pizza" or "3 pizzas", %2 the time it was phoned in, such as 6:05.
     Wording{MessageId::orderPhoned, WORDING("ScreenReader", "order, %1, phoned %2")},

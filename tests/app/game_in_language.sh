@@ -2,8 +2,9 @@
 # The game on a virtual X display in the language its desktop (LANGUAGE, LC_ALL, LC_MESSAGES,
 # LANG) or --lang asks for: the About, main and results windows and the help file speak it, and
 # so do Qt's own buttons; in English, and in a language the game does not ship, every caption is
-# the layout tables' English byte for byte. LANGUAGE counts only outside the C locale, the last
-# --lang wins, and a bad one gives the desktop's language with one line on standard error.
+# the layout tables' English byte for byte. LANGUAGE counts except in the locale named C or POSIX
+# (C.UTF-8 is another), the last --lang wins, and a bad one gives the desktop's language with one
+# line on standard error.
 # Usage: game_in_language.sh path/to/game_in_language
 set -eu
 
@@ -32,6 +33,9 @@ check() {
     es) words="no|Web de Brightwick|Horno, &Jugar|Resultados del día, Volver a Crustopolis" ;;
     pt_BR) words="no|Site da Brightwick|Forno, &Jogar|Resultado do dia, Voltar para Crustopolis" ;;
     it) words="no|Sito di Brightwick|Forno, &Gioca|Risultati della giornata, Torna a Crustopolis" ;;
+    nl) words="no|Website van Brightwick|Pizzaoven, &Start|Resultaat van de dag, Terug naar Crustopolis" ;;
+    pl) words="no|Strona Brightwick|Piec do pizzy, &Start|Wyniki dnia, Wróć do Crustopolis" ;;
+    uk) words="no|Сайт Brightwick|Піч для піци, &Старт|Підсумки дня, Назад до Crustopolis" ;;
     esac
     printf '%s\n' "$words" | {
         IFS='|' read -r english about main results
@@ -45,12 +49,15 @@ check() {
 }
 
 en="Crustopolis Help" de="Crustopolis-Hilfe" fr="Aide de Crustopolis" es="Ayuda de Crustopolis"
-pt_BR="Ajuda de Crustopolis" it="Guida di Crustopolis"
+pt_BR="Ajuda de Crustopolis" it="Guida di Crustopolis" nl="Crustopolis-help" pl="Pomoc do gry Crustopolis"
+uk="Довідка Crustopolis"
 check "LANG=C.UTF-8" "" en "$en" Cancel ""
 check "LANG=C" "" en "$en" Cancel ""
 check "LANGUAGE=en LANG=de_DE.UTF-8" "" en "$en" Cancel ""
 check "LANGUAGE=de" "" en "$en" Cancel ""  # no locale is the C locale
 check "LC_ALL=C LANGUAGE=de LANG=de_DE.UTF-8" "" en "$en" Cancel ""
+check "LANGUAGE=de LANG=C.UTF-8" "" de "$de" Abbrechen ""  # C.UTF-8 is not the C locale
+check "LANGUAGE=de LANG=POSIX" "" en "$en" Cancel ""
 check "LANGUAGE=de LANG=en_US.UTF-8" "" de "$de" Abbrechen ""
 check "LANG=de_CH.UTF-8" "" de_CH "$de" Abbrechen ""
 check "LC_ALL=fr_FR.UTF-8" "" fr "$fr" Annuler ""
@@ -60,14 +67,17 @@ check "LANG=pt_BR.UTF-8" "" pt_BR "$pt_BR" Cancelar ""
 check "LANG=pt_PT.UTF-8" "" pt_BR "$pt_BR" Cancelar ""
 check "LANG=it_IT.UTF-8" "" it "$it" Annulla ""
 check "LANG=de_DE.UTF-8" "--lang pt-BR" pt_BR "$pt_BR" Cancelar ""
-check "LANG=nl_NL.UTF-8" "" en "$en" Cancel ""
-check "LANGUAGE=nl:fr LANG=nl_NL.UTF-8" "" fr "$fr" Annuler ""
+check "LANG=nl_NL.UTF-8" "" nl "$nl" Annuleren ""
+check "LANG=pl_PL.UTF-8" "" pl "$pl" Anuluj ""
+check "LANG=uk_UA.UTF-8" "" uk "$uk" Скасувати ""
+check "LANG=sv_SE.UTF-8" "" en "$en" Cancel ""
+check "LANGUAGE=sv:fr LANG=sv_SE.UTF-8" "" fr "$fr" Annuler ""
 check "LANG=de_DE.UTF-8" "--lang fr" fr "$fr" Annuler ""
 check "LANGUAGE=fr" "--lang de_AT" de "$de" Abbrechen ""
 check "LANGUAGE=de" "--lang en" en "$en" Cancel ""
 check "LANG=de_DE.UTF-8" "--lang fr --lang es" es "$es" Cancelar ""
 check "LANG=de_DE.UTF-8" "--lang xx" de "$de" Abbrechen \
-    "crustopolis: --lang xx: not a language this game speaks (en, de, de_CH, fr, es, pt_BR, it); playing in the desktop's language (de)"
+    "crustopolis: --lang xx: not a language this game speaks (en, de, de_CH, fr, es, pt_BR, it, nl, pl, uk); playing in the desktop's language (de)"
 check "LANG=C.UTF-8" "--lang" en "$en" Cancel \
     "crustopolis: --lang needs a language code, such as --lang de; playing in the desktop's language (en)"
 check "LANG=es_ES.UTF-8" "--fullscreen somefile" es "$es" Cancelar ""

@@ -26,7 +26,7 @@ dpkg-deb -c "$deb" | awk '{ print $6 ($7 == "->" ? " -> " $8 : "") }' >"$work/co
 for path in "./usr/$progdir/crustopolis" "./usr/$progdir/crustopolis_sound.so" "./usr/$progdir/phone.wav" "./usr/$progdir/carbeep.wav" \
         "./usr/$progdir/ding.wav" "./usr/$progdir/tada.wav" "./usr/$progdir/pizza.hlp" \
         "./usr/$progdir/pizza_de.hlp" "./usr/$progdir/pizza_de_CH.hlp" "./usr/$progdir/pizza_fr.hlp" "./usr/$progdir/pizza_es.hlp" \
-        "./usr/$progdir/pizza_pt_BR.hlp" "./usr/$progdir/pizza_it.hlp" \
+        "./usr/$progdir/pizza_pt_BR.hlp" "./usr/$progdir/pizza_it.hlp" "./usr/$progdir/pizza_nl.hlp" "./usr/$progdir/pizza_pl.hlp" "./usr/$progdir/pizza_uk.hlp" \
         ./usr/share/icons/hicolor/scalable/apps/crustopolis.svg \
         ./usr/share/icons/hicolor/48x48/apps/crustopolis.png \
         ./usr/share/doc/crustopolis/copyright; do

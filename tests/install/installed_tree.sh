@@ -18,6 +18,9 @@ png_size() {
     od -An -tu1 -j16 -N8 "$1" | awk '{ print $1*16777216 + $2*65536 + $3*256 + $4, $5*16777216 + $6*65536 + $7*256 + $8 }'
 }
 
+# The Swiss German help, made from the German by the build's own rule.
+cmake -DIN="$source/assets/help/pizza_de.hlp" -DOUT="$work/pizza_de_CH.hlp" -P "$source/cmake/swiss_german.cmake"
+
 check_tree() {  # root of the installed prefix, what it is called
     root=$1 what=$2
     prog="$root/$progdir/crustopolis"
@@ -26,12 +29,12 @@ check_tree() {  # root of the installed prefix, what it is called
     for file in phone.wav carbeep.wav ding.wav tada.wav; do
         cmp -s "$source/assets/sounds/$file" "$root/$progdir/$file" || fail "$what: $progdir/$file missing or not the sound committed"
     done
-    for file in pizza.hlp pizza_de.hlp pizza_fr.hlp pizza_es.hlp pizza_pt_BR.hlp pizza_it.hlp; do
+    for file in pizza.hlp pizza_de.hlp pizza_fr.hlp pizza_es.hlp pizza_pt_BR.hlp pizza_it.hlp pizza_nl.hlp pizza_pl.hlp pizza_uk.hlp; do
         cmp -s "$source/assets/help/$file" "$root/$progdir/$file" || fail "$what: $progdir/$file missing or not the help file committed"
     done
     # The Swiss German help is the German one as Swiss schools write it.
-    sed 's/ß/ss/g' "$source/assets/help/pizza_de.hlp" | cmp -s - "$root/$progdir/pizza_de_CH.hlp" ||
-        fail "$what: $progdir/pizza_de_CH.hlp missing or not the German help with ss for ß"
+    cmp -s "$work/pizza_de_CH.hlp" "$root/$progdir/pizza_de_CH.hlp" ||
+        fail "$what: $progdir/pizza_de_CH.hlp missing or not the German help as Swiss schools write it"
 
     link="$root/$bindir/crustopolis"
     if [ ! -L "$link" ]; then

@@ -47,6 +47,8 @@ TEST(HelpFile, EveryLanguageExplainsThePaceTheStatusKeysAndSwitchPlay) {
         {"pizza_de_CH.hlp", "Nächste Bestellung"}, {"pizza_fr.hlp", "Commande suivante"},
         {"pizza_es.hlp", "Siguiente pedido"},  {"pizza_pt_BR.hlp", "Próximo pedido"},
         {"pizza_it.hlp", "Ordinazione successiva"},
+        {"pizza_nl.hlp", "Volgende bestelling"}, {"pizza_pl.hlp", "Następne zamówienie"},
+        {"pizza_uk.hlp", "Наступне замовлення"},
     };
     for (const auto& [name, nextOrder] : files) {
         std::ifstream in(platform::appDir() + name);
@@ -56,6 +58,18 @@ TEST(HelpFile, EveryLanguageExplainsThePaceTheStatusKeysAndSwitchPlay) {
                                    "<td>F5</td>", nextOrder})
             EXPECT_NE(text.find(needed), std::string::npos) << name << " lacks " << needed;
     }
+}
+
+// The Swiss German help is the German one as a Swiss child reads it: "ss" for "ß", and the keys
+// as Swiss keyboards print them.
+TEST(HelpFile, SwissGermanNamesTheKeysOfASwissKeyboard) {
+    std::ifstream in(platform::appDir() + "pizza_de_CH.hlp");
+    ASSERT_TRUE(in);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    for (const char* german : {"ß", "Strg", "Pos1", "Klassenzimmer", "lang=\"de\""})
+        EXPECT_EQ(text.find(german), std::string::npos) << german;
+    for (const char* swiss : {"Ctrl+M", "Ctrl+W", "<b>Home (↖)</b>", "Schulzimmer", "lang=\"de-CH\""})
+        EXPECT_NE(text.find(swiss), std::string::npos) << swiss;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRawFont>
 #include <QStyleOptionButton>
 #include <QSvgRenderer>
 #include <QTranslator>
@@ -29,6 +30,7 @@
 #include "lib/qt_app.h"
 #include "windows/views/about_window.h"
 #include "windows/text/captions.h"
+#include "windows/text/fonts.h"
 #include "windows/controls/group_frame.h"
 #include "windows/controls/pictures.h"
 #include "windows/views/layout.h"
@@ -202,14 +204,30 @@ std::optional<std::string> overflow(const QWidget& w, const QString& caption) {
     return std::nullopt;
 }
 
+// The letters of a caption that its element's own face lacks, which the system would draw from
+// another font (Comic Neue has no Cyrillic). A space draws nothing of a face's own.
+std::optional<std::string> missingLetters(const QWidget& w, const QString& caption) {
+    const QRawFont face = QRawFont::fromFont(w.font());
+    QString missing;
+    for (const QChar c : caption)
+        if (!c.isSpace() && !face.supportsCharacter(c) && !missing.contains(c)) missing += c;
+    if (missing.isEmpty()) return std::nullopt;
+    return QStringLiteral("%1: %2 has no \"%3\" of \"%4\"")
+        .arg(w.objectName(), face.familyName(), missing, QString(caption).replace(u'\n', u'|'))
+        .toStdString();
+}
+
 TEST_P(InLanguage, EveryCaptionFitsItsElementInTheGamesFonts) {
     const QStringList families = QFontDatabase::families();
-    for (const char* family : {"Liberation Sans", "Liberation Serif", "Liberation Mono", "Comic Neue"})
+    for (const char* family : {"Liberation Sans", "Liberation Serif", "Liberation Mono"})
         ASSERT_TRUE(families.contains(QLatin1String(family))) << family << " is not installed";
+    const QString comicFace = windows::substituteFamily(QStringLiteral("Comic Sans MS"));
+    ASSERT_TRUE(families.contains(comicFace)) << comicFace.toStdString() << " is not installed";
 
     std::vector<std::string> problems;
     const auto check = [&](const QWidget& w, const QString& caption) {
         if (auto problem = overflow(w, caption)) problems.push_back(*problem);
+        if (auto problem = missingLetters(w, caption)) problems.push_back(*problem);
     };
     // Every caption as its window is built with it.
     windows::MainWindow main;
@@ -259,6 +277,13 @@ TEST_P(InLanguage, EveryCaptionFitsItsElementInTheGamesFonts) {
     EXPECT_TRUE(problems.empty()) << "in " << GetParam() << ":" << all;
 }
 
+// Comic Neue, as before, for every language written in Latin letters; PT Sans for Cyrillic.
+TEST_P(InLanguage, ComicSansElementsAreDrawnInAFaceWithTheLanguagesLetters) {
+    const bool cyrillic = std::string_view(GetParam()) == "uk";
+    EXPECT_EQ(windows::substituteFamily(QStringLiteral("Comic Sans MS")),
+              cyrillic ? QStringLiteral("PT Sans") : QStringLiteral("Comic Neue"));
+}
+
 // The access key of a caption: the letter after its "&".
 QChar accessKey(const QString& caption) {
     const qsizetype at = caption.indexOf(u'&');
@@ -301,16 +326,22 @@ TEST_P(InLanguage, MessagesAndSentencesAreWordedInTheLanguage) {
          "-$1,250"},
         {"de", "Auto bei (6|5)|1 Pizza geliefert|Zu spät!", "3 Pizzas|fertig: 6:45", "Neue Bestellung: 3 Pizzas für Block 6, 5",
          "-1.250\u00A0$"},
-        {"fr", "Voiture en (6\u202F;\u202F5)|1 pizza livrée|En retard !", "3 pizzas|pour 6:45",
-         "Nouvelle commande : 3 pizzas pour le pâté 6, 5", "-1\u202F250\u00A0$"},
+        {"fr", "Voiture en (6\u202F;\u202F5)|1 pizza livrée|En retard\u00A0!", "3 pizzas|pour 6:45",
+         "Nouvelle commande\u00A0: 3 pizzas pour le pâté 6, 5", "-1\u202F250\u00A0$"},
         {"de_CH", "Auto bei (6|5)|1 Pizza geliefert|Zu spät!", "3 Pizzas|fertig: 6:45", "Neue Bestellung: 3 Pizzas für Block 6, 5",
          "-1'250\u00A0$"},
-        {"es", "Coche en (6, 5)|1 pizza entregada|¡Tarde!", "3 pizzas|a las 6:45", "Nuevo pedido: 3 pizzas para la manzana 6, 5",
+        {"es", "Coche en (6, 5)|1 pizza entregada|¡Con retraso!", "3 pizzas|a las 6:45", "Nuevo pedido: 3 pizzas para la manzana 6, 5",
          "-1.250\u00A0$"},
         {"pt_BR", "Carro em (6,\u00A05)|1 pizza entregue|Com atraso!", "3 pizzas|às 6:45",
          "Novo pedido: 3 pizzas para a quadra 6, 5", "-$\u00A01.250"},
         {"it", "Auto in (6;\u00A05)|1 pizza consegnata|In ritardo!", "3 pizze|alle 6:45",
          "Nuova ordinazione: 3 pizze per l'isolato 6, 5", "-1.250\u00A0$"},
+        {"nl", "Auto bij (6,\u00A05)|1 pizza bezorgd|Te laat!", "3 pizza's|klaar: 6:45",
+         "Nieuwe bestelling: 3 pizza's voor blok 6, 5", "-$\u00A01.250"},
+        {"pl", "Auto na (6,\u00A05)|Dostarczono 1 pizzę|Z opóźnieniem!", "3 pizze|na 6:45",
+         "Nowe zamówienie: 3 pizze, pole 6, 5", "-1\u00A0250\u00A0$"},
+        {"uk", "Машина: (6;\u00A05)|Доставлено 1 піцу|Із запізненням!", "3 піци|до 6:45",
+         "Нове замовлення: 3 піци, квартал 6, 5", "-1\u00A0250\u00A0$"},
     };
     const auto expected = std::ranges::find(table, std::string_view(GetParam()), &Expected::language);
     ASSERT_NE(expected, std::end(table));
@@ -327,22 +358,51 @@ TEST_P(InLanguage, MessagesAndSentencesAreWordedInTheLanguage) {
     EXPECT_EQ(windows::translated(said[0]), QString::fromUtf8(expected->newOrder));
 }
 
-// A count on the results window is worded for one as for one: "1 pizza cuite", "2 pizzas cuites".
-// English keeps its one form.
-TEST_P(InLanguage, ResultCountsAreWordedForOneAndForMore) {
-    const std::map<std::string_view, std::pair<const char*, const char*>> baked = {
-        {"en", {" 1 Pizzas Baked", " 12 Pizzas Baked"}},      {"de", {" 1 Pizza gebacken", " 12 Pizzas gebacken"}},
-        {"de_CH", {" 1 Pizza gebacken", " 12 Pizzas gebacken"}}, {"fr", {" 1 pizza cuite", " 12 pizzas cuites"}},
-        {"es", {" 1 pizza horneada", " 12 pizzas horneadas"}},  {"pt_BR", {" 1 pizza assada", " 12 pizzas assadas"}},
-        {"it", {" 1 pizza cotta", " 12 pizze cotte"}},
+// The oven key's answer (F4) with one pizza baking: no verb that agrees with "pizzas" beside "1 pizza"
+// (the second teachers' review found "1 pizza, saem", "escono", "salen").
+TEST_P(InLanguage, TheOvenStatusAgreesWithOnePizza) {
+    const std::map<std::string_view, const char*> said = {
+        {"en", "In the oven: 1 pizza, out at 6:45; no pizzas ready"},
+        {"de", "Im Ofen: 1 Pizza, raus um 6:45. Fertig: keine"},
+        {"de_CH", "Im Ofen: 1 Pizza, raus um 6:45. Fertig: keine"},
+        {"fr", "Au four\u00A0: 1 pizza, sortie à 6:45. Prêtes\u00A0: aucune"},
+        {"es", "En el horno: 1 pizza, hasta las 6:45. Listas: ninguna"},
+        {"pt_BR", "No forno: 1 pizza, até as 6:45. Prontas: nenhuma"},
+        {"it", "Nel forno: 1 pizza, fino alle 6:45. Pronte: nessuna"},
+        {"nl", "In de oven: 1 pizza, tot 6:45. Klaar: geen"},
+        {"pl", "W piecu: 1 pizza, do 6:45. Gotowe: brak"},
+        {"uk", "У печі: 1 піца, до 6:45. Готово: немає"},
+    };
+    const auto expected = said.find(GetParam());
+    ASSERT_NE(expected, said.end());
+    const day::Message status = day::worded(
+        MessageId::ovenBaking, {day::worded(MessageId::onePizza), day::clockFigure(6 * 60 + 45), day::worded(MessageId::noPizzas)});
+    EXPECT_EQ(windows::translated(status), QString::fromUtf8(expected->second));
+}
+
+// A count on the results window is worded for what it counts: "1 pizza cuite", "2 pizzas cuites",
+// and 0 as the language's schools write it ("0 pizzas" in Portuguese, where Qt's rule would take
+// the singular form, so Portuguese writes a label, "Pizzas assadas: 0"); Polish has a form for 2
+// to 4 (and 22), another for 5 (and 0, 12). English keeps its one form.
+TEST_P(InLanguage, ResultCountsAreWordedForEveryCount) {
+    constexpr int counts[] = {0, 1, 2, 5, 22};
+    const std::map<std::string_view, std::vector<const char*>> baked = {
+        {"en", {" 0 Pizzas Baked", " 1 Pizzas Baked", " 2 Pizzas Baked", " 5 Pizzas Baked", " 22 Pizzas Baked"}},
+        {"de", {" 0 Pizzas gebacken", " 1 Pizza gebacken", " 2 Pizzas gebacken", " 5 Pizzas gebacken", " 22 Pizzas gebacken"}},
+        {"de_CH", {" 0 Pizzas gebacken", " 1 Pizza gebacken", " 2 Pizzas gebacken", " 5 Pizzas gebacken", " 22 Pizzas gebacken"}},
+        {"fr", {" 0 pizza cuite", " 1 pizza cuite", " 2 pizzas cuites", " 5 pizzas cuites", " 22 pizzas cuites"}},
+        {"es", {" 0 pizzas horneadas", " 1 pizza horneada", " 2 pizzas horneadas", " 5 pizzas horneadas", " 22 pizzas horneadas"}},
+        {"pt_BR", {"Pizzas assadas: 0", "Pizzas assadas: 1", "Pizzas assadas: 2", "Pizzas assadas: 5", "Pizzas assadas: 22"}},
+        {"it", {" 0 pizze cotte", " 1 pizza cotta", " 2 pizze cotte", " 5 pizze cotte", " 22 pizze cotte"}},
+        {"nl", {" 0 pizza's gebakken", " 1 pizza gebakken", " 2 pizza's gebakken", " 5 pizza's gebakken", " 22 pizza's gebakken"}},
+        {"pl", {" 0 pizz upieczonych", " 1 pizza upieczona", " 2 pizze upieczone", " 5 pizz upieczonych", " 22 pizze upieczone"}},
+        {"uk", {" 0 піц спечено", " 1 піцу спечено", " 2 піци спечено", " 5 піц спечено", " 22 піци спечено"}},
     };
     const auto expected = baked.find(GetParam());
     ASSERT_NE(expected, baked.end());
-    const auto worded = [](int n) {
-        return windows::translated(day::worded(MessageId::pizzasBaked, {day::signedCount(n)})).toStdString();
-    };
-    EXPECT_EQ(worded(1), expected->second.first);
-    EXPECT_EQ(worded(12), expected->second.second);
+    for (std::size_t i = 0; i < std::size(counts); ++i)
+        EXPECT_EQ(windows::translated(day::worded(MessageId::pizzasBaked, {day::signedCount(counts[i])})).toStdString(),
+                  expected->second.at(i));
 }
 
 // The logo's line under the maker's name is the language's, and shrinks rather than spill.
@@ -365,6 +425,7 @@ TEST(SwissGerman, WritesSsWhereGermanWritesEszett) {
     QTranslator german, swiss;
     ASSERT_TRUE(german.load(QStringLiteral(":/i18n/crustopolis_de")));
     ASSERT_TRUE(swiss.load(QStringLiteral(":/i18n/crustopolis_de_CH")));
+    EXPECT_EQ(swiss.language(), QStringLiteral("de_CH"));
     int eszetts = 0;
     for (const windows::WindowLayout* layout : {&windows::mainLayout(), &windows::aboutLayout(), &windows::resultsLayout()})
         for (const windows::Element& e : layout->elements) {
@@ -377,7 +438,7 @@ TEST(SwissGerman, WritesSsWhereGermanWritesEszett) {
     EXPECT_GT(eszetts, 0) << "no German caption with \"ß\" left to show the difference";
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, InLanguage, ::testing::Values("en", "de", "de_CH", "fr", "es", "pt_BR", "it"));
-INSTANTIATE_TEST_SUITE_P(Languages, TranslatedLanguage, ::testing::Values("de", "fr", "es", "pt_BR", "it"));
+INSTANTIATE_TEST_SUITE_P(Languages, InLanguage, ::testing::Values("en", "de", "de_CH", "fr", "es", "pt_BR", "it", "nl", "pl", "uk"));
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedLanguage, ::testing::Values("de", "fr", "es", "pt_BR", "it", "nl", "pl", "uk"));
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The free fonts that stand in for the layout's font names, served with the page. A font that
 // cannot be loaded leaves the browser's own in its place, with one line in the console.
+// Comic Neue has no Cyrillic: the player's catalogue names the face for Comic Sans MS, as on the
+// desktop (useFacesOf).
 const families = {
     "Arial": "Liberation Sans", "MS Sans Serif": "Liberation Sans", "Times New Roman": "Liberation Serif",
     "Courier New": "Liberation Mono", "Comic Sans MS": "Comic Neue",
@@ -12,7 +14,13 @@ const files = [
     ["Liberation Mono", "LiberationMono-Regular", {}], ["Liberation Mono", "LiberationMono-Bold", { weight: "bold" }],
     ["Comic Neue", "ComicNeue-Regular", {}], ["Comic Neue", "ComicNeue-Bold", { weight: "bold" }],
     ["Comic Neue", "ComicNeue-Italic", { style: "italic" }],
+    ["PT Sans", "PTS55F", {}], ["PT Sans", "PTS75F", { weight: "bold" }], ["PT Sans", "PTS56F", { style: "italic" }],
 ];
+
+// The faces the player's language draws the layout's fonts with, before any window is built.
+export function useFacesOf(language) {
+    families["Comic Sans MS"] = language.phrase("Fonts", "Comic Neue");
+}
 
 export async function loadFonts() {
     await Promise.all(files.map(async ([family, file, descriptors]) => {

@@ -2,7 +2,7 @@
 // player's catalogue, builds the three windows from the layout tables, and after every input and
 // tick draws them from the day's view. The page's own keys are those of the desktop game.
 import createCrustopolis from "./crustopolis.js";
-import { loadFonts } from "./fonts.js";
+import { loadFonts, useFacesOf } from "./fonts.js";
 import { Language, chooseLanguage } from "./language.js";
 import { CityMap } from "./map.js";
 import { Sound } from "./sound.js";
@@ -63,6 +63,8 @@ class Page {
     async start(fontsLoaded, clipsFetched) {
         await Promise.all([fontsLoaded, this.sound.load(this.game, clipsFetched)]);
         document.documentElement.lang = this.language.tag;
+        document.querySelector("link[rel=manifest]").href = this.language.manifest;
+        useFacesOf(this.language);
         const tables = JSON.parse(this.module.layoutTables());
         const send = name => press => this.input(() => this.game.click(name, press));
         const spin = (name, up) => this.input(() => this.game.spin(name, up));
@@ -497,7 +499,7 @@ async function main() {
         module = await createCrustopolis();
     } catch (error) {
         console.error(`Crustopolis: the game's module could not be loaded (${error.message ?? error}).`);
-        showMessage("Crustopolis could not start: its program did not load. Please reload the page.");
+        document.getElementById("not-started").hidden = false;  // in every language: no rule chose one
         return;
     }
     const language = await Language.load(chooseLanguage(module));

@@ -2,7 +2,17 @@
 // ?lang= as from --lang, else the browser's languages; its catalogue made at build time from the
 // desktop's. A catalogue that cannot be loaded leaves the game in English, with one line in the
 // console.
-const frenchStyle = new Set(["fr", "pt_BR"]);  // one form for 0 and 1, as Qt counts them
+// Which of a counted text's forms a count takes, as Qt's rule for the language has it (lrelease
+// writes the forms in this order); English and most others: one, then the rest.
+const oneForZeroAndOne = n => (n > 1 ? 1 : 0);
+const slavic = n => (n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 10 || n % 100 >= 20) ? 1 : 2);
+const pluralForms = {
+    fr: oneForZeroAndOne,
+    pt_BR: oneForZeroAndOne,
+    pl: n => (n === 1 ? 0 : slavic(n)),
+    uk: n => (n % 10 === 1 && n % 100 !== 11 ? 0 : slavic(n)),
+};
+const oneThenMany = n => (n === 1 ? 0 : 1);
 
 export function chooseLanguage(module) {
     const query = new URLSearchParams(location.search).get("lang") ?? "";
@@ -35,6 +45,8 @@ export class Language {
     get translated() { return this.contexts !== null; }
     get tag() { return this.code.replace("_", "-"); }
     get helpFile() { return this.code === "en" ? "help/pizza.html" : `help/pizza_${this.code}.html`; }
+    // The name and description a browser offers to install the game with, in this language.
+    get manifest() { return this.code === "en" ? "manifest.webmanifest" : `manifest_${this.code}.webmanifest`; }
 
     // A text in this language: its translation, in the form for `count` where it is counted, or
     // the English where the catalogue has none.
@@ -42,8 +54,8 @@ export class Language {
         const text = this.contexts?.[context]?.[english];
         if (typeof text === "string") return text;
         if (Array.isArray(text)) {
-            const many = frenchStyle.has(this.code) ? count > 1 : count !== 1 && count !== -1;
-            return text[many ? 1 : 0] ?? english;
+            const form = count === -1 ? 0 : (pluralForms[this.code] ?? oneThenMany)(count);
+            return text[form] || english;
         }
         return english;
     }

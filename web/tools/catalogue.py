@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Turns a Qt catalogue (.ts) into the page's JSON: {"contexts": {context:
-{source: translation, or [singular, plural] for a counted text}}}. As lrelease does, a message
+{source: translation, or its forms in Qt's order for a counted text}}}. As lrelease does, a message
 without a translation is left out (the page then shows its English), and so are obsolete ones.
 Usage: catalogue.py IN.ts OUT.json"""
 import json

@@ -1,6 +1,10 @@
 // Font substitution: Arial, Times New Roman, Courier New and MS Sans Serif become the Liberation
-// families, Comic Sans MS becomes Comic Neue; all have the same or very close metrics.
+// families, Comic Sans MS becomes Comic Neue; all have the same or very close metrics. Comic Neue
+// has no Cyrillic: the player's catalogue names the face for Comic Sans MS, so a language written
+// in Cyrillic takes one that has it, and every other keeps Comic Neue.
 #include "windows/text/fonts.h"
+
+#include <QCoreApplication>
 
 #include <cmath>
 
@@ -10,7 +14,11 @@ QString substituteFamily(const QString& family) {
     if (family == u"Arial" || family == u"MS Sans Serif") return QStringLiteral("Liberation Sans");
     if (family == u"Times New Roman") return QStringLiteral("Liberation Serif");
     if (family == u"Courier New") return QStringLiteral("Liberation Mono");
-    if (family == u"Comic Sans MS") return QStringLiteral("Comic Neue");
+    //: The installed face that draws what the layout sets in Comic Sans MS (the main window's
+    //: buttons, the car's message, the About text, the results' title). Keep Comic Neue if it has
+    //: your letters; else a free face that has them, from a Debian package the game depends on:
+    //: "PT Sans" for Cyrillic. caption_tests checks that every letter is in it and every caption fits.
+    if (family == u"Comic Sans MS") return QCoreApplication::translate("Fonts", "Comic Neue");
     return family;
 }
 
