@@ -19,8 +19,10 @@ TEST_PACKAGES="$GAME_PACKAGES googletest libgtest-dev nlohmann-json3-dev
 # The browser edition: Emscripten, and the tools that cut its fonts.
 WEB_PACKAGES="cmake ninja-build emscripten fonttools python3-brotli fonts-liberation fonts-comic-neue fonts-paratype
   librsvg2-bin"
-# And to test it in real browsers (the drivers come from npm; no browser is downloaded).
-WEB_TEST_PACKAGES="$WEB_PACKAGES npm chromium firefox-esr"
+# And to test it in real browsers (the drivers come from npm; no browser is downloaded). Debian's
+# Node has npm in a package of its own; a Node from elsewhere brings its own npm, which Debian's
+# would conflict with.
+WEB_TEST_PACKAGES="$WEB_PACKAGES $(command -v npm >/dev/null || echo npm) chromium firefox-esr"
 
 need_packages() {
     local missing=""
