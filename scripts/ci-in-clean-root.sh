@@ -53,12 +53,15 @@ fi
 played=$(date +%s)
 
 say "./scripts/test.sh in the clean root"
-in_root sh -c "cd $project && exec ./scripts/test.sh" </dev/null 2>&1 | tee "$out/test.log" || true
+tested_ok=0
+in_root sh -c "cd $project && exec ./scripts/test.sh" </dev/null 2>&1 | tee "$out/test.log" && tested_ok=1
 tested=$(date +%s)
 summary=$(grep -E '^tests: [0-9]+ passed, [0-9]+ failed$' "$out/test.log" | tail -n 1 || true)
-[ -n "$summary" ] || summary="tests: 0 passed, 1 failed"  # the suite ended before its count
+[ -n "$summary" ] || summary="tests: 0 passed, 0 failed"
 passed=$(sed -E 's/^tests: ([0-9]+) passed.*/\1/' <<<"$summary")
 failed=$(sed -E 's/.* ([0-9]+) failed$/\1/' <<<"$summary")
+# A suite that failed without counting it (it ended before its last line, say) is one failure.
+[ "$tested_ok" = 1 ] || [ "$failed" -gt 0 ] || failed=1
 
 if [ $# -gt 0 ]; then
     say "$* in the clean root"
@@ -68,6 +71,8 @@ if [ $# -gt 0 ]; then
     else
         failed=$((failed + 1))
     fi
+    # The flake check keeps the output of its failed rounds there.
+    if [ -d "$root$project/build/repeat-tests" ]; then cp -R "$root$project/build/repeat-tests" "$out/"; fi
 fi
 finished=$(date +%s)
 
