@@ -40,7 +40,7 @@ fi
 deb=$(readlink -f "$deb")
 shots=$(readlink -f "${2:-.}")
 mkdir -p "$shots"
-host_tools debootstrap xvfb xauth x11-utils imagemagick xdotool
+need_packages debootstrap xvfb xauth x11-utils imagemagick xdotool
 private_mounts "$deb" "$shots"
 
 started=$(date +%s)

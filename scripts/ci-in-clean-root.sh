@@ -28,7 +28,7 @@ if [ "${1:-}" = --play ]; then
     exit
 fi
 
-host_tools debootstrap xvfb xauth x11-utils imagemagick xdotool
+need_packages debootstrap xvfb xauth x11-utils imagemagick xdotool
 private_mounts "$@"
 
 started=$(date +%s)

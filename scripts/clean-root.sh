@@ -2,7 +2,6 @@
 # but Debian on it: the Debian package's (scripts/check-package-in-clean-root.sh) and CI's
 # (scripts/ci-in-clean-root.sh). Sourced by bash, as root.
 #
-#   host_tools PACKAGE...      installs on this machine what the caller runs outside the root
 #   private_mounts "$@"        first of all: $root, a new folder, and the script run again in a
 #                              mount namespace of its own (see below)
 #   make_root                  debootstrap's minimal bookworm in $root, with apt's sources and
@@ -26,18 +25,8 @@ die() { echo "FAIL: $*" >&2; exit 1; }
 
 [ "$(id -u)" = 0 ] || die "run as root: debootstrap, chroot and mounts need it"
 root=${CLEAN_ROOT:-}
-
-host_tools() {
-    local p need=""
-    for p in "$@"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need="$need $p"
-    done
-    [ -n "$need" ] || return 0
-    say "installing on this machine:$need"
-    DEBIAN_FRONTEND=noninteractive apt-get update -qq
-    # shellcheck disable=SC2086
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $need >/dev/null
-}
+# need_packages: the tools a caller runs on this machine, outside the root.
+. "$(dirname "${BASH_SOURCE[0]}")/deps.sh"
 
 # The Debian mirror this machine's apt uses for a suite (bookworm, bookworm-security): the
 # first source that lists it.
