@@ -9,7 +9,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "language_rule.h"
+#include "midend/language_rule.h"
 
 namespace app {
 
@@ -30,12 +30,12 @@ bool installTranslations(const QString& file, const QString& folder) {
 }  // namespace
 
 std::string setUpLanguage(const std::vector<std::string>& arguments) {
-    const LanguageChoice choice = chooseLanguage(arguments, desktopLanguages(&std::getenv));
+    const midend::LanguageChoice choice = midend::chooseLanguage(arguments, midend::desktopLanguages(&std::getenv));
     if (!choice.complaint.empty()) std::fprintf(stderr, "crustopolis: %s\n", choice.complaint.c_str());
 
     const QString code = QString::fromStdString(choice.language);
     QLocale::setDefault(QLocale(code));
-    if (choice.language == englishLanguage) return choice.language;
+    if (choice.language == midend::englishLanguage) return choice.language;
     // Qt's own texts (the message box's buttons, the text fields' menus) come from Qt's
     // translations; without them those stay English and the game plays on.
     installTranslations(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
@@ -48,8 +48,8 @@ std::string setUpLanguage(const std::vector<std::string>& arguments) {
 }
 
 std::string currentLanguage() {
-    const std::string language = shippedLanguageOf(QLocale().name().toStdString());
-    return language.empty() ? std::string(englishLanguage) : language;
+    const std::string language = midend::shippedLanguageOf(QLocale().name().toStdString());
+    return language.empty() ? std::string(midend::englishLanguage) : language;
 }
 
 }  // namespace app

@@ -11,7 +11,7 @@
 #include "language.h"
 #include "no_display.h"
 #include "own_voice.h"
-#include "pace_rule.h"
+#include "midend/pace_rule.h"
 #include "platform/random.h"
 #include "sound_output.h"
 #include "steady_clock.h"
@@ -40,7 +40,7 @@ int main(int argumentCount, char** argv) {
         qt.emplace(argc, qtArgv.data());
     }
     const std::string language = app::setUpLanguage({argv + 1, argv + argumentCount});
-    const app::PaceChoice pace = app::choosePace({argv + 1, argv + argumentCount});
+    const midend::PaceChoice pace = midend::choosePace({argv + 1, argv + argumentCount});
     if (!pace.complaint.empty()) std::fprintf(stderr, "crustopolis: %s\n", pace.complaint.c_str());
     // The windows come and go with the day; the program ends only by Exit or a window closed.
     QApplication::setQuitOnLastWindowClosed(false);

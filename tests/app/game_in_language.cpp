@@ -24,7 +24,7 @@
 #include "windows/views/about_window.h"
 #include "windows/controls/group_frame.h"
 #include "windows/views/help_viewer.h"
-#include "windows/views/layout.h"
+#include "midend/layout.h"
 #include "windows/views/layout_builder.h"
 #include "windows/views/main_window.h"
 #include "windows/views/results_window.h"
@@ -43,15 +43,15 @@ QString shownCaption(const QWidget& w) {
 
 // Whether the window's title and every caption its table gives (but the figures the results
 // replace) are the table's English.
-bool inEnglish(const QWidget& window, const windows::WindowLayout& layout, const day::Results* shown = nullptr) {
+bool inEnglish(const QWidget& window, const midend::WindowLayout& layout, const day::Results* shown = nullptr) {
     const auto replaced = [&](std::string_view name) {
         if (!shown) return false;
         for (const auto& [label, caption] : shown->labels)
             if (day::resultLabelName(label) == name) return true;
-        return name == windows::layoutName(windows::WidgetId::hourlyProfit);
+        return name == midend::layoutName(midend::WidgetId::hourlyProfit);
     };
     bool english = window.windowTitle() == QString::fromUtf8(layout.title.data(), qsizetype(layout.title.size()));
-    for (const windows::Element& e : layout.elements) {
+    for (const midend::Element& e : layout.elements) {
         if (e.caption.empty() || replaced(e.name)) continue;
         const QString table = QString::fromUtf8(e.caption.data(), qsizetype(e.caption.size()));
         if (shownCaption(*windows::element(window, e.name)) != table) {
@@ -82,14 +82,14 @@ int main(int argumentCount, char** argv) {
     game.start();
     settle();
     windows::AboutWindow& about = game.aboutWindow();
-    bool english = inEnglish(about, windows::aboutLayout());
+    bool english = inEnglish(about, midend::aboutLayout());
     const QByteArray webSite = text(about, day::Button::aboutWebSite);
 
     windows::widget<QAbstractButton>(about, day::Button::aboutOk).click();
     settle();
     windows::MainWindow* main = game.mainWindow();
     if (!main) return 1;
-    english = inEnglish(*main, windows::mainLayout()) && english;
+    english = inEnglish(*main, midend::mainLayout()) && english;
     const QByteArray oven = text(*main, day::El::ovenFrame), start = text(*main, day::Button::startPause);
 
     // A short day: Start, then Stop, which shows the results.
@@ -100,7 +100,7 @@ int main(int argumentCount, char** argv) {
     windows::ResultsWindow* results = game.resultsWindow();
     if (!results) return 1;
     if (!game.day().results()) return 1;
-    english = inEnglish(*results, windows::resultsLayout(), &*game.day().results()) && english;
+    english = inEnglish(*results, midend::resultsLayout(), &*game.day().results()) && english;
 
     QApplication::setActiveWindow(results);
     QTest::keyClick(results, Qt::Key_F1);
@@ -110,7 +110,7 @@ int main(int argumentCount, char** argv) {
     std::printf("english-captions %s\n", english ? "yes" : "no");
     std::printf("about %s\n", webSite.constData());
     std::printf("main %s, %s\n", oven.constData(), start.constData());
-    std::printf("results %s, %s\n", results->windowTitle().toUtf8().constData(), text(*results, windows::WidgetId::resultsReturnButton).constData());
+    std::printf("results %s, %s\n", results->windowTitle().toUtf8().constData(), text(*results, midend::WidgetId::resultsReturnButton).constData());
     const windows::HelpViewer* help = game.helpViewer();
     std::printf("help %s\n", help && help->isVisible() ? help->browser()->documentTitle().toUtf8().constData()
                                                        : "(not shown)");

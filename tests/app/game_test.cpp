@@ -33,7 +33,7 @@ using day::Block;
 using day::Button;
 using day::El;
 using day::WindowState;
-using windows::WidgetId;
+using midend::WidgetId;
 
 QString text(const QWidget& window, auto id) { return windows::widget(window, id).property("text").toString(); }
 void click(QWidget& window, auto id) { windows::widget<QAbstractButton>(window, id).click(); }

@@ -9,7 +9,9 @@
 #include <map>
 #include <utility>
 
-#include "app/language_rule.h"
+#include <unistd.h>
+
+#include "midend/language_rule.h"
 
 namespace {
 
@@ -17,7 +19,7 @@ namespace fs = std::filesystem;
 using Strings = std::vector<std::string>;
 using Env = std::map<std::string, std::string>;
 
-app::Environment variablesOf(const Env& env) {
+midend::Environment variablesOf(const Env& env) {
     return [&env](const char* name) -> const char* {
         const auto found = env.find(name);
         return found == env.end() ? nullptr : found->second.c_str();
@@ -43,7 +45,7 @@ TEST(LanguageRule, LocaleNamesMeanTheirShippedLanguage) {
         {"en_GB", "en"}, {"en-US", "en"}, {"C", "en"}, {"POSIX", "en"}, {"C.UTF-8", "en"},
         {"nl_NL", "nl"}, {"nl-BE", "nl"}, {"pl_PL.UTF-8", "pl"}, {"sv_SE", ""}, {"", ""}, {"deu", ""}, {"d", ""}, {"../de", ""}, {"_CH", ""}, {"-", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(app::shippedLanguageOf(c.name), c.language) << c.name;
+    for (const auto& c : cases) EXPECT_EQ(midend::shippedLanguageOf(c.name), c.language) << c.name;
 }
 
 // LANGUAGE counts only when the messages locale is a real one, as gettext has it.
@@ -65,7 +67,7 @@ TEST(LanguageRule, DesktopLanguagesFollowTheEnvironment) {
         {{{"LANGUAGE", "de"}}, {"C"}},  // no locale at all is C
         {{}, {"C"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(app::desktopLanguages(variablesOf(c.env)), c.languages) << described(c.env);
+    for (const auto& c : cases) EXPECT_EQ(midend::desktopLanguages(variablesOf(c.env)), c.languages) << described(c.env);
 }
 
 // A gettext catalogue (.mo) with one message, "language", translated as `code`.
@@ -108,7 +110,9 @@ std::string gettextLanguage(const Env& env, const fs::path& catalogues) {
 // uses) chooses in the same environment. Only the locales every Debian system has are named (C,
 // POSIX, C.UTF-8, or none), so the test needs no locale generated.
 TEST(LanguageRule, ChoosesAsTheSystemsGettextDoes) {
-    const fs::path catalogues = fs::path(testing::TempDir()) / "language_rule_catalogues";
+    // A folder of this process's own: the whole binary and its single cases run at the same time.
+    const fs::path catalogues =
+        fs::path(testing::TempDir()) / ("language_rule_catalogues." + std::to_string(getpid()));
     fs::remove_all(catalogues);
     for (const char* code : {"de", "fr"}) writeCatalogue(catalogues / code / "LC_MESSAGES" / "probe.mo", code);
     const Env cases[] = {
@@ -131,7 +135,7 @@ TEST(LanguageRule, ChoosesAsTheSystemsGettextDoes) {
         const std::string gettext = gettextLanguage(env, catalogues);
         ASSERT_NE(gettext, "no locale") << "this system lacks a locale that every Debian has: " << described(env);
         translated += gettext != "en";
-        EXPECT_EQ(app::chooseLanguage({}, app::desktopLanguages(variablesOf(env))).language, gettext) << described(env);
+        EXPECT_EQ(midend::chooseLanguage({}, midend::desktopLanguages(variablesOf(env))).language, gettext) << described(env);
     }
     EXPECT_GT(translated, 0) << "gettext took none of the catalogues: the probe's catalogues are not read";
     fs::remove_all(catalogues);
@@ -173,7 +177,7 @@ TEST(LanguageRule, LastLangOptionThenDesktopThenEnglish) {
         {{"-lang", "fr"}, {"de_DE"}, "de", false},
     };
     for (const auto& c : cases) {
-        const app::LanguageChoice choice = app::chooseLanguage(c.arguments, c.desktop);
+        const midend::LanguageChoice choice = midend::chooseLanguage(c.arguments, c.desktop);
         std::string what;
         for (const auto& a : c.arguments) what += a + " ";
         what += "| desktop";
@@ -185,11 +189,11 @@ TEST(LanguageRule, LastLangOptionThenDesktopThenEnglish) {
 }
 
 TEST(LanguageRule, ComplaintsSayWhatWasWrongAndWhatHappens) {
-    const auto unknown = app::chooseLanguage({"--lang", "xx"}, {"fr_FR.UTF-8"});
+    const auto unknown = midend::chooseLanguage({"--lang", "xx"}, {"fr_FR.UTF-8"});
     EXPECT_EQ(unknown.complaint,
               "--lang xx: not a language this game speaks (en, de, de_CH, fr, es, pt_BR, it, nl, pl, uk); "
               "playing in the desktop's language (fr)");
-    const auto missing = app::chooseLanguage({"--lang"}, {});
+    const auto missing = midend::chooseLanguage({"--lang"}, {});
     EXPECT_EQ(missing.complaint, "--lang needs a language code, such as --lang de; playing in the desktop's language (en)");
 }
 

@@ -2,11 +2,11 @@
 // with one line saying why.
 #include <gtest/gtest.h>
 
-#include "app/pace_rule.h"
+#include "midend/pace_rule.h"
 
 namespace {
 
-using app::choosePace;
+using midend::choosePace;
 using day::Pace;
 
 TEST(PaceRule, TheLastPaceOptionCounts) {
@@ -19,12 +19,12 @@ TEST(PaceRule, TheLastPaceOptionCounts) {
 }
 
 TEST(PaceRule, AWrongPacePlaysAtTheGamesOwnAndSaysWhy) {
-    const app::PaceChoice unknown = choosePace({"--pace", "fast"});
+    const midend::PaceChoice unknown = choosePace({"--pace", "fast"});
     EXPECT_EQ(unknown.pace, Pace::normal);
     EXPECT_EQ(unknown.complaint,
               "--pace fast: not a pace (normal, slow (minutes twice as long) or slower (three times)); playing at "
               "the normal pace");
-    const app::PaceChoice missing = choosePace({"--pace", "--lang", "de"});
+    const midend::PaceChoice missing = choosePace({"--pace", "--lang", "de"});
     EXPECT_EQ(missing.pace, Pace::normal);
     EXPECT_EQ(missing.complaint.rfind("--pace needs a pace", 0), 0u) << missing.complaint;
 }

@@ -33,7 +33,7 @@
 #include "windows/text/fonts.h"
 #include "windows/controls/group_frame.h"
 #include "windows/controls/pictures.h"
-#include "windows/views/layout.h"
+#include "midend/layout.h"
 #include "windows/views/layout_builder.h"
 #include "windows/views/main_window.h"
 #include "windows/views/results_window.h"
@@ -133,13 +133,13 @@ TEST_P(TranslatedLanguage, TheCatalogueHasNoUnfinishedText) {
 TEST_P(TranslatedLanguage, TheCatalogueTranslatesEveryFixedText) {
     const day::Results wide = wideResults();
     const auto isResultLabel = [&](std::string_view name) {
-        return name == windows::layoutName(windows::WidgetId::hourlyProfit) ||
+        return name == midend::layoutName(midend::WidgetId::hourlyProfit) ||
                std::ranges::any_of(wide.labels, [&](const auto& l) { return day::resultLabelName(l.first) == name; });
     };
     std::vector<std::pair<std::string_view, std::string_view>> texts;
-    for (const windows::WindowLayout* layout : {&windows::mainLayout(), &windows::aboutLayout(), &windows::resultsLayout()}) {
+    for (const midend::WindowLayout* layout : {&midend::mainLayout(), &midend::aboutLayout(), &midend::resultsLayout()}) {
         texts.emplace_back(layout->name, layout->title);
-        for (const windows::Element& e : layout->elements)
+        for (const midend::Element& e : layout->elements)
             for (std::string_view text : {e.caption, e.description})
                 // Figures, and the sample texts the results replace, are not words to translate.
                 if (!text.empty() && !isFigure(text) && !isResultLabel(e.name)) texts.emplace_back(layout->name, text);
@@ -237,9 +237,9 @@ TEST_P(InLanguage, EveryCaptionFitsItsElementInTheGamesFonts) {
     windows::widget(main, day::El::ovenCountText).hide();
     windows::widget(main, day::Spinner::ovenCount).hide();
     windows::widget(main, day::Button::bake).hide();
-    for (const auto& [window, layout] : {std::pair<QWidget*, const windows::WindowLayout*>{&main, &windows::mainLayout()},
-                                         {&about, &windows::aboutLayout()}, {&results, &windows::resultsLayout()}})
-        for (const windows::Element& e : layout->elements)
+    for (const auto& [window, layout] : {std::pair<QWidget*, const midend::WindowLayout*>{&main, &midend::mainLayout()},
+                                         {&about, &midend::aboutLayout()}, {&results, &midend::resultsLayout()}})
+        for (const midend::Element& e : layout->elements)
             if (!e.caption.empty()) {
                 const QWidget* w = windows::element(*window, e.name);
                 ASSERT_NE(w, nullptr) << e.name;
@@ -258,14 +258,14 @@ TEST_P(InLanguage, EveryCaptionFitsItsElementInTheGamesFonts) {
             ASSERT_NE(w, nullptr) << name;
             check(*w, windows::translated(caption));
         }
-        check(windows::widget(results, windows::WidgetId::hourlyProfit), windows::translated(*day.hourlyProfit));
+        check(windows::widget(results, midend::WidgetId::hourlyProfit), windows::translated(*day.hourlyProfit));
     }
     for (day::Pace pace : {day::Pace::slow, day::Pace::slower})
-        check(windows::widget(results, windows::WidgetId::paceNote), windows::translated(*day::dayResults({}, pace).pace));
+        check(windows::widget(results, midend::WidgetId::paceNote), windows::translated(*day::dayResults({}, pace).pace));
     // Numbers in the language's forms at their widest: the day's sales, the target, the board.
     check(windows::widget(main, day::El::sales), windows::translated(day::moneyFigure(9999)));
     check(windows::widget(main, day::El::targetText), windows::translated(day::placeFigure({20, 20})));
-    const auto& board = windows::widget<QListWidget>(main, windows::WidgetId::orderBoard);
+    const auto& board = windows::widget<QListWidget>(main, midend::WidgetId::orderBoard);
     const QString entry = windows::translated(day::orderBoardEntry({10 * 60 + 45, {20, 20}, 5}));
     // Room for the entry: inside the frame, beside the scroll bar a long day's board shows.
     const int room = board.contentsRect().width() - board.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &board);
@@ -427,8 +427,8 @@ TEST(SwissGerman, WritesSsWhereGermanWritesEszett) {
     ASSERT_TRUE(swiss.load(QStringLiteral(":/i18n/crustopolis_de_CH")));
     EXPECT_EQ(swiss.language(), QStringLiteral("de_CH"));
     int eszetts = 0;
-    for (const windows::WindowLayout* layout : {&windows::mainLayout(), &windows::aboutLayout(), &windows::resultsLayout()})
-        for (const windows::Element& e : layout->elements) {
+    for (const midend::WindowLayout* layout : {&midend::mainLayout(), &midend::aboutLayout(), &midend::resultsLayout()})
+        for (const midend::Element& e : layout->elements) {
             if (e.caption.empty()) continue;
             const std::string context(layout->name), caption(e.caption);
             const QString de = german.translate(context.c_str(), caption.c_str());

@@ -15,7 +15,7 @@
 #include "lib/headless_day.h"
 #include "lib/qt_app.h"
 #include "windows/controls/city_map.h"
-#include "windows/controls/map_cursor.h"
+#include "midend/map_cursor.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ TEST(MapCursor, ArrowsMoveABlockAndTheEdgesStopThem) {
         {{20, 1}, 1, -1, {20, 1}}, {{1, 20}, -1, 1, {1, 20}},
     };
     for (const Case& c : cases) {
-        windows::MapCursor cursor;
+        midend::MapCursor cursor;
         cursor.moveTo(c.from);
         cursor.moveBy(c.east, c.north);
         EXPECT_EQ(cursor.block(), c.to) << c.from.x << "," << c.from.y << " by " << c.east << "," << c.north;
@@ -38,7 +38,7 @@ TEST(MapCursor, ArrowsMoveABlockAndTheEdgesStopThem) {
 
 TEST(MapCursor, NextOrderGoesThroughTheBoardAndWrapsRound) {
     const std::vector<Block> orders{{3, 5}, {14, 13}, {1, 20}};
-    windows::MapCursor cursor;
+    midend::MapCursor cursor;
     cursor.moveTo({9, 10});  // on no order: the first
     std::vector<Block> seen;
     for (int i = 0; i < 4; ++i) {
@@ -53,7 +53,7 @@ TEST(MapCursor, NextOrderGoesThroughTheBoardAndWrapsRound) {
 TEST(MapCursor, EveryBlocksCentreIsPressedAsThatBlock) {
     for (int x = 1; x <= 20; ++x)
         for (int y = 1; y <= 20; ++y) {
-            const windows::MapPoint p = windows::blockCentre({x, y});
+            const midend::MapPoint p = midend::blockCentre({x, y});
             EXPECT_EQ(day::pressToBlock(p.x, p.y), (Block{x, y}));
         }
 }
@@ -173,7 +173,7 @@ TEST_F(MapKeyboardTest, BlocksSayWhatLiesThere) {
     EXPECT_EQ(describedInEnglish(d, Home), "9, 10: your shop");
     EXPECT_EQ(describedInEnglish(d, {1, 1}), "1, 1: empty");
     bakeFiveAndLoad();
-    game.press(windows::blockCentre(First).x, windows::blockCentre(First).y);
+    game.press(midend::blockCentre(First).x, midend::blockCentre(First).y);
     game.wait(375);
     EXPECT_EQ(describedInEnglish(d, {8, 10}), "8, 10: the car");
     EXPECT_EQ(map.describe(Home).toStdString(), "9, 10: your shop");
@@ -240,7 +240,7 @@ TEST(StatusReport, SaysTheClockTheCarTheOvenAndTheDay) {
     game.click(day::Button::loadCar);
     EXPECT_EQ(report(day::Status::car), "The car is at the shop with 8 pizzas");
     EXPECT_EQ(report(day::Status::oven), "In the oven: 2 pizzas, out at 6:13; no pizzas ready");
-    game.press(windows::blockCentre({3, 5}).x, windows::blockCentre({3, 5}).y);
+    game.press(midend::blockCentre({3, 5}).x, midend::blockCentre({3, 5}).y);
     game.wait(375);
     EXPECT_EQ(report(day::Status::car), "The car is driving to block 3, 5, now at block 8, 10, with 8 pizzas");
     game.wait(10 * 375);

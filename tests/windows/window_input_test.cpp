@@ -13,7 +13,7 @@
 #include <cmath>
 #include <vector>
 
-#include "windows/controls/map_cursor.h"
+#include "midend/map_cursor.h"
 #include "day/geometry.h"
 #include "lib/headless_day.h"
 #include "lib/qt_app.h"
@@ -30,7 +30,7 @@ namespace {
 using day::Button;
 using day::El;
 using day::Spinner;
-using windows::WidgetId;
+using midend::WidgetId;
 
 void showActive(QWidget& window) {
     window.show();
@@ -218,7 +218,7 @@ TEST_F(MainWindowTest, CaptionsTheChosenEntryAndTheCarStandOut) {
     for (const auto& [what, box] : texts) EXPECT_GE(textContrast(shot, box), 4.5) << what;
 
     game.click(Button::loadCar);
-    game.press(windows::blockCentre({3, 5}).x, windows::blockCentre({3, 5}).y);
+    game.press(midend::blockCentre({3, 5}).x, midend::blockCentre({3, 5}).y);
     game.wait(3 * 375);
     window.sync(game.day());
     const QImage map = window.map()->grab().toImage();

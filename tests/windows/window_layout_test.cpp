@@ -13,20 +13,20 @@
 #include "lib/qt_app.h"
 #include "windows/views/about_window.h"
 #include "windows/text/fonts.h"
-#include "windows/views/layout.h"
+#include "midend/layout.h"
 #include "windows/views/layout_builder.h"
 #include "windows/views/main_window.h"
 #include "windows/views/results_window.h"
 
 namespace {
 
-using windows::Element;
-using windows::WindowLayout;
+using midend::Element;
+using midend::WindowLayout;
 
 std::unique_ptr<QWidget> makeWindow(const WindowLayout& layout) {
     test::qtApp();
-    if (&layout == &windows::mainLayout()) return std::make_unique<windows::MainWindow>();
-    if (&layout == &windows::aboutLayout()) return std::make_unique<windows::AboutWindow>();
+    if (&layout == &midend::mainLayout()) return std::make_unique<windows::MainWindow>();
+    if (&layout == &midend::aboutLayout()) return std::make_unique<windows::AboutWindow>();
     return std::make_unique<windows::ResultsWindow>(day::Results{});
 }
 
@@ -55,7 +55,7 @@ TEST_P(LayoutTest, EveryElementSitsWhereTheTablePutsIt) {
         EXPECT_FALSE(w->accessibleName().isEmpty());
         EXPECT_FALSE(w->accessibleName().contains(QLatin1Char('&')));
 
-        const windows::FontSpec f = windows::effectiveFont(layout, e);
+        const midend::FontSpec f = midend::effectiveFont(layout, e);
         const QFont expected = windows::layoutFont(name(f.family), f.points, f.bold, f.italic);
         EXPECT_EQ(w->font().family(), expected.family());
         EXPECT_EQ(w->font().pixelSize(), expected.pixelSize());
@@ -65,8 +65,8 @@ TEST_P(LayoutTest, EveryElementSitsWhereTheTablePutsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LayoutTest,
-                         ::testing::Values(&windows::mainLayout(), &windows::aboutLayout(),
-                                           &windows::resultsLayout()),
+                         ::testing::Values(&midend::mainLayout(), &midend::aboutLayout(),
+                                           &midend::resultsLayout()),
                          [](const auto& info) { return std::string(info.param->name); });
 
 TEST(LayoutFonts, PointsBecomePixelsAt96Dpi) {

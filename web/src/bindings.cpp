@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/language_rule.h"
+#include "midend/language_rule.h"
 #include "day/names.h"
 #include "headless/json.h"
 #include "page_data.h"
@@ -50,7 +50,7 @@ std::string chooseLanguage(const std::string& query, const std::string& browser)
         if (end > at) languages.push_back(browser.substr(at, end - at));
         at = end + 1;
     }
-    const app::LanguageChoice choice = app::chooseLanguage(arguments, languages);
+    const midend::LanguageChoice choice = midend::chooseLanguage(arguments, languages);
     return "{\"language\":" + headless::jsonString(choice.language) +
            ",\"complaint\":" + headless::jsonString(choice.complaint) + "}";
 }

@@ -7,12 +7,12 @@
 #include "day/geometry.h"
 #include "headless/json.h"
 #include "windows/controls/car_pixels.h"
-#include "windows/views/layout.h"
+#include "midend/layout.h"
 
 namespace web {
 namespace {
 
-using windows::Colour;
+using midend::Colour;
 
 std::string str(std::string_view s) { return headless::jsonString(std::string(s)); }
 
@@ -37,14 +37,14 @@ std::string colourJson(const Colour& c) {
     return "null";
 }
 
-std::string fontJson(const windows::FontSpec& f) {
+std::string fontJson(const midend::FontSpec& f) {
     if (f.inherits()) return "null";
     return "{\"family\":" + str(f.family) + ",\"points\":" + std::to_string(f.points) +
            ",\"bold\":" + (f.bold ? "true" : "false") + ",\"italic\":" + (f.italic ? "true" : "false") + "}";
 }
 
-std::string_view kindName(windows::Kind k) {
-    using K = windows::Kind;
+std::string_view kindName(midend::Kind k) {
+    using K = midend::Kind;
     switch (k) {
     case K::frame: return "frame";
     case K::label: return "label";
@@ -61,16 +61,16 @@ std::string_view kindName(windows::Kind k) {
     return "";
 }
 
-std::string_view alignName(windows::Align a) {
+std::string_view alignName(midend::Align a) {
     switch (a) {
-    case windows::Align::left: return "left";
-    case windows::Align::centre: return "centre";
-    case windows::Align::right: return "right";
+    case midend::Align::left: return "left";
+    case midend::Align::centre: return "centre";
+    case midend::Align::right: return "right";
     }
     return "";
 }
 
-std::string elementJson(const windows::Element& e) {
+std::string elementJson(const midend::Element& e) {
     return "{\"name\":" + str(e.name) + ",\"kind\":" + str(kindName(e.kind)) + ",\"rect\":" +
            rectJson({e.left, e.top, e.width, e.height}) + ",\"caption\":" + str(e.caption) +
            ",\"font\":" + fontJson(e.font) + ",\"text\":" + colourJson(e.text) + ",\"back\":" +
@@ -80,9 +80,9 @@ std::string elementJson(const windows::Element& e) {
            ",\"visible\":" + (e.visible ? "true" : "false") + ",\"description\":" + str(e.description) + "}";
 }
 
-std::string windowJson(const windows::WindowLayout& w) {
+std::string windowJson(const midend::WindowLayout& w) {
     std::string elements;
-    for (const windows::Element& e : w.elements) elements += (elements.empty() ? "" : ",") + elementJson(e);
+    for (const midend::Element& e : w.elements) elements += (elements.empty() ? "" : ",") + elementJson(e);
     return str(w.name) + ":{\"title\":" + str(w.title) + ",\"width\":" + std::to_string(w.width) +
            ",\"height\":" + std::to_string(w.height) + ",\"back\":" + colourJson(w.back) +
            ",\"font\":" + fontJson(w.font) + ",\"elements\":[" + elements + "]}";
@@ -139,8 +139,8 @@ void axisLabel(MapPicture& p, int i, std::string_view align) {
 }  // namespace
 
 std::string layoutTablesJson() {
-    return "{" + windowJson(windows::mainLayout()) + "," + windowJson(windows::aboutLayout()) + "," +
-           windowJson(windows::resultsLayout()) + "}";
+    return "{" + windowJson(midend::mainLayout()) + "," + windowJson(midend::aboutLayout()) + "," +
+           windowJson(midend::resultsLayout()) + "}";
 }
 
 std::string carPixelsJson() {

@@ -37,7 +37,7 @@ void WebGame::cursorToNextOrder() {
 }
 
 void WebGame::pressCursor() {
-    const windows::MapPoint centre = windows::blockCentre(cursor_.block());
+    const midend::MapPoint centre = midend::blockCentre(cursor_.block());
     press(centre.x, centre.y);
 }
 

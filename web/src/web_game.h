@@ -11,7 +11,7 @@
 
 #include "day/day.h"
 #include "platform/timer_engine.h"
-#include "windows/controls/map_cursor.h"
+#include "midend/map_cursor.h"
 
 namespace web {
 
@@ -70,7 +70,7 @@ private:
     day::Day day_;
     std::array<platform::Millis, 4> lengths_{};
     std::deque<std::function<void()>> waitingInput_;
-    windows::MapCursor cursor_;
+    midend::MapCursor cursor_;
     day::Block home_{0, 0};
 };
 

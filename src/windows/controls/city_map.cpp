@@ -67,7 +67,7 @@ void CityMap::sync(const day::Day& day) {
 }
 
 void CityMap::pressBlock(day::Block b) {
-    const MapPoint centre = blockCentre(b);
+    const midend::MapPoint centre = midend::blockCentre(b);
     emit pressed(centre.x, centre.y);
 }
 
@@ -93,7 +93,7 @@ bool CityMap::jumpToNextOrder() {
     for (const OrderCell& cell : cells_)
         if (cell.count > 0) orders.push_back(cell.block);
     if (orders.empty()) return false;
-    MapCursor next = cursor_;
+    midend::MapCursor next = cursor_;
     next.jumpToNextOrder(orders);
     moveCursor(next.block());
     update();  // the outline may show the cursor while another control has the focus
@@ -113,7 +113,7 @@ void CityMap::moveCursor(day::Block b) {
 }
 
 void CityMap::keyPressEvent(QKeyEvent* event) {
-    MapCursor next = cursor_;
+    midend::MapCursor next = cursor_;
     switch (event->key()) {
     case Qt::Key_Left: next.moveBy(-1, 0); break;
     case Qt::Key_Right: next.moveBy(1, 0); break;

@@ -12,7 +12,7 @@
 #include "day/day_state.h"
 #include "day/elements.h"
 #include "day/geometry.h"
-#include "windows/controls/map_cursor.h"
+#include "midend/map_cursor.h"
 
 namespace day { class Day; }
 
@@ -68,7 +68,7 @@ private:
     day::MapMarks marks_;
     QFont markerFont_;  // the shop marker's "X"
     const day::Day* day_ = nullptr;
-    MapCursor cursor_;
+    midend::MapCursor cursor_;
     day::Block home_{0, 0};
     std::optional<day::Block> target_;
     std::array<QAccessible::Id, day::GridSize * day::GridSize> blockIds_{};

@@ -7,9 +7,21 @@
 #include <functional>
 #include <string_view>
 
-#include "windows/views/layout.h"
+#include "midend/layout.h"
 
 namespace windows {
+
+// The layout tables are the midend's; the windows are built from them.
+using midend::Align;
+using midend::Colour;
+using midend::Element;
+using midend::FontSpec;
+using midend::Kind;
+using midend::WindowLayout;
+using midend::aboutLayout;
+using midend::effectiveFont;
+using midend::mainLayout;
+using midend::resultsLayout;
 
 // Makes the widget of an element the builder does not know itself (the city map).
 using WidgetFactory = std::function<QWidget*(const Element&, QWidget* parent)>;

@@ -12,7 +12,7 @@
 #include "windows/access/accessibility.h"
 #include "windows/text/captions.h"
 #include "windows/controls/focus_ring.h"
-#include "windows/controls/map_cursor.h"
+#include "midend/map_cursor.h"
 
 #include "windows/controls/car_pictures.h"
 #include "windows/controls/city_map.h"

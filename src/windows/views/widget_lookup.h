@@ -9,9 +9,12 @@
 
 #include "day/elements.h"
 #include "day/names.h"
-#include "windows/views/widget_id.h"
+#include "midend/widget_id.h"
 
 namespace windows {
+
+using midend::WidgetId;
+using midend::layoutName;
 
 // The day's name tables name the layouts' widgets too.
 inline std::string_view layoutName(day::El e) { return day::elementName(e); }

@@ -78,7 +78,7 @@ TEST(WaylandGame, RunsADayAndKeepsItsWindowsThroughStateRequests) {
     click(main, Button::exitStop);  // Stop
     ASSERT_TRUE(game.resultsWindow());
     expectFixedThroughStateRequests(*game.resultsWindow());
-    click(*game.resultsWindow(), windows::WidgetId::resultsReturnButton);
+    click(*game.resultsWindow(), midend::WidgetId::resultsReturnButton);
     EXPECT_FALSE(game.resultsWindow());
     played.wait(2500);
     EXPECT_EQ(game.day().state().phase, day::DayPhase::idle);

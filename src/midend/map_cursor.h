@@ -6,7 +6,7 @@
 
 #include "day/geometry.h"
 
-namespace windows {
+namespace midend {
 
 class MapCursor {
 public:
@@ -29,4 +29,4 @@ struct MapPoint {
 };
 MapPoint blockCentre(day::Block b);
 
-}  // namespace windows
+}  // namespace midend

@@ -1,10 +1,10 @@
 // The layout tables of the About, main and results windows.
-#include "windows/views/layout.h"
+#include "midend/layout.h"
 
 #include <array>
 #include <utility>
 
-#include "windows/views/widget_id.h"
+#include "midend/widget_id.h"
 
 // Captions and descriptions are marked for lupdate with their window's name: this is where the
 // catalogues' English comes from. Figures and the results' sample texts are not words.
@@ -16,7 +16,7 @@
 #define QT_TRANSLATE_NOOP(context, text) text
 #endif
 
-namespace windows {
+namespace midend {
 
 namespace {
 
@@ -273,4 +273,4 @@ FontSpec effectiveFont(const WindowLayout& window, const Element& element) {
     return window.font;
 }
 
-}  // namespace windows
+}  // namespace midend

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace app {
+namespace midend {
 
 // The languages the game ships, by their codes: a language, or a language as one country
 // writes it. English is the fallback.
@@ -38,4 +38,4 @@ struct LanguageChoice {
 LanguageChoice chooseLanguage(const std::vector<std::string>& arguments,
                               const std::vector<std::string>& desktopLanguages);
 
-}  // namespace app
+}  // namespace midend

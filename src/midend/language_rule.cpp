@@ -5,7 +5,7 @@
 #include <cctype>
 #include <optional>
 
-namespace app {
+namespace midend {
 
 namespace {
 
@@ -108,4 +108,4 @@ LanguageChoice chooseLanguage(const std::vector<std::string>& arguments,
     return {desktop, "--lang " + *code + ": not a language this game speaks (" + codesList() + "); " + fallback};
 }
 
-}  // namespace app
+}  // namespace midend

@@ -1,11 +1,11 @@
 // Moving the map cursor and turning it into a press.
-#include "windows/controls/map_cursor.h"
+#include "midend/map_cursor.h"
 
 #include <algorithm>
 
 #include "day/day_state.h"
 
-namespace windows {
+namespace midend {
 
 void MapCursor::moveBy(int east, int north) {
     block_.x = std::clamp(block_.x + east, 1, day::GridSize);
@@ -22,4 +22,4 @@ MapPoint blockCentre(day::Block b) {
     return {day::gridX(b.x - 1) + day::BlockSize / 2, day::gridY(b.y) + day::BlockSize / 2};
 }
 
-}  // namespace windows
+}  // namespace midend

@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-namespace windows {
+namespace midend {
 
 enum class Kind {
     frame,         // captioned group; disabling it disables what lies in it
@@ -82,4 +82,4 @@ const WindowLayout& resultsLayout();  // frmSales
 // The font an element uses: its own, else its container frame's, else the window's.
 FontSpec effectiveFont(const WindowLayout& window, const Element& element);
 
-}  // namespace windows
+}  // namespace midend

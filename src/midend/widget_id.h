@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace windows {
+namespace midend {
 
 enum class WidgetId {
     // The main window.
@@ -23,4 +23,4 @@ enum class WidgetId {
 // The widget's name in its window's layout table, which is also its objectName.
 std::string_view layoutName(WidgetId id);
 
-}  // namespace windows
+}  // namespace midend

@@ -7,7 +7,7 @@
 
 #include "day/pace.h"
 
-namespace app {
+namespace midend {
 
 struct PaceChoice {
     day::Pace pace = day::Pace::normal;
@@ -19,4 +19,4 @@ struct PaceChoice {
 // and a complaint. Other arguments are ignored; `arguments` leaves out the program's name.
 PaceChoice choosePace(const std::vector<std::string>& arguments);
 
-}  // namespace app
+}  // namespace midend

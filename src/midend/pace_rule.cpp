@@ -6,7 +6,7 @@
 
 #include "day/names.h"
 
-namespace app {
+namespace midend {
 
 namespace {
 
@@ -38,4 +38,4 @@ PaceChoice choosePace(const std::vector<std::string>& arguments) {
     return {day::Pace::normal, "--pace " + *name + ": not a pace (" + names + "); playing at the normal pace"};
 }
 
-}  // namespace app
+}  // namespace midend
