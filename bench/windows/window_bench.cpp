@@ -150,7 +150,7 @@ int shots(const QString& dir) {
              click(game.aboutWindow(), day::Button::aboutOk);
              click(*game.mainWindow(), day::Button::exitStop);
          }},
-        {28, [&] { shoot("4-results"); click(*game.resultsWindow(), windows::WidgetId::resultsReturnButton); }},
+        {28, [&] { shoot("4-results"); click(*game.resultsWindow(), midend::WidgetId::resultsReturnButton); }},
         {29, [&] { shoot("5-main-idle"); QCoreApplication::exit(0); }},
     };
     for (const Step& s : steps) QTimer::singleShot(1000 + s.at * 1000, s.act);
