@@ -26,6 +26,7 @@ struct Rect {
     bool contains(int px, int py) const {
         return px >= left && px < left + width && py >= top && py < top + height;
     }
+    bool operator==(const Rect&) const = default;
 };
 
 // The block a press selects, or none outside the grid. A press on a line between two blocks

@@ -42,7 +42,7 @@ enum class MessageId {
     deliveredOnTime, deliveredLate, orderLost, newOrder, pizzasBakedReady, carBack, dayOver,
     // ... the start, pause and resume of the day, and the answers of the status keys.
     dayStarted, dayPaused, dayResumed, noPizzas, timeNow, carAtShop, carStandsAt, carDrivingTo, ovenEmpty,
-    ovenBaking, dayNotStarted, dayRunning, dayPausedStatus,
+    ovenBaking, dayNotStarted, dayRunning, dayPausedStatus, noOrders,
     // The number forms: how amounts and places are written.
     moneyForm, negativeMoneyForm, thousandsSeparator, placeForm,
 };

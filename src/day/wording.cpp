@@ -190,6 +190,8 @@ constexpr std::array table{
     Wording{MessageId::dayRunning, WORDING("ScreenReader", "The day is running, it is %1")},
     //: Screen reader, the answer of the day key (F5) while the day is paused: %1 is the time.
     Wording{MessageId::dayPausedStatus, WORDING("ScreenReader", "The day is paused at %1")},
+    //: Screen reader: the next-order button was pressed while no order waits.
+    Wording{MessageId::noOrders, WORDING("ScreenReader", "No orders")},
     // How numbers are written. %1 is an amount's digits, grouped by the separator; a place is a
     // block's x (%1) and y (%2).
     //: How an amount of dollars is written, in the windows: %1 is its digits, already grouped. Put

@@ -223,6 +223,16 @@ const WindowLayout aboutWindow{"frmAbout", QT_TRANSLATE_NOOP("frmAbout", "Crusto
 //: A window's title, in its title bar and the taskbar.
 const WindowLayout resultsWindow{"frmSales", QT_TRANSLATE_NOOP("frmSales", "Sales Results"), 417, 319, paleYellow, systemFont, resultsElements};
 
+//: Main window: an unseen button (a screen reader reads it) that moves the map's cursor to the
+//: next order on the board, for a player who uses only Tab and Space.
+const Element nextOrder{"cmdNextOrder", Kind::pushButton, 424, 440, 97, 15, QT_TRANSLATE_NOOP("frmPizza", "Next order"), inherit, platform, platform, Align::left, false, "", -1, true};
+
+constexpr ResultRow results[] = {
+    {"lblOnTime", "lblOnTimeSales"}, {"lblLate", "lblLateSales"}, {"Label8", "lblSales"},
+    {"lblBaked", "lblBakedSales"},   {"lblMiles", "lblMileage"},  {"lblMissed", "lblMissedCost"},
+    {"Label14", "lblCosts"},         {"Label4", "lblProfit"},     {"lblHP", "lblHour"},
+};
+
 // The layout names of the widgets the code finds by WidgetId.
 constexpr std::pair<WidgetId, std::string_view> widgetNames[] = {
     {WidgetId::cityMap, "picPizza"},           {WidgetId::orderBoard, "lstPizza"},
@@ -262,6 +272,9 @@ const Element* WindowLayout::find(std::string_view elementName) const {
         if (e.name == elementName) return &e;
     return nullptr;
 }
+
+const Element& nextOrderButton() { return nextOrder; }
+std::span<const ResultRow> resultRows() { return results; }
 
 const WindowLayout& mainLayout() { return mainWindow; }
 const WindowLayout& aboutLayout() { return aboutWindow; }

@@ -79,6 +79,16 @@ const WindowLayout& mainLayout();     // frmPizza
 const WindowLayout& aboutLayout();    // frmAbout
 const WindowLayout& resultsLayout();  // frmSales
 
+// The unseen button, below the main window's visible area as Go and Return, that moves the
+// map's cursor to the next order (focus.h): no table row, as the layout tests need none.
+const Element& nextOrderButton();
+
+// The results window read as a table, row by row: each caption label with its amount label.
+struct ResultRow {
+    std::string_view label, amount;
+};
+std::span<const ResultRow> resultRows();
+
 // The font an element uses: its own, else its container frame's, else the window's.
 FontSpec effectiveFont(const WindowLayout& window, const Element& element);
 

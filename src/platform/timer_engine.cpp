@@ -11,13 +11,13 @@ void TimerEngine::setEnabled(day::TimerId id, bool on) {
     Slot& s = slots_[static_cast<int>(id)];
     if (s.enabled == on) return;
     s.enabled = on;
-    s.due = on ? now() + s.interval : never;
+    s.due = on ? dayNow() + s.interval : never;
 }
 
 void TimerEngine::setInterval(day::TimerId id, int ms) {
     Slot& s = slots_[static_cast<int>(id)];
     s.interval = ms;
-    if (s.enabled) s.due = now() + ms;
+    if (s.enabled) s.due = dayNow() + ms;
 }
 
 bool TimerEngine::enabled(day::TimerId id) const { return slots_[static_cast<int>(id)].enabled; }
@@ -30,7 +30,7 @@ std::optional<Millis> TimerEngine::nextDue() const {
     return next == never ? std::nullopt : std::optional<Millis>(next);
 }
 
-void TimerEngine::hold(Millis ms) { heldUntil_ = now() + ms; }
+void TimerEngine::hold(Millis ms) { heldUntil_ = dayNow() + ms; }
 
 std::optional<Millis> TimerEngine::nextWake() const {
     if (held()) return heldUntil_;

@@ -60,6 +60,9 @@ public:
     void hold(Millis ms);
     bool held() const { return clock_.now() < heldUntil_; }
     Millis heldUntil() const { return heldUntil_; }
+    const Clock& clock() const { return clock_; }
+    // The day's now: the clock's, or the end of the hold while one lasts.
+    Millis dayNow() const { return std::max(clock_.now(), heldUntil_); }
     // When the driver should next wake: the end of a hold, or else the next tick.
     std::optional<Millis> nextWake() const;
 
@@ -89,8 +92,6 @@ private:
     }
     // Runs timer i's tick at the day's time `at`.
     void fire(int i, Millis at, const Handler& handler);
-    // The day's now: the clock's, or the end of the hold while one lasts.
-    Millis now() const { return std::max(clock_.now(), heldUntil_); }
 
     const Clock& clock_;
     Millis lateness_;

@@ -1,7 +1,7 @@
 // The car pictures as images, from their pixel rows.
 #include "windows/controls/car_pictures.h"
 
-#include "windows/controls/car_pixels.h"
+#include "midend/car_pixels.h"
 
 namespace windows {
 
@@ -15,7 +15,7 @@ QRgb pixel(char c) {
     }
 }
 
-QImage fromRows(const CarRows& rows) {
+QImage fromRows(const midend::CarRows& rows) {
     QImage image(15, 15, QImage::Format_RGB32);
     for (int y = 0; y < 15; ++y)
         for (int x = 0; x < 15; ++x) image.setPixel(x, y, pixel(rows[y][x]));
@@ -26,8 +26,8 @@ QImage fromRows(const CarRows& rows) {
 
 QImage carPicture(day::CarPicture which) {
     switch (which) {
-    case day::CarPicture::eastWest: return fromRows(carRowsEastWest);
-    case day::CarPicture::northSouth: return fromRows(carRowsNorthSouth);
+    case day::CarPicture::eastWest: return fromRows(midend::carRowsEastWest);
+    case day::CarPicture::northSouth: return fromRows(midend::carRowsNorthSouth);
     case day::CarPicture::none: break;
     }
     return {};

@@ -8,7 +8,7 @@
 #include <array>
 #include <string_view>
 
-namespace windows {
+namespace midend {
 
 using CarRows = std::array<std::string_view, 15>;
 
@@ -24,4 +24,4 @@ inline constexpr CarRows carRowsNorthSouth{
     "KKWKKYYYYYKKWKK", "KKKKKYYYYYKKKKK", "KKWKKYYYYYKKWKK", "KKWWKKKKKKKWWKK", "WWWWWKKKKKWWWWW",
 };
 
-}  // namespace windows
+}  // namespace midend

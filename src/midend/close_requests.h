@@ -5,14 +5,13 @@
 #include <optional>
 
 #include "day/day.h"
+#include "midend/focus.h"
 
-namespace app {
+namespace midend {
 
-enum class GameWindow { about, main };
-
-// (The results window's own close already means Return.)
 // The button a close request on `window` presses, or nothing when it ends the program (the
-// About window at start-up, before there is a main window to go to).
-std::optional<day::Button> wayOutOnClose(GameWindow window, const day::Windows& shown);
+// About window at start-up, before there is a main window to go to). The results window's
+// close means its Return.
+std::optional<day::Button> wayOutOnClose(Window window, const day::Windows& shown);
 
-}  // namespace app
+}  // namespace midend
