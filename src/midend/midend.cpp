@@ -79,7 +79,7 @@ void Midend::whenFree(std::function<void()> act) {
         return;
     }
     act();
-    afterHandler();
+    if (!ended()) afterHandler();
 }
 
 // The hold is over: the input that came meanwhile runs in order, until one holds the day again.
@@ -88,7 +88,7 @@ void Midend::runWaitingInput() {
         const std::function<void()> act = std::move(waitingInput_.front());
         waitingInput_.pop_front();
         act();
-        afterHandler();
+        if (!ended()) afterHandler();
     }
 }
 
