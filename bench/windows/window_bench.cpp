@@ -75,7 +75,7 @@ int mapRepaint(int runs) {
         return 1;
     }
     windows::CityMap map;
-    map.sync(day.day());
+    map.sync(day.day(), day.midend().mapDrawing(), day.midend().cursor());
     QImage image(day::MapSize, day::MapSize, QImage::Format_RGB32);
     std::vector<qint64> ns;
     for (int i = 0; i < runs; ++i) {

@@ -1,4 +1,4 @@
-// The game's wiring: input to the rules, the rules' effects to the windows, ticks on time.
+// The game's wiring: input to the midend, its picture to the windows, wake-ups on time.
 #include "game.h"
 
 #include <QAbstractButton>
@@ -10,7 +10,6 @@
 #include <QShortcut>
 #include <QTimer>
 
-#include "close_requests.h"
 #include "language.h"
 #include "platform/files.h"
 #include "platform/help_file.h"
@@ -40,24 +39,22 @@ void bringToFront(QWidget& window) {
 Game::Game(const platform::Clock& clock, day::Random& random, SoundOutput& sound, day::Pace pace,
            platform::Millis lateness)
     : sound_(sound),
-      engine_(clock, lateness),
-      day_(*this, engine_, random, pace),
+      midend_(clock, random, *this, pace, lateness),
       about_(std::make_unique<windows::AboutWindow>()),
-      driver_(engine_, clock, [this](day::TimerId id) {
-          day_.tick(id);
+      driver_([this] {
+          const auto next = midend_.wake();
           syncWindows();
+          return next;
       }) {
-    driver_.onFree([this] { runWaitingInput(); });
-    driver_.onHoldEnd([this](platform::Millis now) { return stillToHear(now); });
     wire();
 }
 
 Game::~Game() = default;
 
 void Game::wire() {
-    connect(about_.get(), &windows::AboutWindow::clicked, this, input([this](day::Button b) { day_.click(b); }));
+    connect(about_.get(), &windows::AboutWindow::clicked, this, input([this](day::Button b) { midend_.click(b); }));
     connect(about_.get(), &windows::AboutWindow::closeRequested, this,
-            [this] { closeRequested(GameWindow::about); });
+            input([this] { midend_.closeRequested(midend::Window::about); }));
     windows::keepPlaceWhenHidden(*about_);
     addHelpKey(*about_);
     addMuteKey(*about_);
@@ -66,44 +63,28 @@ void Game::wire() {
 // The main window is built when the About window's OK first loads it, not at start-up.
 void Game::loadMainWindow() {
     main_ = std::make_unique<windows::MainWindow>();
-    connect(main_.get(), &windows::MainWindow::clicked, this, input([this](day::Button b) { day_.click(b); }));
+    connect(main_.get(), &windows::MainWindow::clicked, this, input([this](day::Button b) { midend_.click(b); }));
     connect(main_.get(), &windows::MainWindow::spun, this,
-            input([this](day::Spinner s, bool up) { day_.spin(s, up); }));
+            input([this](day::Spinner s, bool up) { midend_.spin(s, up); }));
     connect(main_.get(), &windows::MainWindow::steppedRound, this,
-            input([this](day::Spinner s) { day_.stepRound(s); }));
+            input([this](day::Spinner s) { midend_.stepRound(s); }));
     connect(main_.get(), &windows::MainWindow::mapPressed, this,
-            input([this](int px, int py) { day_.press(px, py); }));
+            input([this](int px, int py) { midend_.press(px, py); }));
     connect(main_.get(), &windows::MainWindow::closeRequested, this,
-            [this] { closeRequested(GameWindow::main); });
+            input([this] { midend_.closeRequested(midend::Window::main); }));
+    // The map's cursor and the keyboard's focus live in the midend; the window reports them.
+    connect(main_.get(), &windows::MainWindow::cursorMoved, this,
+            input([this](int east, int north) { midend_.moveCursor(east, north); }));
+    connect(main_.get(), &windows::MainWindow::cursorHome, this, input([this] { midend_.cursorHome(); }));
+    connect(main_.get(), &windows::MainWindow::cursorToNextOrder, this, input([this] { midend_.cursorToNextOrder(); }));
+    connect(main_.get(), &windows::MainWindow::nextOrderPressed, this, input([this] { midend_.nextOrder(); }));
+    connect(main_.get(), &windows::MainWindow::focusMoved, this, [this] {
+        if (finished_ || !main_) return;
+        midend_.focusMovedTo(main_->focusedStop());
+        syncWindows();
+    });
     addHelpKey(*main_);
     addMuteKey(*main_);
-}
-
-void Game::closeRequested(GameWindow window) {
-    whenFree([this, window] {
-        if (const auto button = wayOutOnClose(window, day_.windows())) day_.click(*button);
-        else exitProgram();
-    });
-}
-
-void Game::whenFree(std::function<void()> act) {
-    if (finished_) return;
-    if (engine_.held() || !waitingInput_.empty()) {
-        waitingInput_.push_back(std::move(act));
-        return;
-    }
-    act();
-    settle();
-}
-
-// The hold is over: the input that came meanwhile runs in order, until one holds the day again.
-void Game::runWaitingInput() {
-    while (!waitingInput_.empty() && !engine_.held() && !finished_) {
-        const std::function<void()> act = std::move(waitingInput_.front());
-        waitingInput_.pop_front();
-        act();
-        syncWindows();
-    }
 }
 
 void Game::addHelpKey(QWidget& window) {
@@ -128,32 +109,30 @@ void Game::start() {
 }
 
 void Game::runUntil(platform::VirtualClock& clock, platform::Millis until) {
-    engine_.runUntil(clock, until, [this](day::TimerId id) {
-        day_.tick(id);
-        syncWindows();
-    });
+    midend_.runUntil(clock, until);
     settle();
 }
 
 void Game::settle() {
     if (finished_) return;
     syncWindows();
-    driver_.rearm();
+    driver_.rearm(midend_.untilWake());
 }
 
 void Game::syncWindows() {
     if (finished_) return;
-    about_->sync(day_);
-    if (day_.windows().mainWindow != WindowState::notLoaded) {
+    about_->sync(day());
+    if (day().windows().mainWindow != WindowState::notLoaded) {
         if (!main_) loadMainWindow();
-        main_->sync(day_);
+        main_->sync(day(), midend_.mapDrawing(), midend_.cursor());
+        main_->say(midend_.takeAnnouncements());
     }
     applyWindowStates();
 }
 
 void Game::applyWindowStates() {
-    const day::Windows& w = day_.windows();
-    if (w.resultsWindow == WindowState::modal && !results_) loadResultsWindow(*day_.results());
+    const day::Windows& w = day().windows();
+    if (w.resultsWindow == WindowState::modal && !results_) loadResultsWindow(*day().results());
     if (w.resultsWindow == WindowState::notLoaded && results_) {
         results_->hide();
         // We may be inside its own click: it is deleted once the event loop is back.
@@ -196,25 +175,14 @@ void Game::loadSounds() {
     clips_.load(platform::appDir());
 }
 
-// A clip the rules wait for holds the day, not the thread: the windows show what it rings for
-// at once and keep answering, while the day's ticks and the player's input wait for its end.
-void Game::playSound(day::Clip clip, bool wait) {
-    const std::chrono::milliseconds length = sound_.play(clip, clips_.bytes(clip));
-    if (!wait || length.count() == 0) return;
-    engine_.hold(length.count());
-    heardBy_ = engine_.heldUntil() + maxHeardMargin;
-}
-
-// The clip's length has passed; a server that started it late is still playing its end. The day
-// waits for that too, within a margin, so what follows the sound never comes before its end.
-platform::Millis Game::stillToHear(platform::Millis now) {
-    return std::max<platform::Millis>(std::min<platform::Millis>(sound_.untilHeard().count(), heardBy_ - now), 0);
-}
+// A clip the rules wait for holds the day, not the thread (the midend holds it): the windows
+// show what it rings for at once and keep answering.
+platform::Millis Game::play(day::Clip clip, bool) { return sound_.play(clip, clips_.bytes(clip)).count(); }
 
 void Game::loadResultsWindow(const day::Results& results) {
     // Shown without a nested event loop: the day goes on with Stop when Return comes back.
     results_.reset(new windows::ResultsWindow(results));
-    connect(results_.get(), &windows::ResultsWindow::clicked, this, input([this](day::Button b) { day_.click(b); }));
+    connect(results_.get(), &windows::ResultsWindow::clicked, this, input([this](day::Button b) { midend_.click(b); }));
     addHelpKey(*results_);
     addMuteKey(*results_);
     if (main_) windows::setOwner(*results_, main_.get());
@@ -225,10 +193,10 @@ void Game::loadResultsWindow(const day::Results& results) {
     shown_.resultsWindow = WindowState::modal;
 }
 
-void Game::focusStartButton() {
+void Game::moveFocus(midend::Stop stop) {
     // The main window may be blocked by the modal About window; the focus then waits there.
     if (!main_) return;
-    if (QAbstractButton* button = main_->startPauseButton()) button->setFocus();
+    if (QWidget* control = main_->stopWidget(stop)) control->setFocus();
 }
 
 bool Game::openWebPage(const std::string& address) {

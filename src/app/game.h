@@ -1,16 +1,14 @@
-// The game on screen: the day's rules, the three windows, the help viewer and the real-time
-// timers wired together. Clock, random numbers and sound come from outside, so the same wiring
-// runs on virtual time in the tests.
+// The game on screen: the desktop's front end of the midend. It shows the three windows and the
+// help viewer as the midend's picture says, forwards the player's input, plays the clips and
+// wakes the midend on real time. Clock, random numbers and sound come from outside, so the same
+// wiring runs on virtual time in the tests.
 #pragma once
 
-#include <deque>
-#include <functional>
 #include <memory>
 
 #include <QObject>
 
-#include "day/day.h"
-#include "close_requests.h"
+#include "midend/midend.h"
 #include "platform/clip_bank.h"
 #include "sound_output.h"
 #include "platform/timer_engine.h"
@@ -25,7 +23,7 @@ class HelpViewer;
 
 namespace app {
 
-class Game : public QObject, private day::Effects {
+class Game : public QObject, private midend::FrontEnd {
     Q_OBJECT
 public:
     // pace: the run's (--pace); lateness: how late a real-time tick may land and still keep its
@@ -37,7 +35,8 @@ public:
     // Shows the About window, centred: the program's first window.
     void start();
 
-    const day::Day& day() const { return day_; }
+    const day::Day& day() const { return midend_.day(); }
+    const midend::Midend& midend() const { return midend_; }
     windows::AboutWindow& aboutWindow() { return *about_; }
     // Null until the About window's OK loads it.
     windows::MainWindow* mainWindow() { return main_.get(); }
@@ -53,10 +52,11 @@ signals:
     void finished();
 
 private:
-    // day::Effects: what the rules ask of the desktop.
+    // midend::FrontEnd: what the game asks of the desktop.
     void loadSounds() override;
-    void playSound(day::Clip clip, bool wait) override;
-    void focusStartButton() override;
+    platform::Millis play(day::Clip clip, bool wait) override;
+    platform::Millis untilHeard() const override { return sound_.untilHeard().count(); }
+    void moveFocus(midend::Stop stop) override;
     void openHelp() override;
     bool openWebPage(const std::string& address) override;
     void showCriticalMessage(const day::Message& title, const day::Message& text) override;
@@ -67,29 +67,25 @@ private:
 
     void wire();
     void loadMainWindow();
-    // Wraps an input handler: the rules act, then the windows and the timers settle.
+    // Wraps an input handler: the midend takes it, then the windows and the timers settle.
     template <typename Act>
     auto input(Act act) {
-        return [this, act](auto... args) { whenFree([act, args...] { act(args...); }); };
+        return [this, act](auto... args) {
+            if (finished_) return;
+            act(args...);
+            settle();
+        };
     }
-    // The player's input reaches the rules at once, or, while a sound holds the day, waits
-    // with any other input in order and runs when the hold ends.
-    void whenFree(std::function<void()> act);
-    void runWaitingInput();
-    // A close request from the desktop presses the window's own way out.
-    void closeRequested(GameWindow window);
     void addHelpKey(QWidget& window);
     void addMuteKey(QWidget& window);
     // After every input and tick: the windows follow the day, and the wake-up follows the timers.
     void settle();
-    platform::Millis stillToHear(platform::Millis now);
     void syncWindows();
     void applyWindowStates();
 
     SoundOutput& sound_;
     platform::ClipBank clips_;
-    platform::TimerEngine engine_;
-    day::Day day_;
+    midend::Midend midend_;
     std::unique_ptr<windows::AboutWindow> about_;
     std::unique_ptr<windows::MainWindow> main_;
     std::unique_ptr<windows::ResultsWindow> results_;
@@ -100,10 +96,6 @@ private:
     TimerDriver driver_;
     day::Windows shown_{day::WindowState::notLoaded, day::WindowState::notLoaded,
                         day::WindowState::notLoaded};
-    std::deque<std::function<void()>> waitingInput_;
-    // How much longer than its length a sound may still hold the day, in case it never ends.
-    static constexpr platform::Millis maxHeardMargin = 500;
-    platform::Millis heardBy_ = 0;  // when the day lets go of the last sound at the latest
     bool mainCentred_ = false;
     bool finished_ = false;
 };

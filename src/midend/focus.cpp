@@ -48,11 +48,6 @@ constexpr StopRow stops[] = {
 
 const StopRow& rowOf(Stop s) { return stops[static_cast<int>(s)]; }
 
-constexpr Stop mainChain[] = {Stop::map,        Stop::orderBoard, Stop::ovenCount,  Stop::bake,
-                              Stop::loadCar,    Stop::targetX,    Stop::targetY,    Stop::go,
-                              Stop::returnHome, Stop::startPause, Stop::info,       Stop::help,
-                              Stop::exitStop,   Stop::nextOrder};
-
 // A window's chain from its layout table: its tab stops by tab position.
 std::vector<Stop> chainFromTable(Window w, const WindowLayout& table) {
     std::vector<const Element*> rows;
@@ -87,7 +82,7 @@ std::span<const Stop> tabChain(Window w) {
     static const std::vector<Stop> about = chainFromTable(Window::about, aboutLayout());
     static const std::vector<Stop> results = chainFromTable(Window::results, resultsLayout());
     switch (w) {
-    case Window::main: return mainChain;
+    case Window::main: return mainTabChain;
     case Window::about: return about;
     case Window::results: return results;
     }

@@ -29,10 +29,16 @@ std::string_view stopName(Stop s);
 std::optional<Stop> stopNamed(Window w, std::string_view name);
 Window windowOf(Stop s);
 
-// The window's stops in Tab order. The main window's: the map before the order board, the
-// oven's count just before Bake, the target arrows just before Go, the buttons under the map
-// left to right, and last an unseen button that moves the map's cursor to the next order, so a
-// switch player with Tab and Space reaches everything. The other two follow their tables.
+// The main window's stops in Tab order: the map before the order board, the oven's count just
+// before Bake, the target arrows just before Go, the buttons under the map left to right, and
+// last an unseen button that moves the map's cursor to the next order, so a switch player with
+// Tab and Space reaches everything.
+inline constexpr Stop mainTabChain[] = {Stop::map,        Stop::orderBoard, Stop::ovenCount, Stop::bake,
+                                        Stop::loadCar,    Stop::targetX,    Stop::targetY,   Stop::go,
+                                        Stop::returnHome, Stop::startPause, Stop::info,      Stop::help,
+                                        Stop::exitStop,   Stop::nextOrder};
+
+// The window's stops in Tab order: the main window's above, the other two by their tables.
 std::span<const Stop> tabChain(Window w);
 
 // The window a person can act in now: a modal window, else the main window when it shows,

@@ -14,6 +14,7 @@
 #include "day/wording.h"
 #include "lib/headless_day.h"
 #include "lib/qt_app.h"
+#include "lib/window_wiring.h"
 #include "windows/controls/city_map.h"
 #include "midend/map_cursor.h"
 
@@ -67,19 +68,18 @@ protected:
     void SetUp() override {
         QObject::connect(&map, &windows::CityMap::pressed, [this](int px, int py) {
             game.press(px, py);
-            map.sync(game.day());
+            test::sync(map, game);
         });
+        test::wire(map, game);
         game.setAfterEvent([this] {
-            day::DayDigest now = day::digest(game.day());
-            for (const day::Message& s : day::announcements(last, now)) said.push_back(day::englishText(s));
-            last = std::move(now);
+            for (const day::Message& s : game.midend().takeAnnouncements()) said.push_back(day::englishText(s));
         });
         game.click(day::Button::aboutOk);
         game.startDay(Home, First, 3);
         game.draws.callAt(Second, 2, test::LongWaitMs);
         game.wait(2500);
         game.draws.callAt({20, 20}, 1, test::LongWaitMs);  // a later call
-        map.sync(game.day());
+        test::sync(map, game);
         map.show();
         map.activateWindow();
         map.setFocus();
@@ -95,7 +95,7 @@ protected:
         game.click(day::Button::bake);
         game.wait(11 * 2500);
         game.click(day::Button::loadCar);
-        map.sync(game.day());
+        test::sync(map, game);
         ASSERT_EQ(game.day().state().carPizzas, 10);
     }
     Block target() const { return game.day().state().target; }

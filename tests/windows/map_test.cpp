@@ -9,6 +9,7 @@
 #include "day/geometry.h"
 #include "lib/headless_day.h"
 #include "lib/qt_app.h"
+#include "lib/window_wiring.h"
 #include "windows/controls/city_map.h"
 
 namespace {
@@ -46,7 +47,7 @@ protected:
         game.draws.callAt(UnderCover, 2, test::LongWaitMs);
         game.wait(2500);
         ASSERT_EQ(game.day().board().size(), 2u);
-        map.sync(game.day());
+        test::sync(map, game);
     }
 
     QImage paint(qreal dpr = 1) {
@@ -90,7 +91,7 @@ TEST_F(MapTest, PaintsCellsMarkerAndGridInTheirStackingOrder) {
 TEST_F(MapTest, CarShowsOverTheShopMarkerAndGridLines) {
     game.click(day::Button::loadCar);
     game.press(centre(Order).x(), centre(Order).y());  // dispatched: the car shows on the shop's block
-    map.sync(game.day());
+    test::sync(map, game);
     const QImage img = paint();
     const day::Rect car = day::carRect(Home);
     EXPECT_EQ(img.pixelColor(car.left + 7, car.top + 7), Yellow) << "car body over the black marker";
@@ -105,7 +106,7 @@ TEST_F(MapTest, ExpiredOrderIsCoveredWhileOpenOrdersShow) {
     for (int x = 1; x <= 10; ++x) game.draws.callAt({x, 20}, 1, test::LongWaitMs);  // later calls
     game.wait(60 * 2500);
     ASSERT_EQ(game.day().elements().caption(day::El::clock), "7:01");
-    map.sync(game.day());
+    test::sync(map, game);
     const QImage img = paint();
     const day::Rect expired = day::blockRect(Order);
     EXPECT_EQ(img.pixelColor(expired.left + 2, expired.top + 2), White) << "covered";

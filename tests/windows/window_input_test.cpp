@@ -17,6 +17,7 @@
 #include "day/geometry.h"
 #include "lib/headless_day.h"
 #include "lib/qt_app.h"
+#include "lib/window_wiring.h"
 #include "windows/text/captions.h"
 #include "windows/views/about_window.h"
 #include "windows/controls/city_map.h"
@@ -51,15 +52,16 @@ protected:
     void SetUp() override {
         test::qtApp();
         QObject::connect(&window, &windows::MainWindow::clicked, [this](Button b) { clicks.push_back(b); });
+        test::wire(window, game);
         game.click(Button::aboutOk);
-        window.sync(game.day());
+        test::sync(window, game);
         showActive(window);
     }
 
     // Starts a day with the shop on (9,10) and a first call for 3 pizzas on (3,5).
     void startDay() {
         game.startDay({9, 10}, {3, 5}, 3);
-        window.sync(game.day());
+        test::sync(window, game);
     }
 
     // Tab pressed `count` times; the names of the elements that got the focus.
@@ -109,7 +111,7 @@ TEST_F(MainWindowTest, BeforeAnyDayTabReachesTheMapTheBoardEveryButtonAndNextOrd
 TEST_F(MainWindowTest, AfterLoadCarTabReachesTheOvenAndTheUnseenCarControlsInOrder) {
     startDay();
     game.click(Button::loadCar);
-    window.sync(game.day());
+    test::sync(window, game);
     ASSERT_TRUE(game.day().elements().usable(day::El::goButton));
     ASSERT_FALSE(game.day().elements().usable(day::El::returnButton)) << "the car is at home";
 
@@ -143,7 +145,7 @@ TEST_F(MainWindowTest, NextOrderMovesTheMapCursorAndSaysTheBlock) {
     startDay();
     game.draws.callAt({14, 13}, 2, test::LongWaitMs);
     game.wait(2500);
-    window.sync(game.day());
+    test::sync(window, game);
     QAbstractButton* next = window.nextOrderButton();
     next->setFocus();
     QTest::keyClick(next, Qt::Key_Space);
@@ -220,7 +222,7 @@ TEST_F(MainWindowTest, CaptionsTheChosenEntryAndTheCarStandOut) {
     game.click(Button::loadCar);
     game.press(midend::blockCentre({3, 5}).x, midend::blockCentre({3, 5}).y);
     game.wait(3 * 375);
-    window.sync(game.day());
+    test::sync(window, game);
     const QImage map = window.map()->grab().toImage();
     const day::Rect car = day::carRect(*game.day().marks().car);
     const QColor white(Qt::white);
@@ -246,7 +248,7 @@ TEST_F(MainWindowTest, AClockTickRenamesOnlyTheClockAndANewOrderIsAnnounced) {
     const auto before = accessibleNames(window);
     game.draws.callAt({14, 13}, 2, test::LongWaitMs);
     game.wait(2500);  // one clock tick, 6:01, and the second call
-    window.sync(game.day());
+    test::sync(window, game);
     std::map<QString, QString> changed;
     for (const auto& [name, text] : accessibleNames(window))
         if (before.at(name) != text) changed[name] = text;
@@ -258,7 +260,7 @@ TEST_F(MainWindowTest, AClockTickRenamesOnlyTheClockAndANewOrderIsAnnounced) {
 TEST_F(MainWindowTest, TheFocusRingShowsTheUnseenCarControlsOnTheMap) {
     startDay();
     game.click(Button::loadCar);
-    window.sync(game.day());
+    test::sync(window, game);
     auto* ring = window.findChild<windows::FocusRing*>();
     ASSERT_TRUE(ring);
     at(Button::loadCar).hide();
@@ -284,7 +286,7 @@ TEST_F(MainWindowTest, AccessKeysFollowTheCaptions) {
     EXPECT_EQ(altKey(Qt::Key_S), std::vector{Button::exitStop}) << "Stop";
 
     game.click(Button::exitStop);  // stop the day; the results window is closed at once
-    window.sync(game.day());
+    test::sync(window, game);
     ASSERT_EQ(game.day().elements().caption(day::El::exitStopButton), "&Exit");
     EXPECT_EQ(altKey(Qt::Key_E), std::vector{Button::exitStop});
     EXPECT_TRUE(altKey(Qt::Key_X).empty());
@@ -293,7 +295,7 @@ TEST_F(MainWindowTest, AccessKeysFollowTheCaptions) {
 TEST_F(MainWindowTest, SyncMirrorsEveryElementOfTheModel) {
     startDay();
     game.click(Button::loadCar);
-    window.sync(game.day());
+    test::sync(window, game);
     const day::Elements& model = game.day().elements();
     for (int i = 0; i < day::ElementCount; ++i) {
         const auto e = static_cast<El>(i);
@@ -321,7 +323,7 @@ TEST_F(MainWindowTest, OrderBoardShowsTheEntriesAndKeepsTheSelectionWhenOneIsAdd
 
     game.draws.callAt({14, 13}, 2, test::LongWaitMs);
     game.wait(2500);
-    window.sync(game.day());
+    test::sync(window, game);
     ASSERT_EQ(game.day().board().size(), 2u);
     ASSERT_EQ(list->count(), 2);
     for (int i = 0; i < 2; ++i) EXPECT_EQ(list->item(i)->text().toStdString(), day::englishText(game.day().board()[i]));

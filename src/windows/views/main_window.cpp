@@ -12,7 +12,8 @@
 #include "windows/access/accessibility.h"
 #include "windows/text/captions.h"
 #include "windows/controls/focus_ring.h"
-#include "midend/map_cursor.h"
+#include "day/rules.h"
+#include "midend/layout.h"
 
 #include "windows/controls/car_pictures.h"
 #include "windows/controls/city_map.h"
@@ -65,19 +66,21 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
         return map_;
     });
     connect(map_, &CityMap::pressed, this, &MainWindow::mapPressed);
+    connect(map_, &CityMap::cursorMoved, this, &MainWindow::cursorMoved);
+    connect(map_, &CityMap::cursorHome, this, &MainWindow::cursorHome);
+    connect(map_, &CityMap::cursorToNextOrder, this, &MainWindow::cursorToNextOrder);
     const auto at = [this](auto id) { return &widget(*this, id); };
 
     // Switch play: a child with two keys, Tab and Space, must reach everything. The 3D buttons
     // join the Tab order after the car's controls, left to right as they stand (Start before
     // Exit), and last comes an unseen button that moves the map's cursor to the next order;
     // Tab then wraps round to the map, where Space sends the car.
+    const Element& unseen = midend::nextOrderButton();
     nextOrder_ = new PushButton(this);
-    nextOrder_->setObjectName(QStringLiteral("cmdNextOrder"));
-    //: Main window: an unseen button (a screen reader reads it) that moves the map's cursor to the
-    //: next order on the board, for a player who uses only Tab and Space.
-    nextOrder_->setText(MainWindowText::tr("Next order"));
-    nextOrder_->setGeometry(424, 440, 97, 15);  // below the visible area, as Go and Return
-    connect(nextOrder_, &QAbstractButton::clicked, this, &MainWindow::nextOrder);
+    nextOrder_->setObjectName(QString::fromUtf8(unseen.name.data(), qsizetype(unseen.name.size())));
+    nextOrder_->setText(translated(mainLayout().name, unseen.caption));
+    nextOrder_->setGeometry(unseen.left, unseen.top, unseen.width, unseen.height);
+    connect(nextOrder_, &QAbstractButton::clicked, this, &MainWindow::nextOrderPressed);
 
     // The order a screen reader reads the window in: the figures at the top, the map and the
     // board, then the car, the oven and the buttons.
@@ -88,15 +91,13 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
                      at(Spinner::targetX), at(Spinner::targetY), at(El::targetText), at(Button::go),
                      at(Button::returnHome), nextOrder_});
 
-    // The keyboard's stops in Tab order. The map comes before the order board, the oven's count
-    // just before Bake, the target arrows just before Go; then the switch player's stops.
-    QWidget* const tabChain[] = {at(WidgetId::cityMap), at(WidgetId::orderBoard), at(Spinner::ovenCount),
-                                 at(Button::bake),      at(Button::loadCar),      at(Spinner::targetX),
-                                 at(Spinner::targetY),  at(Button::go),           at(Button::returnHome),
-                                 at(Button::startPause), at(Button::info),        at(Button::help),
-                                 at(Button::exitStop),  nextOrder_};
-    for (QWidget* stop : tabChain) stop->setFocusPolicy(Qt::StrongFocus);
-    for (std::size_t i = 1; i < std::size(tabChain); ++i) setTabOrder(tabChain[i - 1], tabChain[i]);
+    // The keyboard's stops, found once, in the midend's Tab order.
+    for (std::size_t i = 0; i < stops_.size(); ++i) {
+        const std::string_view name = midend::stopName(midend::mainTabChain[i]);
+        stops_[i] = name == unseen.name ? nextOrder_ : &detail::findWidget(*this, name, QWidget::staticMetaObject);
+        stops_[i]->setFocusPolicy(Qt::StrongFocus);
+        if (i > 0) setTabOrder(stops_[i - 1], stops_[i]);
+    }
 
     // The car's target controls and the next-order button lie below the visible area: their
     // focus shows on the map.
@@ -104,7 +105,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     for (QWidget* w : {at(Spinner::targetX), at(Spinner::targetY), at(Button::go), at(Button::returnHome),
                        static_cast<QWidget*>(nextOrder_)})
         focusRing_->showFor(*w, *map_);
-    connect(qApp, &QApplication::focusChanged, this, [this] { showFocusedTarget(); });
+    connect(qApp, &QApplication::focusChanged, this, [this] { emit focusMoved(); });
     announcer_ = new Announcer(this);
     // Keys that ask: a player who cannot see the window hears the clock, the car, the oven and
     // the day whenever they like, wherever the focus is.
@@ -159,7 +160,20 @@ MainWindow::~MainWindow() {
 
 QAbstractButton* MainWindow::startPauseButton() const { return &widget<QAbstractButton>(*this, Button::startPause); }
 
-void MainWindow::sync(const day::Day& day) {
+QWidget* MainWindow::stopWidget(midend::Stop stop) const {
+    for (std::size_t i = 0; i < stops_.size(); ++i)
+        if (midend::mainTabChain[i] == stop) return stops_[i];
+    return nullptr;
+}
+
+std::optional<midend::Stop> MainWindow::focusedStop() const {
+    const QWidget* focus = focusWidget() && focusWidget()->hasFocus() ? focusWidget() : nullptr;
+    for (std::size_t i = 0; i < stops_.size(); ++i)
+        if (focus && stops_[i] == focus) return midend::mainTabChain[i];
+    return std::nullopt;
+}
+
+void MainWindow::sync(const day::Day& day, midend::DrawList map, day::Block cursor) {
     day_ = &day;
     const day::Elements model = day.elements();
     for (int i = 0; i < day::ElementCount; ++i) {
@@ -171,9 +185,12 @@ void MainWindow::sync(const day::Day& day) {
         w.setVisible(state.visible);
     }
     syncBoard(day);
-    map_->sync(day);
+    map_->sync(day, std::move(map), cursor);
     syncAccessibleValues(day, model);
-    announce(day);
+}
+
+void MainWindow::say(const std::vector<day::Message>& sentences) {
+    for (const day::Message& sentence : sentences) announcer_->say(translated(sentence));
 }
 
 QString MainWindow::lastAnnouncement() const { return announcer_->lastMessage(); }
@@ -193,39 +210,9 @@ void MainWindow::syncAccessibleValues(const day::Day& day, const day::Elements& 
         if (w.accessibleName() != name) w.setAccessibleName(name);
     }
     const day::DayState& s = day.state();
-    widget<SpinButton>(*this, Spinner::ovenCount).setValue(s.ovenCount, 0, 8);
+    widget<SpinButton>(*this, Spinner::ovenCount).setValue(s.ovenCount, 0, day::OvenCapacity);
     widget<SpinButton>(*this, Spinner::targetX).setValue(s.target.x, 1, day::GridSize);
     widget<SpinButton>(*this, Spinner::targetY).setValue(s.target.y, 1, day::GridSize);
-    target_ = s.target;
-    home_ = day.marks().home;
-    showFocusedTarget();
-}
-
-void MainWindow::announce(const day::Day& day) {
-    day::DayDigest now = day::digest(day);
-    for (const day::Message& sentence : day::announcements(announced_, now)) announcer_->say(translated(sentence));
-    announced_ = std::move(now);
-}
-
-void MainWindow::showFocusedTarget() {
-    // Go and the target arrows act on the target block, Return on the shop's.
-    const QWidget* focus = focusWidget() && focusWidget()->hasFocus() ? focusWidget() : nullptr;
-    const auto focused = [&](auto id) { return focus && focus == &widget(*this, id); };
-    if (focused(Button::returnHome)) map_->showTarget(home_);
-    else if (focused(Button::go) || focused(Spinner::targetX) || focused(Spinner::targetY)) map_->showTarget(target_);
-    else if (focus && focus == nextOrder_) map_->showTarget(map_->cursorBlock());
-    else map_->showTarget(std::nullopt);
-}
-
-// The map's cursor jumps to the next order, and the player hears where it now stands.
-void MainWindow::nextOrder() {
-    if (map_->jumpToNextOrder()) {
-        announcer_->say(map_->describe(map_->cursorBlock()));
-    } else {
-        //: Screen reader: the next-order button was pressed while no order waits.
-        announcer_->say(SpeechText::tr("No orders"));
-    }
-    showFocusedTarget();
 }
 
 void MainWindow::syncBoard(const day::Day& day) {

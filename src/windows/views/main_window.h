@@ -4,11 +4,15 @@
 
 #include <QWidget>
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "day/day.h"
 #include "day/speech.h"
+#include "midend/focus.h"
+#include "midend/map_drawing.h"
 
 class QAbstractButton;
 class QListWidget;
@@ -25,8 +29,15 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Makes every element match the day: visible, enabled and captions, the order board, the map.
-    void sync(const day::Day& day);
+    // Makes every element match the day: visible, enabled and captions, the order board, and
+    // the map as the midend draws it, with its cursor.
+    void sync(const day::Day& day, midend::DrawList map, day::Block cursor);
+    // Gives the screen reader the sentences, in order.
+    void say(const std::vector<day::Message>& sentences);
+    // The control of a keyboard stop of this window, or null for another window's stop.
+    QWidget* stopWidget(midend::Stop stop) const;
+    // The stop that has the keyboard's focus, if it is one of this window's.
+    std::optional<midend::Stop> focusedStop() const;
 
     // The Start/Pause/Restart button, which takes the focus when a day stops.
     QAbstractButton* startPauseButton() const;
@@ -44,6 +55,13 @@ signals:
     void spun(day::Spinner spinner, bool up);
     void steppedRound(day::Spinner spinner);
     void mapPressed(int px, int py);
+    // The map's cursor keys and the unseen next-order button, for the midend.
+    void cursorMoved(int east, int north);
+    void cursorHome();
+    void cursorToNextOrder();
+    void nextOrderPressed();
+    // The keyboard's focus moved within the window.
+    void focusMoved();
     void closeRequested();
 
 protected:
@@ -52,17 +70,13 @@ protected:
 private:
     void syncBoard(const day::Day& day);
     void syncAccessibleValues(const day::Day& day, const day::Elements& model);
-    void announce(const day::Day& day);
-    void showFocusedTarget();
-    void nextOrder();
 
     CityMap* map_ = nullptr;
     Announcer* announcer_ = nullptr;
     FocusRing* focusRing_ = nullptr;
     QAbstractButton* nextOrder_ = nullptr;
-    day::DayDigest announced_;  // the day as the last announcements left it
     const day::Day* day_ = nullptr;  // the day of the last sync, which the status keys ask about
-    day::Block target_{0, 0}, home_{0, 0};
+    std::array<QWidget*, std::size(midend::mainTabChain)> stops_{};  // in Tab order
     QListWidget* board_ = nullptr;
     std::vector<day::Message> shownBoard_;  // what the list holds, so it is touched only on change
 };
