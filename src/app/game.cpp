@@ -80,8 +80,10 @@ void Game::loadMainWindow() {
     connect(main_.get(), &windows::MainWindow::nextOrderPressed, this, input([this] { midend_.nextOrder(); }));
     connect(main_.get(), &windows::MainWindow::focusMoved, this, [this] {
         if (finished_ || !main_) return;
+        // Only the map's outline follows the focus; the windows themselves are not touched while
+        // Qt is moving the focus between them.
         midend_.focusMovedTo(main_->focusedStop());
-        syncWindows();
+        main_->sync(day(), midend_.mapDrawing(), midend_.cursor());
     });
     addHelpKey(*main_);
     addMuteKey(*main_);

@@ -46,20 +46,20 @@ void outline(DrawList& list, day::Block b) {
     ring({block.left + 1, block.top + 1, block.width - 2, block.height - 2}, white);
 }
 
-}  // namespace
-
-DrawList drawMap(const day::Day& d, std::optional<day::Block> outlined) {
+// The map of these orders and marks; `covers` says whether the blank cover hides an order's cell.
+template <class Covers>
+DrawList draw(const std::vector<day::Order>& orders, const day::MapMarks& marks, Covers covers,
+              std::optional<day::Block> outlined) {
     DrawList list;
     list.push_back(Fill{{0, 0, day::MapSize, day::MapSize}, white});
-    for (const day::Order& o : d.orders()) orderCell(list, o);
+    for (const day::Order& o : orders) orderCell(list, o);
     for (int i = 0; i < 20; ++i) axisLabel(list, i, Align::centre);
 
     // The blank cover hides order cells under it, but never an open order: those show through.
-    const day::MapMarks marks = d.marks();
     const day::Rect blank = marks.blankRect();
     list.push_back(Fill{blank, white});
-    for (const day::Order& o : d.orders())
-        if (!d.blankCovers(o.block) && intersects(day::blockRect(o.block), blank)) orderCell(list, o);
+    for (const day::Order& o : orders)
+        if (!covers(o.block) && intersects(day::blockRect(o.block), blank)) orderCell(list, o);
 
     const day::Rect home = marks.homeRect();
     list.push_back(Fill{home, black});
@@ -75,6 +75,16 @@ DrawList drawMap(const day::Day& d, std::optional<day::Block> outlined) {
     for (int i = 20; i < 40; ++i) axisLabel(list, i, Align::right);
     if (outlined) outline(list, *outlined);
     return list;
+}
+
+}  // namespace
+
+DrawList drawMap(const day::Day& d, std::optional<day::Block> outlined) {
+    return draw(d.orders(), d.marks(), [&d](day::Block b) { return d.blankCovers(b); }, outlined);
+}
+
+DrawList drawEmptyMap() {
+    return draw({}, day::MapMarks{}, [](day::Block) { return true; }, std::nullopt);
 }
 
 }  // namespace midend

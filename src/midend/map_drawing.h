@@ -42,6 +42,8 @@ using DrawList = std::vector<DrawItem>;
 // The map as the day shows it, with a two-tone outline on `outlined` (the block the keyboard's
 // focus acts on, focus.h) drawn last.
 DrawList drawMap(const day::Day& d, std::optional<day::Block> outlined);
+// The map before any day: no orders, and the marks where the window was designed to show them.
+DrawList drawEmptyMap();
 
 // The map's fonts: the order digits and the axis numbers, and the shop marker's "X".
 inline constexpr FontSpec mapFont{"Arial", 9, true};

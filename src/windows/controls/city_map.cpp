@@ -37,6 +37,7 @@ CityMap::CityMap(QWidget* parent) : QWidget(parent) {
     mapFont_ = font(midend::mapFont);
     markerFont_ = font(midend::markerFont);
     setFont(mapFont_);
+    drawing_ = midend::drawEmptyMap();
     // Every pixel is painted, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
