@@ -116,8 +116,10 @@ private:
         QApplication::processEvents();
     }
 
+    // A mouse click in the middle of a button, as the player makes it (the focus follows).
     void click(QWidget& window, const char* name) {
-        element<QAbstractButton>(window, name).click();
+        auto& button = element<QAbstractButton>(window, name);
+        QTest::mouseClick(&button, Qt::LeftButton, {}, button.rect().center());
         wait(100);
     }
 
