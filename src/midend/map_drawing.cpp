@@ -22,7 +22,7 @@ void orderCell(DrawList& list, const day::Order& o) {
     const day::Rect between{day::gridX(o.block.x - 1), day::gridY(o.block.y),
                             day::gridX(o.block.x) - day::gridX(o.block.x - 1),
                             day::gridY(o.block.y - 1) - day::gridY(o.block.y)};
-    list.push_back(Text{std::to_string(o.pizzas), between, orderDigit, mapFont, Align::centre});
+    list.push_back(Text{std::to_string(o.pizzas), between, orderDigit, mapFont, Align::centre, Text::Fit::point});
 }
 
 // An axis number: a white label with black text.

@@ -18,16 +18,20 @@ struct Fill {
     std::uint32_t rgb;  // 0xRRGGBB
     bool operator==(const Fill&) const = default;
 };
-// A text centred in its rectangle, or right-aligned and centred from top to bottom.
+// A text centred in its rectangle, or right-aligned and centred from top to bottom. A point
+// text stands with its middle on the rectangle's middle, in whole pixels of the font's own
+// advance and height (an order's digit between its grid lines).
 struct Text {
+    enum class Fit { box, point };
     std::string text;
     day::Rect rect;
     std::uint32_t rgb;
     FontSpec font;
     Align align;
+    Fit fit = Fit::box;
     bool operator==(const Text& o) const {
         return text == o.text && rect == o.rect && rgb == o.rgb && font.family == o.font.family &&
-               font.points == o.font.points && font.bold == o.font.bold && align == o.align;
+               font.points == o.font.points && font.bold == o.font.bold && align == o.align && fit == o.fit;
     }
 };
 // One of the two car pictures (car_pixels.h), pixel for pixel at its rectangle's corner.

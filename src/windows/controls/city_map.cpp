@@ -119,7 +119,11 @@ void CityMap::paintEvent(QPaintEvent*) {
             p.setPen(toQColor(text->rgb));
             const QRect r = toQRect(text->rect);
             const QString words = QString::fromStdString(text->text);
-            if (text->align == midend::Align::right) {
+            if (text->fit == midend::Text::Fit::point) {
+                const QFontMetrics fm(p.font());
+                const QPoint middle(r.left() + r.width() / 2, r.top() + r.height() / 2);
+                p.drawText(QPoint(middle.x() - fm.horizontalAdvance(words) / 2, middle.y() - fm.height() / 2 + fm.ascent()), words);
+            } else if (text->align == midend::Align::right) {
                 p.drawText(r, Qt::AlignRight | Qt::AlignVCenter, words);
             } else {
                 p.drawText(r, Qt::AlignCenter, words);
