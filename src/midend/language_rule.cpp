@@ -5,6 +5,8 @@
 #include <cctype>
 #include <optional>
 
+#include "midend/options.h"
+
 namespace midend {
 
 namespace {
@@ -37,20 +39,6 @@ std::string codesList() {
     return list;
 }
 
-// The value of the last --lang, if any: empty when it has none.
-std::optional<std::string> lastLangOption(const std::vector<std::string>& arguments) {
-    std::optional<std::string> value;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string_view argument = arguments[i];
-        if (argument == option) {
-            const bool given = i + 1 < arguments.size() && !arguments[i + 1].empty() && !arguments[i + 1].starts_with('-');
-            value = given ? arguments[++i] : std::string();
-        } else if (argument.starts_with(option) && argument.size() > option.size() && argument[option.size()] == '=') {
-            value = std::string(argument.substr(option.size() + 1));
-        }
-    }
-    return value;
-}
 
 }  // namespace
 
@@ -100,7 +88,7 @@ LanguageChoice chooseLanguage(const std::vector<std::string>& arguments,
             break;
         }
     }
-    const std::optional<std::string> code = lastLangOption(arguments);
+    const std::optional<std::string> code = lastOptionValue(arguments, option);
     if (!code) return {desktop, {}};
     const std::string fallback = "playing in the desktop's language (" + desktop + ")";
     if (code->empty()) return {desktop, "--lang needs a language code, such as --lang de; " + fallback};
