@@ -13,8 +13,8 @@ int sign(int v) { return (v > 0) - (v < 0); }
 void Day::startDriving(CarMessage message) {
     s_.car = CarPhase::driving;
     s_.carMessage = message;
-    s_.carDrawnAt = s_.carAt;
-    s_.carHeading = s_.stepsX != 0 ? CarPicture::eastWest : CarPicture::northSouth;
+    drawn_.carDrawnAt = s_.carAt;
+    drawn_.carHeading = s_.stepsX != 0 ? CarPicture::eastWest : CarPicture::northSouth;
     timers_.setEnabled(TimerId::car, true);
 }
 
@@ -49,12 +49,12 @@ void Day::shopMarkerClick() {
 void Day::targetSpin(int& coordinate, bool up) {
     if (up ? coordinate >= GridSize : coordinate <= 1) return;
     coordinate += up ? 1 : -1;
-    s_.targetShown = s_.target;
+    drawn_.targetShown = s_.target;
 }
 
 void Day::targetStepRound(int& coordinate) {
     coordinate = coordinate >= GridSize ? 1 : coordinate + 1;
-    s_.targetShown = s_.target;
+    drawn_.targetShown = s_.target;
 }
 
 // One block a tick, east-west first.
@@ -63,13 +63,13 @@ void Day::carTick() {
         ++s_.unitsDriven;
         s_.carAt.x += sign(s_.stepsX);
         s_.stepsX = s_.target.x - s_.carAt.x;
-        if (s_.stepsX == 0 && s_.stepsY != 0) s_.carHeading = CarPicture::northSouth;
+        if (s_.stepsX == 0 && s_.stepsY != 0) drawn_.carHeading = CarPicture::northSouth;
     } else if (s_.stepsY != 0) {
         ++s_.unitsDriven;
         s_.carAt.y += sign(s_.stepsY);
         s_.stepsY = s_.target.y - s_.carAt.y;
     }
-    s_.carDrawnAt = s_.carAt;
+    drawn_.carDrawnAt = s_.carAt;
     // The block just left keeps its order cell: the map draws a cell for every open order.
     if (s_.carAt != s_.target) return;
 
@@ -78,7 +78,7 @@ void Day::carTick() {
     if (s_.carAt == s_.home) {
         s_.car = CarPhase::waitingAtShop;
         s_.carMessage = {CarMessage::Kind::backAtShop, s_.home};
-        s_.targetShown = s_.target;
+        drawn_.targetShown = s_.target;
         s_.carPizzas = 0;  // what comes home is lost, not put back into the stock
         return;
     }

@@ -61,10 +61,11 @@ public:
     bool blankCovers(Block b) const;
 
     const DayState& state() const { return s_; }
+    const DrawState& drawn() const { return drawn_; }
     Pace pace() const { return pace_; }
-    Presentation presentation() const { return present(s_); }
-    Elements elements() const { return present(s_).elements; }
-    MapMarks marks() const { return mapMarks(s_); }
+    Presentation presentation() const { return present(s_, drawn_); }
+    Elements elements() const { return present(s_, drawn_).elements; }
+    MapMarks marks() const { return mapMarks(s_, drawn_); }
     const std::vector<Order>& orders() const { return s_.orders; }
     // The order board's entries as shown, first to last.
     std::vector<Message> board() const;
@@ -129,6 +130,7 @@ private:
     Pace pace_;
     WebSettings web_;
     DayState s_;
+    DrawState drawn_;
     Windows win_;
     std::optional<Results> results_;
     bool ended_ = false;

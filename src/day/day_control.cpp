@@ -21,7 +21,7 @@ void Day::startDay() {
     s_.carAt = s_.target = s_.home;
     s_.car = CarPhase::waitingAtShop;
     s_.carPizzas = 0;
-    s_.targetShown = s_.home;
+    drawn_.targetShown = s_.home;
     s_.carMessage = {CarMessage::Kind::readyAtShop, s_.home};
     s_.phase = DayPhase::running;
     s_.clockHour = DayStartHour;
@@ -40,8 +40,6 @@ void Day::startDay() {
 
 void Day::pauseDay() {
     PauseMemory& m = s_.pause;
-    m.goWasEnabled = elementFlags(s_, El::goButton).enabled;
-    m.returnWasEnabled = elementFlags(s_, El::returnButton).enabled;
     s_.phase = DayPhase::paused;
     timers_.setEnabled(TimerId::phone, false);
     timers_.setEnabled(TimerId::clock, false);

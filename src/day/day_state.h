@@ -28,14 +28,25 @@ enum class CarPhase { waitingAtShop, loadedAtShop, driving, atCustomer };
 // Which way the car faces on the map: east-west or north-south (none before its first trip).
 enum class CarPicture { none, eastWest, northSouth };
 
-// What Pause saved to restore at Resume: the timers that were running, and whether the car's
-// controls were enabled (kept for the record: Resume gives them back from the car's phase).
+// What Pause saved to restore at Resume: the timers that were running.
 struct PauseMemory {
     bool carTimerWasOn = false;
     bool bakeTimerWasOn = false;
-    bool goWasEnabled = false;
-    bool returnWasEnabled = false;
     int phoneRemainder = 0;  // ms, under a game minute (0..2499 at the game's pace): the last, partial part of the wait for a call
+};
+
+// What the windows last drew where the rules decide it once and it then stays: the target
+// arrows' block, and the car's and the blank cover's places on the map. Kept beside the day's
+// state, not in it: it is the picture's memory, which the press rule reads (what lies on top).
+struct DrawState {
+    // The target as the target arrows last showed it: they show a new day's shop, each step,
+    // and the shop again when the car is back, but not a block chosen on the map.
+    Block targetShown{GridSize, GridSize};
+    // Where the map last drew the car and the blank cover: they stay there, the car hidden,
+    // until moved again, also from one day to the next.
+    std::optional<Block> carDrawnAt;
+    CarPicture carHeading = CarPicture::none;
+    std::optional<Block> lastLostOrder;
 };
 
 struct DayState {
@@ -61,14 +72,6 @@ struct DayState {
     CarMessage carMessage;    // what the car message says
     OvenMessage ovenMessage;  // what the oven says while a batch bakes (none at a day's start)
     bool phoneClosed = false;  // no more calls today
-    // The target as the target arrows last showed it: they show a new day's shop, each step,
-    // and the shop again when the car is back, but not a block chosen on the map.
-    Block targetShown{GridSize, GridSize};
-    // Where the map last drew the car and the blank cover: they stay there, the car hidden,
-    // until moved again, also from one day to the next.
-    std::optional<Block> carDrawnAt;
-    CarPicture carHeading = CarPicture::none;
-    std::optional<Block> lastLostOrder;
 
     bool dayInProgress() const { return phase != DayPhase::idle; }
     int gameMinutes() const { return clockHour * 60 + clockMinute; }

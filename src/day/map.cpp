@@ -7,7 +7,7 @@ bool Day::blankCovers(Block b) const { return s_.orderAt(b) <= 0; }
 
 MapLayer Day::layerAt(int px, int py) const {
     if (rowNumbersArea().contains(px, py)) return MapLayer::rowNumber;
-    const MapMarks marks = mapMarks(s_);
+    const MapMarks marks = mapMarks(s_, drawn_);
     if (marks.carVisible && marks.carRect().contains(px, py)) return MapLayer::car;
     if (marks.homeRect().contains(px, py)) return MapLayer::home;
     if (marks.blankRect().contains(px, py)) {

@@ -56,7 +56,7 @@ void Day::expireOldestOrder() {
     if (s_.orders.empty()) return;
     const Order oldest = s_.orders.front();
     if (s_.gameMinutes() - oldest.minute <= ExpiryMinutes) return;
-    s_.lastLostOrder = oldest.block;
+    drawn_.lastLostOrder = oldest.block;
     s_.missedPizzas += oldest.pizzas;
     s_.orders.erase(s_.orders.begin());
 }

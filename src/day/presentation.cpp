@@ -28,7 +28,7 @@ bool insideOvenFrame(El e) {
     return e == El::ovenCountSpinner || e == El::ovenCountText || e == El::bakeButton || e == El::ovenMessage;
 }
 
-std::optional<Message> caption(const DayState& s, El e) {
+std::optional<Message> caption(const DayState& s, const DrawState& drawn, El e) {
     switch (e) {
     case El::startPauseButton:
         switch (s.phase) {
@@ -42,7 +42,7 @@ std::optional<Message> caption(const DayState& s, El e) {
     case El::loadCarButton: return worded(MessageId::loadCar);
     case El::goButton: return worded(MessageId::go);
     case El::returnButton: return worded(MessageId::returnHome);
-    case El::targetText: return placeFigure(s.targetShown);
+    case El::targetText: return placeFigure(drawn.targetShown);
     case El::ovenCountText: return figure(s.ovenCount);
     case El::bakeButton: return worded(MessageId::bake);
     case El::ovenMessage: return s.ovenMessage.pizzas > 0 ? ovenCaption(s.ovenMessage) : figure("0");
@@ -94,24 +94,24 @@ bool usable(const DayState& s, El e) {
     return flags.visible && flags.enabled && (!insideOvenFrame(e) || elementFlags(s, El::ovenFrame).enabled);
 }
 
-Presentation present(const DayState& s) {
+Presentation present(const DayState& s, const DrawState& drawn) {
     Presentation p;
     for (int i = 0; i < ElementCount; ++i) {
         const auto e = static_cast<El>(i);
         const ElementFlags flags = elementFlags(s, e);
-        p.elements[e] = {flags.visible, flags.enabled, caption(s, e)};
+        p.elements[e] = {flags.visible, flags.enabled, caption(s, drawn, e)};
     }
-    p.marks = mapMarks(s);
+    p.marks = mapMarks(s, drawn);
     return p;
 }
 
-MapMarks mapMarks(const DayState& s) {
+MapMarks mapMarks(const DayState& s, const DrawState& drawn) {
     MapMarks m;
     if (s.shopPlaced()) m.home = s.home;
-    m.car = s.carDrawnAt;
+    m.car = drawn.carDrawnAt;
     m.carVisible = s.car == CarPhase::driving || s.car == CarPhase::atCustomer;
-    m.carPicture = s.carHeading;
-    m.blank = s.lastLostOrder;
+    m.carPicture = drawn.carHeading;
+    m.blank = drawn.lastLostOrder;
     return m;
 }
 

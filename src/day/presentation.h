@@ -1,4 +1,5 @@
-// The picture of the day that every front end shows, made from the state alone: the main
+// The picture of the day that every front end shows, made from the state and the drawing memory
+// beside it (DrawState) alone: the main
 // window's elements (caption, visible, enabled), the map's marks, and what a person can reach.
 // Handlers change only the state; the windows, the runner and the browser draw this.
 #pragma once
@@ -13,10 +14,10 @@ struct Presentation {
     MapMarks marks;
 };
 
-Presentation present(const DayState& s);
+Presentation present(const DayState& s, const DrawState& drawn);
 
 // The map's marks alone.
-MapMarks mapMarks(const DayState& s);
+MapMarks mapMarks(const DayState& s, const DrawState& drawn);
 // One element's visible and enabled flags, without its caption.
 struct ElementFlags {
     bool visible, enabled;

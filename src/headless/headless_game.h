@@ -49,6 +49,7 @@ public:
     void wait(platform::Millis ms) { midend_.runUntil(clock_, clock_.now() + ms); }
 
     midend::Midend& midend() { return midend_; }
+    const midend::Midend& midend() const { return midend_; }
     const day::Day& day() const { return midend_.day(); }
     const platform::TimerEngine& timers() const { return midend_.timers(); }
     platform::Millis now() const { return clock_.now(); }

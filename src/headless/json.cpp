@@ -112,9 +112,12 @@ std::string resultLabelsJson(const day::Results& results) {
     return labels.str();
 }
 
-std::string snapshotJson(const HeadlessGame& game) { return snapshotJson(game.day(), game.timers(), game.now()); }
+std::string snapshotJson(const HeadlessGame& game) {
+    return snapshotJson(game.day(), game.timers(), game.now(), game.midend().pausedControls());
+}
 
-std::string snapshotJson(const day::Day& d, const day::Timers& timerSet, platform::Millis now) {
+std::string snapshotJson(const day::Day& d, const day::Timers& timerSet, platform::Millis now,
+                         const midend::PausedControls& paused) {
     const day::DayState& s = d.state();
     Object o;
     o.add("t", now)
@@ -133,8 +136,8 @@ std::string snapshotJson(const day::Day& d, const day::Timers& timerSet, platfor
     Object pause;
     pause.add("CarTimerWasOn", boolText(s.pause.carTimerWasOn))
         .add("BakeTimerWasOn", boolText(s.pause.bakeTimerWasOn))
-        .add("GoWasEnabled", boolText(s.pause.goWasEnabled))
-        .add("ReturnWasEnabled", boolText(s.pause.returnWasEnabled))
+        .add("GoWasEnabled", boolText(paused.go))
+        .add("ReturnWasEnabled", boolText(paused.returnHome))
         .add("PhoneRemainder", s.pause.phoneRemainder);
     o.add("PauseMemory", pause.str());
     o.add("Orders", gridCells(s, false)).add("OrderTime", gridCells(s, true));

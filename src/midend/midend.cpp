@@ -13,6 +13,7 @@ Midend::Midend(const platform::Clock& clock, day::Random& random, FrontEnd& fron
     day_.emplace(static_cast<day::Effects&>(*this), engine_, random_, pace);
     told_ = day::digest(*day_);
     followHome();
+    notePause();
 }
 
 bool Midend::setPace(day::Pace pace) {
@@ -94,6 +95,7 @@ void Midend::runWaitingInput() {
 
 void Midend::afterHandler() {
     followHome();
+    notePause();
     if (afterHandler_) afterHandler_();
 }
 
@@ -146,6 +148,17 @@ std::vector<day::Message> Midend::takeAnnouncements() {
     out.insert(out.end(), std::make_move_iterator(said_.begin()), std::make_move_iterator(said_.end()));
     said_.clear();
     return out;
+}
+
+// The picture's Go and Return as the pause found them: those of the last moment before it.
+void Midend::notePause() {
+    const bool paused = day_->state().phase == day::DayPhase::paused;
+    if (paused && !wasPaused_) pausedControls_ = beforePause_;
+    if (!paused) {
+        const day::DayState& s = day_->state();
+        beforePause_ = {day::elementFlags(s, day::El::goButton).enabled, day::elementFlags(s, day::El::returnButton).enabled};
+    }
+    wasPaused_ = paused;
 }
 
 // A new day's shop takes the cursor with it.

@@ -44,6 +44,12 @@ public:
     virtual void exitProgram() {}
 };
 
+// Whether Go and Return were enabled when the last pause came (the runner's snapshot shows it;
+// Resume gives them back from the car's phase, so no rule needs it).
+struct PausedControls {
+    bool go = false, returnHome = false;
+};
+
 class Midend : private day::Effects {
 public:
     // lateness: how late a tick may land and still keep its schedule (the real clock's jitter).
@@ -98,6 +104,7 @@ public:
 
     const day::Day& day() const { return *day_; }
     const platform::TimerEngine& timers() const { return engine_; }
+    const PausedControls& pausedControls() const { return pausedControls_; }
 
     // The sentences that happened since the last call (the day's news and the next-order
     // button's answers), for a screen reader, in order.
@@ -120,6 +127,7 @@ private:
     void runWaitingInput();
     void afterHandler();
     void followHome();
+    void notePause();
 
     FrontEnd& frontEnd_;
     day::Random& random_;
@@ -137,6 +145,9 @@ private:
     day::DayDigest told_;      // the day as the last announcements left it
     std::vector<day::Message> said_;
     std::function<void()> afterHandler_;
+    PausedControls pausedControls_;
+    PausedControls beforePause_;  // as the picture showed them while the day was not paused
+    bool wasPaused_ = false;
 };
 
 }  // namespace midend

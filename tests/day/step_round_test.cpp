@@ -31,7 +31,7 @@ TEST(StepRound, TheTargetGoesRoundTheGridFromTwentyToOne) {
     game.stepRound(Spinner::targetY);
     game.stepRound(Spinner::targetY);
     EXPECT_EQ(game.day().state().target, (day::Block{1, 1}));
-    EXPECT_EQ(game.day().state().targetShown, (day::Block{1, 1})) << "the target label follows the step";
+    EXPECT_EQ(game.day().drawn().targetShown, (day::Block{1, 1})) << "the target label follows the step";
 }
 
 }  // namespace

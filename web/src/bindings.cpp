@@ -128,7 +128,7 @@ public:
     std::string status(int what) const {
         return view_.words(day::statusReport(game_.day(), static_cast<day::Status>(std::clamp(what, 0, 3))));
     }
-    std::string snapshot() const { return headless::snapshotJson(game_.day(), game_.timers(), game_.now()); }
+    std::string snapshot() const { return headless::snapshotJson(game_.day(), game_.timers(), game_.now(), {}); }
     std::string mapPicture() const { return web::mapPictureJson(game_.day()); }
 
 private:
