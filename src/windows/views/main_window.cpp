@@ -91,6 +91,10 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
                      at(Spinner::targetX), at(Spinner::targetY), at(El::targetText), at(Button::go),
                      at(Button::returnHome), nextOrder_});
 
+    // The elements the day's picture sets, found once.
+    for (int i = 0; i < day::ElementCount; ++i) elements_[i] = &widget(*this, static_cast<El>(i));
+    for (El e : {El::ovenCountSpinner, El::targetXSpinner, El::targetYSpinner}) widget<SpinButton>(*this, e);
+
     // The keyboard's stops, found once, in the midend's Tab order.
     for (std::size_t i = 0; i < stops_.size(); ++i) {
         const std::string_view name = midend::stopName(midend::mainTabChain[i]);
@@ -158,6 +162,8 @@ MainWindow::~MainWindow() {
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
 }
 
+SpinButton& MainWindow::spinner(El e) const { return static_cast<SpinButton&>(*elements_[static_cast<int>(e)]); }
+
 QAbstractButton* MainWindow::startPauseButton() const { return &widget<QAbstractButton>(*this, Button::startPause); }
 
 QWidget* MainWindow::stopWidget(midend::Stop stop) const {
@@ -178,7 +184,7 @@ void MainWindow::sync(const day::Day& day, midend::DrawList map, day::Block curs
     const day::Elements model = day.elements();
     for (int i = 0; i < day::ElementCount; ++i) {
         const auto e = static_cast<El>(i);
-        QWidget& w = widget(*this, e);
+        QWidget& w = *elements_[i];
         const day::Element& state = model[e];
         if (state.caption) setCaption(w, translated(*state.caption));
         w.setEnabled(state.enabled);
@@ -201,18 +207,18 @@ void MainWindow::sayStatus(day::Status what) {
 
 void MainWindow::syncAccessibleValues(const day::Day& day, const day::Elements& model) {
     for (const auto& [label, caption] : valueNames) {
-        auto& w = widget<QLabel>(*this, label);
-        // sync() has just shown the caption in the player's language.
-        QString value = model[label].caption ? w.text().simplified() : QString();
+        QWidget& w = *elements_[static_cast<int>(label)];
+        // The caption as sync() has just shown it, in the player's language.
+        QString value = model[label].caption ? translated(*model[label].caption).simplified() : QString();
         QString name = *caption ? MainWindowText::tr(caption).arg(value) : value;
         //: Screen reader: the car's message panel's name while it is empty.
         if (name.isEmpty()) name = MainWindowText::tr("Car message");
         if (w.accessibleName() != name) w.setAccessibleName(name);
     }
     const day::DayState& s = day.state();
-    widget<SpinButton>(*this, Spinner::ovenCount).setValue(s.ovenCount, 0, day::OvenCapacity);
-    widget<SpinButton>(*this, Spinner::targetX).setValue(s.target.x, 1, day::GridSize);
-    widget<SpinButton>(*this, Spinner::targetY).setValue(s.target.y, 1, day::GridSize);
+    spinner(El::ovenCountSpinner).setValue(s.ovenCount, 0, day::OvenCapacity);
+    spinner(El::targetXSpinner).setValue(s.target.x, 1, day::GridSize);
+    spinner(El::targetYSpinner).setValue(s.target.y, 1, day::GridSize);
 }
 
 void MainWindow::syncBoard(const day::Day& day) {

@@ -77,6 +77,8 @@ private:
     QAbstractButton* nextOrder_ = nullptr;
     const day::Day* day_ = nullptr;  // the day of the last sync, which the status keys ask about
     std::array<QWidget*, std::size(midend::mainTabChain)> stops_{};  // in Tab order
+    std::array<QWidget*, day::ElementCount> elements_{};             // by day::El
+    class SpinButton& spinner(day::El e) const;  // one of the three spin buttons' elements
     QListWidget* board_ = nullptr;
     std::vector<day::Message> shownBoard_;  // what the list holds, so it is touched only on change
 };

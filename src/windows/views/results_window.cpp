@@ -7,6 +7,7 @@
 #include <QLabel>
 
 #include "day/names.h"
+#include "midend/layout.h"
 #include "windows/access/accessibility.h"
 #include "windows/text/captions.h"
 #include "windows/controls/focus_ring.h"
@@ -22,18 +23,20 @@ namespace {
 
 using W = WidgetId;
 
-// Each figure is read together with the words on its left: "Total Sales: $40".
-struct Pair {
-    WidgetId caption;
-    WidgetId figure;
-};
-constexpr Pair pairs[] = {
-    {W::onTimeCount, W::onTimeSales},         {W::lateCount, W::lateSales},
-    {W::totalSalesCaption, W::totalSales},    {W::bakedCount, W::bakingCost},
-    {W::unitsDriven, W::mileageCost},         {W::missedCount, W::missedCost},
-    {W::totalCostsCaption, W::totalCosts},    {W::profitCaption, W::profit},
-    {W::hourlyProfitCaption, W::hourlyProfit},
-};
+QWidget& rowWidget(const QWidget& window, std::string_view name) {
+    return detail::findWidget(window, name, QLabel::staticMetaObject);
+}
+
+// What a label of the results window shows, from the results (a value label) or its table (a
+// caption), in the player's language: never read back from the widget.
+QString shownText(const day::Results& results, std::string_view name) {
+    if (name == layoutName(WidgetId::hourlyProfit))
+        return results.hourlyProfit ? translated(*results.hourlyProfit) : QString();
+    for (const auto& [label, caption] : results.labels)
+        if (day::resultLabelName(label) == name) return translated(caption);
+    const WindowLayout& table = resultsLayout();
+    return translated(table.name, table.find(name)->caption);
+}
 
 }  // namespace
 
@@ -50,13 +53,15 @@ ResultsWindow::ResultsWindow(const day::Results& results, QWidget* parent) : QWi
                      at(W::resultsReturnButton)});
     new FocusRing(*this);
     for (WidgetId heading : {W::salesHeading, W::costsHeading}) setAccessibleRole(*at(heading), QAccessible::Heading);
-    for (const auto& [caption, figure] : pairs) {
-        leaveOutOfReading(*at(caption));
-        keepAccessibleName(*at(figure));
+    // Each figure is read together with the words on its left: "Total Sales: $40".
+    for (const auto& [caption, figure] : midend::resultRows()) {
+        leaveOutOfReading(rowWidget(*this, caption));
+        QWidget& amount = rowWidget(*this, figure);
+        keepAccessibleName(amount);
         // Each row is a stop of its own, read as a list item (its words and amount, no role), so
         // a screen reader reads the results row by row rather than as one long string.
-        setAccessibleRole(*at(figure), QAccessible::ListItem);
-        at(figure)->setFocusPolicy(Qt::TabFocus);
+        setAccessibleRole(amount, QAccessible::ListItem);
+        amount.setFocusPolicy(Qt::TabFocus);
     }
     // Return first, as it holds the focus; then Tab goes down the sales, the costs and the profit.
     QWidget* previous = at(W::resultsReturnButton);
@@ -86,12 +91,12 @@ void ResultsWindow::fill(const day::Results& results) {
     QWidget& pace = widget(*this, W::paceNote);
     if (results.pace) setCaption(pace, translated(*results.pace));
     pace.setVisible(results.pace.has_value());
-    for (const auto& [caption, figure] : pairs) {
-        auto& w = widget<QLabel>(*this, figure);
+    for (const auto& [caption, figure] : midend::resultRows()) {
+        QWidget& w = rowWidget(*this, figure);
         //: Screen reader: a result read with its caption; %1 is the caption ("Total Sales"), %2
         //: the amount.
-        const QString name = ResultsWindowText::tr("%1: %2").arg(widget<QLabel>(*this, caption).text().simplified(),
-                                                                 w.text().simplified());
+        const QString name = ResultsWindowText::tr("%1: %2").arg(shownText(results, caption).simplified(),
+                                                                 shownText(results, figure).simplified());
         if (w.accessibleName() != name) w.setAccessibleName(name);
     }
 }
