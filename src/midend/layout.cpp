@@ -86,9 +86,8 @@ constexpr std::array mainElements{
     Element{"lblClock", K::label, 8, 16, 105, 33, "6:00", times24b, white, red, C, false, "Frame1", 1},
     //: Main window: what a screen reader calls the order board; spoken, never shown.
     Element{"lstPizza", K::list, 440, 88, 193, 100, "", courier975, platform, platform, L, false, "", 7, true, true, QT_TRANSLATE_NOOP("frmPizza", "Order board")},
-    //: Main window: a button, 89 x 33 px, in Arial 11.25 pt bold. It must fit: the caption test
-    //: measures it.
-    Element{"cmdLoad", K::pushButton, 536, 280, 89, 33, QT_TRANSLATE_NOOP("frmPizza", "Load Car"), arial1125b, platform, platform, L, false, "", 14, true, false},
+    // Its caption is the day's, worded with the rules (wording.cpp).
+    Element{"cmdLoad", K::pushButton, 536, 280, 89, 33, "", arial1125b, platform, platform, L, false, "", 14, true, false},
     //: Main window: a frame's caption, 113 x 73 px, in Arial 11.25 pt bold. It must fit: the
     //: caption test measures it.
     Element{"fraBake", K::frame, 392, 328, 113, 73, QT_TRANSLATE_NOOP("frmPizza", "Pizza Oven"), arial1125b, yellow, red, L, false, "", 9},
@@ -96,17 +95,14 @@ constexpr std::array mainElements{
     Element{"lblBake", K::label, 8, 24, 33, 33, "0", arial18b, platform, white, C, true, "fraBake", 12},
     //: Main window: what a screen reader calls these arrows; spoken, never shown.
     Element{"spnBake", K::spinButton, 40, 24, 17, 33, "", inherit, blue, pink, L, false, "fraBake", 13, false, true, QT_TRANSLATE_NOOP("frmPizza", "Pizzas to bake")},
-    //: Main window: a button, 41 x 33 px, in the window's own font. It must fit: the caption test
-    //: measures it.
-    Element{"cmdBake", K::pushButton, 64, 24, 41, 33, QT_TRANSLATE_NOOP("frmPizza", "Bake"), inherit, platform, platform, L, false, "fraBake", 11, true},
+    // Its caption is the day's, worded with the rules (wording.cpp).
+    Element{"cmdBake", K::pushButton, 64, 24, 41, 33, "", inherit, platform, platform, L, false, "fraBake", 11, true},
     //: Main window: a frame's caption, 121 x 73 px, in Arial 11.25 pt bold. It must fit: the
     //: caption test measures it.
     Element{"Frame3", K::frame, 512, 328, 121, 73, QT_TRANSLATE_NOOP("frmPizza", "Pizzas Ready"), arial1125b, yellow, red, L, false, "", 23},
     Element{"lblReady", K::label, 40, 24, 41, 33, "0", arial18b, platform, white, C, true, "Frame3", 24},
-    //: Main window: a button, 73 x 33 px, in Comic Sans MS 12 pt. It must fit: the caption test
-    //: measures it. The letter after & is the button's Alt key; keep it distinct from the buttons
-    //: shown with it (translations/glossary.md).
-    Element{"cmdNew", K::threeDButton, 40, 376, 73, 33, QT_TRANSLATE_NOOP("frmPizza", "&Start"), comic12, platform, platform, L, false, "", 67},
+    // Its caption is the day's, worded with the rules (wording.cpp).
+    Element{"cmdNew", K::threeDButton, 40, 376, 73, 33, "", comic12, platform, platform, L, false, "", 67},
     //: Main window: a button, 73 x 33 px, in Comic Sans MS 12 pt. It must fit: the caption test
     //: measures it. The letter after & is the button's Alt key; keep it distinct from the buttons
     //: shown with it (translations/glossary.md).
@@ -115,20 +111,16 @@ constexpr std::array mainElements{
     //: measures it. The letter after & is the button's Alt key; keep it distinct from the buttons
     //: shown with it (translations/glossary.md).
     Element{"cmdHelp", K::threeDButton, 200, 376, 73, 33, QT_TRANSLATE_NOOP("frmPizza", "&Help"), comic12, platform, platform, L, false, "", 65},
-    //: Main window: a button, 73 x 33 px, in Comic Sans MS 12 pt. It must fit: the caption test
-    //: measures it. The letter after & is the button's Alt key; keep it distinct from the buttons
-    //: shown with it (translations/glossary.md).
-    Element{"cmdexit", K::threeDButton, 280, 376, 73, 33, QT_TRANSLATE_NOOP("frmPizza", "E&xit"), comic12, platform, platform, L, false, "", 66},
+    // Its caption is the day's, worded with the rules (wording.cpp).
+    Element{"cmdexit", K::threeDButton, 280, 376, 73, 33, "", comic12, platform, platform, L, false, "", 66},
     //: Main window: what a screen reader calls these arrows; spoken, never shown.
     Element{"spnX", K::spinButton, 176, 440, 17, 9, "", inherit, blue, yellow, L, false, "", 17, false, false, QT_TRANSLATE_NOOP("frmPizza", "Target column")},
     //: Main window: what a screen reader calls these arrows; spoken, never shown.
     Element{"spnY", K::spinButton, 304, 440, 17, 17, "", inherit, blue, yellow, L, false, "", 18, false, false, QT_TRANSLATE_NOOP("frmPizza", "Target row")},
-    //: Main window: a button, 49 x 15 px, in the window's own font. It must fit: the caption test
-    //: measures it.
-    Element{"cmdGo", K::pushButton, 320, 440, 49, 15, QT_TRANSLATE_NOOP("frmPizza", "Go"), inherit, platform, platform, L, false, "", 20, true, false},
-    //: Main window: a button, 49 x 15 px, in the window's own font. It must fit: the caption test
-    //: measures it.
-    Element{"cmdReturn", K::pushButton, 368, 440, 49, 15, QT_TRANSLATE_NOOP("frmPizza", "Return"), inherit, platform, platform, L, false, "", 21, true, false},
+    // Its caption is the day's, worded with the rules (wording.cpp).
+    Element{"cmdGo", K::pushButton, 320, 440, 49, 15, "", inherit, platform, platform, L, false, "", 20, true, false},
+    // Its caption is the day's, worded with the rules (wording.cpp).
+    Element{"cmdReturn", K::pushButton, 368, 440, 49, 15, "", inherit, platform, platform, L, false, "", 21, true, false},
 };
 
 constexpr std::array aboutElements{

@@ -12,6 +12,7 @@
 #include "windows/access/accessibility.h"
 #include "windows/text/captions.h"
 #include "windows/controls/focus_ring.h"
+#include "day/presentation.h"
 #include "day/rules.h"
 #include "midend/layout.h"
 
@@ -91,8 +92,15 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
                      at(Spinner::targetX), at(Spinner::targetY), at(El::targetText), at(Button::go),
                      at(Button::returnHome), nextOrder_});
 
-    // The elements the day's picture sets, found once.
-    for (int i = 0; i < day::ElementCount; ++i) elements_[i] = &widget(*this, static_cast<El>(i));
+    // The elements the day's picture sets, found once. Those whose caption only the day words
+    // show it as a day before its start does, until the first sync.
+    const day::Elements before = day::present(day::DayState{}, day::DrawState{}).elements;
+    for (int i = 0; i < day::ElementCount; ++i) {
+        const auto e = static_cast<El>(i);
+        elements_[i] = &widget(*this, e);
+        const Element* row = mainLayout().find(layoutName(e));
+        if (row && row->caption.empty() && before[e].caption) setCaption(*elements_[i], translated(*before[e].caption));
+    }
     for (El e : {El::ovenCountSpinner, El::targetXSpinner, El::targetYSpinner}) widget<SpinButton>(*this, e);
 
     // The keyboard's stops, found once, in the midend's Tab order.
