@@ -2,6 +2,7 @@
 #include "midend/layout.h"
 
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "midend/widget_id.h"
@@ -264,6 +265,24 @@ const Element* WindowLayout::find(std::string_view elementName) const {
         if (e.name == elementName) return &e;
     return nullptr;
 }
+
+constexpr FreeFace faces[] = {
+    {"Arial", "Liberation Sans", GenericFamily::sansSerif},
+    {"MS Sans Serif", "Liberation Sans", GenericFamily::sansSerif},
+    {"Times New Roman", "Liberation Serif", GenericFamily::serif},
+    {"Courier New", "Liberation Mono", GenericFamily::monospace},
+    {"Comic Sans MS", "Comic Neue", GenericFamily::cursive},
+};
+
+std::span<const FreeFace> freeFaces() { return faces; }
+
+FreeFace freeFaceFor(std::string_view layoutFamily) {
+    for (const FreeFace& f : faces)
+        if (f.layoutFamily == layoutFamily) return f;
+    return {layoutFamily, layoutFamily, GenericFamily::sansSerif};
+}
+
+int fontPixels(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
 
 const Element& nextOrderButton() { return nextOrder; }
 std::span<const ResultRow> resultRows() { return results; }

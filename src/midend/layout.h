@@ -89,6 +89,21 @@ struct ResultRow {
 };
 std::span<const ResultRow> resultRows();
 
+// The free face that stands in for a font the layout names, with the same or very close metrics
+// (Liberation for Arial, Times New Roman, Courier New and MS Sans Serif; Comic Neue for Comic Sans
+// MS, which a language written in other letters replaces through its catalogue: the "Fonts"
+// context's "Comic Neue"), and the generic family to fall back on. A name not in the table
+// stands for itself.
+enum class GenericFamily { sansSerif, serif, monospace, cursive };
+struct FreeFace {
+    std::string_view layoutFamily, face;
+    GenericFamily generic;
+};
+std::span<const FreeFace> freeFaces();
+FreeFace freeFaceFor(std::string_view layoutFamily);
+// A layout font's size in whole pixels: its points at 96 dpi.
+int fontPixels(double points);
+
 // The font an element uses: its own, else its container frame's, else the window's.
 FontSpec effectiveFont(const WindowLayout& window, const Element& element);
 

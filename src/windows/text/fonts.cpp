@@ -1,36 +1,38 @@
-// Font substitution: Arial, Times New Roman, Courier New and MS Sans Serif become the Liberation
-// families, Comic Sans MS becomes Comic Neue; all have the same or very close metrics. Comic Neue
-// has no Cyrillic: the player's catalogue names the face for Comic Sans MS, so a language written
-// in Cyrillic takes one that has it, and every other keeps Comic Neue.
+// Font substitution, by the midend's table of free faces (layout.h). Comic Neue has no Cyrillic:
+// the player's catalogue names the face for Comic Sans MS, so a language written in Cyrillic
+// takes one that has it, and every other keeps Comic Neue.
 #include "windows/text/fonts.h"
 
 #include <QCoreApplication>
 
-#include <cmath>
+#include "midend/layout.h"
 
 namespace windows {
 
 QString substituteFamily(const QString& family) {
-    if (family == u"Arial" || family == u"MS Sans Serif") return QStringLiteral("Liberation Sans");
-    if (family == u"Times New Roman") return QStringLiteral("Liberation Serif");
-    if (family == u"Courier New") return QStringLiteral("Liberation Mono");
     //: The installed face that draws what the layout sets in Comic Sans MS (the main window's
     //: buttons, the car's message, the About text, the results' title). Keep Comic Neue if it has
     //: your letters; else a free face that has them, from a Debian package the game depends on:
     //: "PT Sans" for Cyrillic. caption_tests checks that every letter is in it and every caption fits.
     if (family == u"Comic Sans MS") return QCoreApplication::translate("Fonts", "Comic Neue");
-    return family;
+    const QByteArray name = family.toUtf8();
+    const std::string_view face = midend::freeFaceFor({name.data(), std::size_t(name.size())}).face;
+    return QString::fromUtf8(face.data(), qsizetype(face.size()));
 }
 
 QFont layoutFont(const QString& family, double points, bool bold, bool italic) {
     QFont font(substituteFamily(family));
-    font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
+    font.setPixelSize(midend::fontPixels(points));
     font.setBold(bold);
     font.setItalic(italic);
     // Fall back to the general family if the free font is missing, rather than to any font.
-    font.setStyleHint(family == u"Courier New" ? QFont::TypeWriter
-                      : family == u"Times New Roman" ? QFont::Serif
-                                                     : QFont::SansSerif);
+    const QByteArray name = family.toUtf8();
+    switch (midend::freeFaceFor({name.data(), std::size_t(name.size())}).generic) {
+    case midend::GenericFamily::monospace: font.setStyleHint(QFont::TypeWriter); break;
+    case midend::GenericFamily::serif: font.setStyleHint(QFont::Serif); break;
+    case midend::GenericFamily::sansSerif:
+    case midend::GenericFamily::cursive: font.setStyleHint(QFont::SansSerif); break;
+    }
     return font;
 }
 
