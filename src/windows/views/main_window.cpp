@@ -14,6 +14,7 @@
 #include "windows/controls/focus_ring.h"
 #include "day/presentation.h"
 #include "day/rules.h"
+#include "midend/keys.h"
 #include "midend/layout.h"
 
 #include "windows/controls/car_pictures.h"
@@ -121,9 +122,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     announcer_ = new Announcer(this);
     // Keys that ask: a player who cannot see the window hears the clock, the car, the oven and
     // the day whenever they like, wherever the focus is.
-    for (const auto& [key, what] : {std::pair{Qt::Key_F2, day::Status::clock}, std::pair{Qt::Key_F3, day::Status::car},
-                                    std::pair{Qt::Key_F4, day::Status::oven}, std::pair{Qt::Key_F5, day::Status::phase}}) {
-        auto* shortcut = new QShortcut(QKeySequence(key), this);
+    for (const auto& [functionKey, what] : midend::statusKeys) {
+        auto* shortcut = new QShortcut(QKeySequence(Qt::Key_F1 + functionKey - 1), this);
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, [this, what] { sayStatus(what); });
     }

@@ -1,0 +1,17 @@
+// The game's own keys that ask the day how it stands, wherever the focus is: F2 the clock, F3 the
+// car, F4 the oven, F5 the day's phase. F1 is help; the desktop and the page read the same rows.
+#pragma once
+
+#include "day/speech.h"
+
+namespace midend {
+
+struct StatusKey {
+    int functionKey;  // 2 for F2
+    day::Status asks;
+};
+
+inline constexpr StatusKey statusKeys[] = {
+    {2, day::Status::clock}, {3, day::Status::car}, {4, day::Status::oven}, {5, day::Status::phase}};
+
+}  // namespace midend
