@@ -6,7 +6,7 @@
 
 #include "day/geometry.h"
 #include "headless/json.h"
-#include "windows/controls/car_pixels.h"
+#include "midend/car_pixels.h"
 #include "midend/layout.h"
 
 namespace web {
@@ -88,7 +88,7 @@ std::string windowJson(const midend::WindowLayout& w) {
            ",\"font\":" + fontJson(w.font) + ",\"elements\":[" + elements + "]}";
 }
 
-std::string rowsJson(const windows::CarRows& rows) {
+std::string rowsJson(const midend::CarRows& rows) {
     std::string out;
     for (std::string_view row : rows) out += (out.empty() ? "" : ",") + str(row);
     return "[" + out + "]";
@@ -144,8 +144,8 @@ std::string layoutTablesJson() {
 }
 
 std::string carPixelsJson() {
-    return "{\"imgHoriz\":" + rowsJson(windows::carRowsEastWest) + ",\"imgVert\":" +
-           rowsJson(windows::carRowsNorthSouth) + "}";
+    return "{\"imgHoriz\":" + rowsJson(midend::carRowsEastWest) + ",\"imgVert\":" +
+           rowsJson(midend::carRowsNorthSouth) + "}";
 }
 
 std::string mapPictureJson(const day::Day& d) {
