@@ -112,6 +112,32 @@ for (const name of browserNames) {
             await shownAsThePicture(page, "paused");
         });
 
+        test("Tab and Shift+Tab walk the main window's chain among the stops in use, the page's focus with them", async () => {
+            const page = await browser.newPage();
+            await page.open(host.address);
+            await page.key("Enter");
+            await page.waitFor(() => window.crustopolis.focused() === "picPizza");
+            await page.key("Alt+s");
+            await firstOrder(page);
+            await tabTo(page, "Tab", "picPizza");
+            const chain = layoutTables.frmPizza.tabChain;
+            for (const [key, step] of [["Tab", 1], ["Shift+Tab", -1]]) {
+                const visited = [];
+                do {
+                    await page.key(key);
+                    const [module, onPage] = await page.evaluate(() =>
+                        [window.crustopolis.focused(), document.activeElement.closest("[data-name]")?.dataset.name]);
+                    assert.equal(onPage, module, `${key}: the page's focus is where the module has it`);
+                    visited.push(module);
+                } while (visited.at(-1) !== "picPizza" && visited.length <= chain.length);
+                const at = visited.map(name => chain.indexOf(name));
+                assert.equal(visited.at(-1), "picPizza", `${key} comes round to the map: ${visited}`);
+                assert.ok(at.slice(0, -1).every((i, n) => i >= 0 && (n === 0 || (i - at[n - 1]) * step > 0)), `${key}: ${visited}`);
+                for (const name of ["cmdLoad", "cmdNew", "cmdNextOrder"]) assert.ok(visited.includes(name), `${key} reaches ${name}`);
+                assert.ok(!visited.includes("cmdGo"), `${key} passes Go, not in use before Load Car`);
+            }
+        });
+
         test("the About window's web button opens the maker's site in a new tab", async () => {
             const page = await browser.newPage();
             await page.open(host.address);
