@@ -52,7 +52,7 @@ export class Page {
         await Promise.all([fontsLoaded, this.sound.load(this.game, clipsFetched)]);
         document.documentElement.lang = this.language.tag;
         document.querySelector("link[rel=manifest]").href = this.language.manifest;
-        useFacesOf(this.language);
+        useFacesOf(this.language, JSON.parse(this.module.fontFaces()));
         const tables = JSON.parse(this.module.layoutTables());
         this.windows = {};
         // Back to front in the tables' order: the main window, the About window, the results.

@@ -184,6 +184,7 @@ EMSCRIPTEN_BINDINGS(crustopolis) {
     emscripten::function("layoutTables", &web::layoutTablesJson);
     emscripten::function("carPixels", &web::carPixelsJson);
     emscripten::function("blockRect", &web::blockRectJson);
+    emscripten::function("fontFaces", &web::fontFacesJson);
     emscripten::function("decodeClip", &decodeClip);
     emscripten::function("chooseLanguage", &chooseLanguage);
     emscripten::function("pageWords", &web::pageWordsJson);

@@ -8,6 +8,7 @@
 #include "json_writer.h"
 #include "midend/car_pixels.h"
 #include "midend/focus.h"
+#include "midend/font_faces.h"
 #include "midend/layout.h"
 #include "midend/widget_id.h"
 
@@ -162,6 +163,18 @@ std::string drawListJson(const midend::DrawList& list) {
     JsonWriter j;
     j.array();
     for (const midend::DrawItem& item : list) drawItem(j, item);
+    return j.end().str();
+}
+
+std::string fontFacesJson() {
+    JsonWriter j;
+    j.object();
+    for (const midend::FaceRow& row : midend::faceTable()) {
+        j.key(row.family).object().field("face", row.face).key("context");
+        if (row.translated) j.value(midend::faceContext);
+        else j.null();
+        j.end();
+    }
     return j.end().str();
 }
 

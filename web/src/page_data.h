@@ -18,6 +18,10 @@ std::string carPixelsJson();
 // {"text": "5", "rect": [...], "colour": ..., "font": {...}, "align": "centre" | "right"},
 // {"car": "imgHoriz", "rect": [...]}], the focus outline included.
 std::string drawListJson(const midend::DrawList& list);
+// {"Arial": {"face": "Liberation Sans", "context": null}, ..., "Comic Sans MS": {"face":
+// "Comic Neue", "context": "Fonts"}}: the faces that draw the layout's families, with the
+// catalogue's context for a face a language may name otherwise.
+std::string fontFacesJson();
 // A block's cell [l, t, w, h] in map pixels.
 std::string blockRectJson(int x, int y);
 
