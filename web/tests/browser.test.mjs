@@ -10,7 +10,7 @@ import { launch, browserNames } from "./lib/browsers.mjs";
 import { serve } from "./lib/server.mjs";
 import { decodePng } from "./lib/png.mjs";
 import { site, webBuild } from "./lib/paths.mjs";
-import { blockPoint, delivered, firstOrder, resultsShown, snapshot, text } from "./lib/day.mjs";
+import { blockPoint, delivered, firstOrder, resultsShown, snapshot, startByKeyboard, text } from "./lib/day.mjs";
 
 const main = "#frmPizza";
 // The desktop's layout tables, printed by the same tables compiled for Node.
@@ -115,10 +115,7 @@ for (const name of browserNames) {
         test("Tab and Shift+Tab walk the main window's chain among the stops in use, the page's focus with them", async () => {
             const page = await browser.newPage();
             await page.open(host.address);
-            await page.key("Enter");
-            await page.waitFor(() => window.crustopolis.focused() === "picPizza");
-            await page.key("Alt+s");
-            await firstOrder(page);
+            await startByKeyboard(page);
             await tabTo(page, "Tab", "picPizza");
             const chain = layoutTables.frmPizza.tabChain;
             for (const [key, step] of [["Tab", 1], ["Shift+Tab", -1]]) {
