@@ -2,6 +2,8 @@
 // car, F4 the oven, F5 the day's phase. F1 is help; the desktop and the page read the same rows.
 #pragma once
 
+#include <optional>
+
 #include "day/speech.h"
 
 namespace midend {
@@ -13,5 +15,12 @@ struct StatusKey {
 
 inline constexpr StatusKey statusKeys[] = {
     {2, day::Status::clock}, {3, day::Status::car}, {4, day::Status::oven}, {5, day::Status::phase}};
+
+// The status that function key Fn asks for; none for another key.
+inline std::optional<day::Status> statusOfFunctionKey(int n) {
+    for (const StatusKey& k : statusKeys)
+        if (k.functionKey == n) return k.asks;
+    return std::nullopt;
+}
 
 }  // namespace midend

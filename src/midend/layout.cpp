@@ -271,7 +271,8 @@ constexpr FreeFace faces[] = {
     {"MS Sans Serif", "Liberation Sans", GenericFamily::sansSerif},
     {"Times New Roman", "Liberation Serif", GenericFamily::serif},
     {"Courier New", "Liberation Mono", GenericFamily::monospace},
-    {"Comic Sans MS", "Comic Neue", GenericFamily::cursive},
+    // Its catalogue entry, with the note to translators, is the desktop's (windows/text/fonts.cpp).
+    {"Comic Sans MS", "Comic Neue", GenericFamily::cursive, true},
 };
 
 std::span<const FreeFace> freeFaces() { return faces; }

@@ -98,7 +98,9 @@ enum class GenericFamily { sansSerif, serif, monospace, cursive };
 struct FreeFace {
     std::string_view layoutFamily, face;
     GenericFamily generic;
+    bool byLanguage = false;  // the catalogue's "Fonts" context may name another face
 };
+inline constexpr std::string_view faceContext = "Fonts";
 std::span<const FreeFace> freeFaces();
 FreeFace freeFaceFor(std::string_view layoutFamily);
 // A layout font's size in whole pixels: its points at 96 dpi.

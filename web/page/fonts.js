@@ -1,12 +1,7 @@
 // The free fonts that stand in for the layout's font names, served with the page. A font that
-// cannot be loaded leaves the browser's own in its place, with one line in the console.
-// Comic Neue has no Cyrillic: the player's catalogue names the face for Comic Sans MS, as on the
-// desktop (useFacesOf).
-const families = {
-    "Arial": "Liberation Sans", "MS Sans Serif": "Liberation Sans", "Times New Roman": "Liberation Serif",
-    "Courier New": "Liberation Mono", "Comic Sans MS": "Comic Neue",
-};
-const generic = { "Times New Roman": "serif", "Courier New": "monospace", "Comic Sans MS": "cursive" };
+// cannot be loaded leaves the browser's own in its place, with one line in the console. Which
+// face draws which of the layout's families is the module's (useFacesOf).
+const families = {}, generic = {};
 
 const files = [
     ["Liberation Sans", "LiberationSans-Regular", {}], ["Liberation Sans", "LiberationSans-Bold", { weight: "bold" }],
@@ -17,9 +12,14 @@ const files = [
     ["PT Sans", "PTS55F", {}], ["PT Sans", "PTS75F", { weight: "bold" }], ["PT Sans", "PTS56F", { style: "italic" }],
 ];
 
-// The faces the player's language draws the layout's fonts with, before any window is built.
-export function useFacesOf(language) {
-    families["Comic Sans MS"] = language.phrase("Fonts", "Comic Neue");
+// The faces the player's language draws the layout's fonts with, before any window is built:
+// faces is the module's table, {family: {face, generic, context}}; a face with a context is the
+// catalogue's to name.
+export function useFacesOf(language, faces) {
+    for (const [family, { face, generic: fallback, context }] of Object.entries(faces)) {
+        families[family] = context === null ? face : language.phrase(context, face);
+        generic[family] = fallback;
+    }
 }
 
 export async function loadFonts() {

@@ -1,7 +1,7 @@
-// The city map: a canvas showing the picture the module makes from the day (back to front),
-// drawn with every edge on a device pixel, with the keyboard cursor's or the car target's
-// outline; over it, for screen readers and the keyboard, a grid of the 400 blocks with one
-// focusable block, the cursor's (a roving focus).
+// The city map: a canvas replaying the module's draw list of the day's map (back to front, the
+// focus's outline last), with every edge on a device pixel; over it, for screen readers and the
+// keyboard, a grid of the 400 blocks with one focusable block, the module's cursor's (a roving
+// focus).
 import { cssFont } from "./fonts.js";
 
 const carColours = { W: "#ffffff", K: "#000000", Y: "#ffff00" };
@@ -13,7 +13,6 @@ export class CityMap {
         this.module = module;
         this.cars = JSON.parse(module.carPixels());
         this.picture = [];
-        this.outline = null;  // [x, y] of the block to outline
         this.scale = 1;
         this.node = document.createElement("div");
         this.node.className = "map";
@@ -48,20 +47,19 @@ export class CityMap {
             this.focus();
         });
         this.node.addEventListener("keydown", ev => { if (key(ev)) ev.preventDefault(); });
-        this.cursor = [1, 1];
+        this.cursorCell = this.cells.get("1,1");
     }
 
     get focused() { return this.node.contains(document.activeElement); }
 
-    // The cursor's block takes the focus (only it is in the Tab order).
+    // The cursor's block, as the module has it, takes the focus while the map has it.
     moveCursor([x, y]) {
         const had = this.focused;
-        this.cursor = [x, y];
-        const cell = this.cells.get(`${x},${y}`);
-        if (had) cell.focus({ preventScroll: true });
+        this.cursorCell = this.cells.get(`${x},${y}`);
+        if (had) this.focus();
     }
 
-    focus() { this.cells.get(this.cursor.join(","))?.focus({ preventScroll: true }); }
+    focus() { this.cursorCell.focus({ preventScroll: true }); }
 
     // The blocks' spoken descriptions, row 20 first.
     describe(blocks) {
@@ -81,9 +79,8 @@ export class CityMap {
         this.paint();
     }
 
-    show(picture, outline) {
+    show(picture) {
         this.picture = picture;
-        this.outline = outline;
         this.paint();
     }
 
@@ -105,16 +102,6 @@ export class CityMap {
                 this.cars[item.car].forEach((row, y) =>
                     [...row].forEach((c, x) => fill([l + x, t + y, 1, 1], carColours[c])));
             }
-        }
-        if (this.outline) {
-            // White just inside the block's edge lines, black over them and a pixel beyond.
-            const [l, t, w, h] = JSON.parse(this.module.blockRect(this.outline[0], this.outline[1]));
-            const ring = (r, colour) => {
-                fill([r[0], r[1], r[2], 2], colour); fill([r[0], r[1] + r[3] - 2, r[2], 2], colour);
-                fill([r[0], r[1], 2, r[3]], colour); fill([r[0] + r[2] - 2, r[1], 2, r[3]], colour);
-            };
-            ring([l - 1, t - 1, w + 2, h + 2], "#000000");
-            ring([l + 1, t + 1, w - 2, h - 2], "#ffffff");
         }
     }
 

@@ -1,6 +1,6 @@
 // The game's windows as parts of the page, each built from its layout table and brought up to
-// date from the day's snapshot after every event. Nothing here decides anything: a press goes
-// to the rules, and what the rules make of it comes back in the next snapshot.
+// date from the module's view after every event. Nothing here decides anything: a press goes
+// to the rules, and what the rules make of it comes back in the next view.
 import { cssFont, fontPixels } from "./fonts.js";
 
 const pictureFiles = {
@@ -29,9 +29,10 @@ function setCaption(node, caption) {
 const colourOf = c => (c === null ? null : c === "windowText" ? windowText : c);
 
 export class GameWindow {
-    // table: the window's layout table; press(name) and spin(name, up) send input to the rules;
-    // tr(text) gives a text of the table in the player's language.
+    // table: the window's layout table; press(name), spin(name, up) and stepRound(name) send
+    // input to the rules; tr(text) gives a text of the table in the player's language.
     constructor(name, table, { press, spin, stepRound, makeMap, tr }) {
+        this.handlers = { press, spin, stepRound, makeMap };
         this.font = table.font;
         this.tr = tr;
         this.name = name;
@@ -55,13 +56,16 @@ export class GameWindow {
             background: colourOf(table.back) ?? "#f0f0f0", font: cssFont(table.font),
         });
         this.root.append(bar, this.client);
-        for (const e of table.elements) this.add(e, { press, spin, stepRound, makeMap });
+        for (const e of table.elements) this.add(e);
+        // The main window's unseen button, which no table row holds.
+        if (table.nextOrder) this.add(table.nextOrder).tabIndex = -1;
     }
 
     get width() { return this.table.width; }
     get height() { return this.table.height + 22; }
 
-    add(e, { press, spin, stepRound, makeMap }) {
+    add(e) {
+        const { press, spin, stepRound, makeMap } = this.handlers;
         let node;
         switch (e.kind) {
         case "pushButton":
@@ -157,9 +161,11 @@ export class GameWindow {
         this.nodes.set(e.name, node);
         (e.parent ? this.nodes.get(e.parent) : this.client).append(node);
         if (e.caption) this.caption(e.name, this.tr(e.caption));
+        return node;
     }
 
     node(name) { return this.nodes.get(name); }
+    nodeOfKind(kind) { return this.node(this.table.elements.find(e => e.kind === kind).name); }
 
     caption(name, caption) {
         const node = this.nodes.get(name);
@@ -172,7 +178,7 @@ export class GameWindow {
         if (key && node.tagName === "BUTTON") this.keys.set(key, name);
     }
 
-    // Shows an element, enabled or not (a disabled frame keeps what lies in it from use: usable()).
+    // Shows an element, enabled or not.
     state(name, { visible, enabled }) {
         const node = this.nodes.get(name);
         node.hidden = !visible;
@@ -181,11 +187,21 @@ export class GameWindow {
         if (node.classList.contains("spin")) for (const b of node.querySelectorAll("button")) b.disabled = !enabled;
     }
 
-    // Whether a person could use the element now: shown, enabled, and not in a disabled frame.
-    usable(name) {
+    // A spin button's value, for a screen reader.
+    value(name, { now, min }) {
         const node = this.nodes.get(name);
-        if (!node || node.hidden || node.classList.contains("disabled")) return false;
-        const frame = node.parentElement.closest(".frame");
-        return !frame || (!frame.hidden && !frame.classList.contains("disabled"));
+        node.setAttribute("aria-valuenow", now);
+        node.setAttribute("aria-valuemin", min);
+    }
+}
+
+// Which windows show and which one is active: the others are inert, as a modal window leaves them.
+export function showWindows(windows, states, active) {
+    for (const [name, state] of Object.entries(states)) {
+        const root = windows[name].root;
+        root.hidden = state !== "shown" && state !== "modal";
+        root.inert = name !== active;
+        root.setAttribute("aria-modal", state === "modal" ? "true" : "false");
+        root.classList.toggle("inactive", name !== active);
     }
 }

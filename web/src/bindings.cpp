@@ -1,14 +1,16 @@
 // The page's view of the game: the WebAssembly module's exports, made with embind. JSON carries
-// the pictures; the page's object carries what the rules ask of the page.
+// the pictures; the page's object carries what the midend asks of the page.
 #include <emscripten/bind.h>
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
 #include <memory>
 
-#include "midend/language_rule.h"
 #include "day/names.h"
 #include "headless/json.h"
+#include "json_writer.h"
+#include "midend/language_rule.h"
+#include "midend/keys.h"
 #include "page_data.h"
 #include "page_view.h"
 #include "page_words.h"
@@ -51,13 +53,13 @@ std::string chooseLanguage(const std::string& query, const std::string& browser)
         at = end + 1;
     }
     const midend::LanguageChoice choice = midend::chooseLanguage(arguments, languages);
-    return "{\"language\":" + headless::jsonString(choice.language) +
-           ",\"complaint\":" + headless::jsonString(choice.complaint) + "}";
+    web::JsonWriter j;
+    return j.object().field("language", choice.language).field("complaint", choice.complaint).end().str();
 }
 
 // One game in the page. `page` is the page's object with play(clipName), openHelp(),
-// openTab(address), focusStart(), exit(), and phrase(context, english, count) for a language
-// other than English.
+// openTab(address), exit(), and phrase(context, english, count) for a language other than
+// English.
 class PageGame {
 public:
     explicit PageGame(val page)
@@ -65,9 +67,9 @@ public:
           game_(clock_, random_,
                 web::Page{
                     [this](day::Clip c) { page_.call<void>("play", std::string(day::clipName(c))); },
+                    [this](midend::Stop s) { view_.focusWanted(s); },
                     [this] { page_.call<void>("openHelp"); },
                     [this](const std::string& address) { page_.call<void>("openTab", address); },
-                    [this] { page_.call<void>("focusStart"); },
                     [this] { page_.call<void>("exit"); },
                 }) {}
 
@@ -83,36 +85,64 @@ public:
 
     // A button by its window's and its own layout name; false for a name that is no button.
     bool click(const std::string& window, const std::string& element) {
-        const auto button = window == "frmSales" && element == "cmdReturn" ? day::Button::resultsReturn
-                                                                           : day::buttonNamed(element);
+        const auto w = web::windowNamed(window);
+        if (w && midend::stopNamed(*w, element) == midend::Stop::nextOrder) {
+            midend().nextOrder();
+            return true;
+        }
+        const auto button = w == midend::Window::results && element == midend::stopName(midend::Stop::resultsReturn)
+                                ? std::optional(day::Button::resultsReturn)
+                                : day::buttonNamed(element);
         if (!button) return false;
-        game_.click(*button);
+        midend().click(*button);
         return true;
     }
     // Space or Enter on a spin button: a step up, round from the top to the bottom.
     bool stepRound(const std::string& name) {
         const auto spinner = day::spinnerNamed(name);
         if (!spinner) return false;
-        game_.stepRound(*spinner);
+        midend().stepRound(*spinner);
         return true;
     }
     bool spin(const std::string& name, bool up) {
         const auto spinner = day::spinnerNamed(name);
         if (!spinner) return false;
-        game_.spin(*spinner, up);
+        midend().spin(*spinner, up);
         return true;
     }
-    void press(int px, int py) { game_.press(px, py); }
-    void moveCursor(int east, int north) { game_.moveCursor(east, north); }
-    void cursorHome() { game_.cursorHome(); }
-    void cursorToNextOrder() { game_.cursorToNextOrder(); }
-    void pressCursor() { game_.pressCursor(); }
-    std::string cursor() const {
-        return "[" + std::to_string(game_.cursor().x) + "," + std::to_string(game_.cursor().y) + "]";
+    void press(int px, int py) { midend().press(px, py); }
+    void moveCursor(int east, int north) { midend().moveCursor(east, north); }
+    void cursorHome() { midend().cursorHome(); }
+    void cursorToNextOrder() { midend().cursorToNextOrder(); }
+    void pressCursor() { midend().pressCursor(); }
+    // The keyboard's focus moved to the window's element (an empty name: to none of the game's).
+    void focusMovedTo(const std::string& window, const std::string& element) {
+        const auto w = web::windowNamed(window);
+        midend().focusMovedTo(w ? midend::stopNamed(*w, element) : std::nullopt);
     }
+    // The layout name of the stop with the focus; "" for none.
+    std::string focus() const { return name(game_.midend().focus()); }
+    // Tab (forward) or Shift+Tab: the stop the focus is to move to; "" for none.
+    std::string tab(bool forward) { return name(midend().tab(forward)); }
+
+    // The window a person can act in now, by its layout name; "" for none.
+    std::string activeWindow() const {
+        const auto w = midend::activeWindow(game_.midend().day());
+        return w ? std::string(web::windowName(*w)) : "";
+    }
+    // Whether a person could use the window's element now.
+    bool usable(const std::string& window, const std::string& element) const {
+        const auto w = web::windowNamed(window);
+        const auto s = w ? midend::stopNamed(*w, element) : std::nullopt;
+        return s && midend::usable(game_.midend().day(), *s);
+    }
+    // Nothing of a day would be lost: the main window has not been loaded yet.
+    bool dayNotStarted() const { return game_.midend().day().windows().mainWindow == day::WindowState::notLoaded; }
+    bool ended() const { return game_.midend().ended(); }
+
     // Milliseconds until the page should call wake() again; -1 while no timer runs.
     double wake() {
-        const auto next = game_.wake();
+        const auto next = midend().wake();
         return next ? static_cast<double>(*next) : -1.0;
     }
 
@@ -122,21 +152,30 @@ public:
             return page_.call<std::string>("phrase", std::string(w.context), std::string(w.english), count);
         });
     }
-    std::string view() { return view_.json(game_.day()); }
-    std::string blocks() const { return view_.blocksJson(game_.day()); }
-    // What a status key says: 0 the clock, 1 the car, 2 the oven, 3 the day's phase.
-    std::string status(int what) const {
-        return view_.words(day::statusReport(game_.day(), static_cast<day::Status>(std::clamp(what, 0, 3))));
+    std::string view() { return view_.json(midend()); }
+    // What a status key ("F2" to "F5") says while the main window is the one shown; "" for a
+    // key that asks nothing, or when there is no answer to give.
+    std::string statusKey(const std::string& key) const {
+        if (key.size() != 2 || key[0] != 'F' || game_.midend().day().windows().mainWindow != day::WindowState::shown)
+            return "";
+        const auto what = midend::statusOfFunctionKey(key[1] - '0');
+        return what ? view_.words(game_.midend().status(*what)) : "";
     }
-    std::string snapshot() const { return headless::snapshotJson(game_.day(), game_.timers(), game_.now(), {}); }
-    std::string mapPicture() const { return web::mapPictureJson(game_.day()); }
+    std::string snapshot() const {
+        const midend::Midend& m = game_.midend();
+        return headless::snapshotJson(m.day(), m.timers(), m.now(), m.pausedControls());
+    }
+    std::string mapDrawing() const { return web::drawListJson(game_.midend().mapDrawing()); }
 
 private:
+    midend::Midend& midend() { return game_.midend(); }
+    static std::string name(std::optional<midend::Stop> s) { return s ? std::string(midend::stopName(*s)) : ""; }
+
     val page_;
     BrowserClock clock_;
     platform::SeededRandom random_;
-    web::WebGame game_;
     web::PageView view_;
+    web::WebGame game_;
 };
 
 }  // namespace
@@ -145,6 +184,7 @@ EMSCRIPTEN_BINDINGS(crustopolis) {
     emscripten::function("layoutTables", &web::layoutTablesJson);
     emscripten::function("carPixels", &web::carPixelsJson);
     emscripten::function("blockRect", &web::blockRectJson);
+    emscripten::function("fontFaces", &web::fontFacesJson);
     emscripten::function("decodeClip", &decodeClip);
     emscripten::function("chooseLanguage", &chooseLanguage);
     emscripten::function("pageWords", &web::pageWordsJson);
@@ -154,17 +194,22 @@ EMSCRIPTEN_BINDINGS(crustopolis) {
         .function("click", &PageGame::click)
         .function("spin", &PageGame::spin)
         .function("stepRound", &PageGame::stepRound)
-        .function("status", &PageGame::status)
         .function("press", &PageGame::press)
         .function("moveCursor", &PageGame::moveCursor)
         .function("cursorHome", &PageGame::cursorHome)
         .function("cursorToNextOrder", &PageGame::cursorToNextOrder)
         .function("pressCursor", &PageGame::pressCursor)
-        .function("cursor", &PageGame::cursor)
+        .function("focusMovedTo", &PageGame::focusMovedTo)
+        .function("focus", &PageGame::focus)
+        .function("tab", &PageGame::tab)
+        .function("activeWindow", &PageGame::activeWindow)
+        .function("usable", &PageGame::usable)
+        .function("dayNotStarted", &PageGame::dayNotStarted)
+        .function("ended", &PageGame::ended)
         .function("wake", &PageGame::wake)
         .function("speakTranslated", &PageGame::speakTranslated)
         .function("view", &PageGame::view)
-        .function("blocks", &PageGame::blocks)
+        .function("statusKey", &PageGame::statusKey)
         .function("snapshot", &PageGame::snapshot)
-        .function("mapPicture", &PageGame::mapPicture);
+        .function("mapDrawing", &PageGame::mapDrawing);
 }

@@ -5,20 +5,19 @@
 #include <string_view>
 
 #include "day/geometry.h"
-#include "headless/json.h"
+#include "json_writer.h"
 #include "midend/car_pixels.h"
+#include "midend/focus.h"
 #include "midend/layout.h"
+#include "midend/widget_id.h"
 
 namespace web {
 namespace {
 
 using midend::Colour;
 
-std::string str(std::string_view s) { return headless::jsonString(std::string(s)); }
-
-std::string rectJson(const day::Rect& r) {
-    return "[" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.width) +
-           "," + std::to_string(r.height) + "]";
+void rect(JsonWriter& j, const day::Rect& r) {
+    j.array().value(r.left).value(r.top).value(r.width).value(r.height).end();
 }
 
 std::string hex(std::uint32_t rgb) {
@@ -28,19 +27,21 @@ std::string hex(std::uint32_t rgb) {
 }
 
 // A layout colour: "#rrggbb", "windowText", or null for the platform's own.
-std::string colourJson(const Colour& c) {
+void colour(JsonWriter& j, const Colour& c) {
     switch (c.source) {
-    case Colour::Source::rgb: return str(hex(c.value));
-    case Colour::Source::windowText: return str("windowText");
+    case Colour::Source::rgb: j.value(hex(c.value)); return;
+    case Colour::Source::windowText: j.value("windowText"); return;
     case Colour::Source::platform: break;
     }
-    return "null";
+    j.null();
 }
 
-std::string fontJson(const midend::FontSpec& f) {
-    if (f.inherits()) return "null";
-    return "{\"family\":" + str(f.family) + ",\"points\":" + std::to_string(f.points) +
-           ",\"bold\":" + (f.bold ? "true" : "false") + ",\"italic\":" + (f.italic ? "true" : "false") + "}";
+void font(JsonWriter& j, const midend::FontSpec& f) {
+    if (f.inherits()) {
+        j.null();
+        return;
+    }
+    j.object().field("family", f.family).field("points", f.points).field("bold", f.bold).field("italic", f.italic).end();
 }
 
 std::string_view kindName(midend::Kind k) {
@@ -70,112 +71,130 @@ std::string_view alignName(midend::Align a) {
     return "";
 }
 
-std::string elementJson(const midend::Element& e) {
-    return "{\"name\":" + str(e.name) + ",\"kind\":" + str(kindName(e.kind)) + ",\"rect\":" +
-           rectJson({e.left, e.top, e.width, e.height}) + ",\"caption\":" + str(e.caption) +
-           ",\"font\":" + fontJson(e.font) + ",\"text\":" + colourJson(e.text) + ",\"back\":" +
-           colourJson(e.back) + ",\"align\":" + str(alignName(e.align)) + ",\"sunken\":" +
-           (e.sunken ? "true" : "false") + ",\"parent\":" + str(e.parent) + ",\"tabIndex\":" +
-           std::to_string(e.tabIndex) + ",\"tabStop\":" + (e.tabStop ? "true" : "false") +
-           ",\"visible\":" + (e.visible ? "true" : "false") + ",\"description\":" + str(e.description) + "}";
+void element(JsonWriter& j, const midend::Element& e) {
+    j.object().field("name", e.name).field("kind", kindName(e.kind)).key("rect");
+    rect(j, {e.left, e.top, e.width, e.height});
+    j.field("caption", e.caption).key("font");
+    font(j, e.font);
+    j.key("text");
+    colour(j, e.text);
+    j.key("back");
+    colour(j, e.back);
+    j.field("align", alignName(e.align)).field("sunken", e.sunken).field("parent", e.parent)
+        .field("tabIndex", e.tabIndex).field("tabStop", e.tabStop).field("visible", e.visible)
+        .field("description", e.description).end();
 }
 
-std::string windowJson(const midend::WindowLayout& w) {
-    std::string elements;
-    for (const midend::Element& e : w.elements) elements += (elements.empty() ? "" : ",") + elementJson(e);
-    return str(w.name) + ":{\"title\":" + str(w.title) + ",\"width\":" + std::to_string(w.width) +
-           ",\"height\":" + std::to_string(w.height) + ",\"back\":" + colourJson(w.back) +
-           ",\"font\":" + fontJson(w.font) + ",\"elements\":[" + elements + "]}";
-}
-
-std::string rowsJson(const midend::CarRows& rows) {
-    std::string out;
-    for (std::string_view row : rows) out += (out.empty() ? "" : ",") + str(row);
-    return "[" + out + "]";
-}
-
-// Draws the map back to front, as its list of rectangles, texts and car.
-class MapPicture {
-public:
-    void fill(const day::Rect& r, std::string_view colour) {
-        add("{\"fill\":" + str(colour) + ",\"rect\":" + rectJson(r) + "}");
+void window(JsonWriter& j, const midend::WindowLayout& w, midend::Window which) {
+    j.key(w.name).object().field("title", w.title).field("width", w.width).field("height", w.height).key("back");
+    colour(j, w.back);
+    j.key("font");
+    font(j, w.font);
+    j.key("elements").array();
+    for (const midend::Element& e : w.elements) element(j, e);
+    j.end().key("tabChain").array();
+    for (midend::Stop s : midend::tabChain(which)) j.value(midend::stopName(s));
+    j.end();
+    if (which == midend::Window::main) {
+        j.key("nextOrder");
+        element(j, midend::nextOrderButton());
     }
-    void text(const std::string& t, const day::Rect& r, std::string_view colour, int points, std::string_view align) {
-        add("{\"text\":" + str(t) + ",\"rect\":" + rectJson(r) + ",\"colour\":" + str(colour) +
-            ",\"font\":{\"family\":\"Arial\",\"points\":" + std::to_string(points) +
-            ",\"bold\":true,\"italic\":false},\"align\":" + str(align) + "}");
+    if (which == midend::Window::results) {
+        j.key("resultRows").array();
+        for (const midend::ResultRow& row : midend::resultRows()) j.array().value(row.label).value(row.amount).end();
+        j.end();
     }
-    void car(std::string_view picture, const day::Rect& r) {
-        add("{\"car\":" + str(picture) + ",\"rect\":" + rectJson(r) + "}");
-    }
-    std::string json() const { return "[" + items_ + "]"; }
-
-private:
-    void add(const std::string& item) { items_ += (items_.empty() ? "" : ",") + item; }
-    std::string items_;
-};
-
-bool intersects(const day::Rect& a, const day::Rect& b) {
-    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
-           b.top < a.top + a.height;
+    j.end();
 }
 
-// An order's cell: dark blue, with its pizzas in yellow midway between its edge lines.
-void orderCell(MapPicture& p, const day::Order& o) {
-    p.fill(day::blockRect(o.block), "#0000c0");
-    if (o.pizzas == 0) return;
-    const day::Rect between{day::gridX(o.block.x - 1), day::gridY(o.block.y),
-                            day::gridX(o.block.x) - day::gridX(o.block.x - 1),
-                            day::gridY(o.block.y - 1) - day::gridY(o.block.y)};
-    p.text(std::to_string(o.pizzas), between, "#ffff00", 9, "centre");
+void rows(JsonWriter& j, const midend::CarRows& rows) {
+    j.array();
+    for (std::string_view row : rows) j.value(row);
+    j.end();
 }
 
-void axisLabel(MapPicture& p, int i, std::string_view align) {
-    const day::Rect r = day::axisLabelRect(i);
-    p.fill(r, "#ffffff");
-    p.text(std::to_string(day::axisLabelNumber(i)), r, "#000000", 9, align);
+std::string_view carName(day::CarPicture p) {
+    return midend::layoutName(p == day::CarPicture::eastWest ? midend::WidgetId::eastWestCarPicture
+                                                             : midend::WidgetId::northSouthCarPicture);
+}
+
+std::string_view alignOfText(midend::Align a) { return a == midend::Align::right ? "right" : "centre"; }
+
+void drawItem(JsonWriter& j, const midend::DrawItem& item) {
+    j.object();
+    if (const auto* f = std::get_if<midend::Fill>(&item)) {
+        j.field("fill", hex(f->rgb)).key("rect");
+        rect(j, f->rect);
+    } else if (const auto* t = std::get_if<midend::Text>(&item)) {
+        j.field("text", t->text).key("rect");
+        rect(j, t->rect);
+        j.field("colour", hex(t->rgb)).key("font");
+        font(j, t->font);
+        j.field("align", alignOfText(t->align));
+    } else if (const auto* c = std::get_if<midend::CarImage>(&item)) {
+        j.field("car", carName(c->picture)).key("rect");
+        rect(j, c->rect);
+    }
+    j.end();
 }
 
 }  // namespace
 
 std::string layoutTablesJson() {
-    return "{" + windowJson(midend::mainLayout()) + "," + windowJson(midend::aboutLayout()) + "," +
-           windowJson(midend::resultsLayout()) + "}";
+    JsonWriter j;
+    j.object();
+    window(j, midend::mainLayout(), midend::Window::main);
+    window(j, midend::aboutLayout(), midend::Window::about);
+    window(j, midend::resultsLayout(), midend::Window::results);
+    return j.end().str();
 }
 
 std::string carPixelsJson() {
-    return "{\"imgHoriz\":" + rowsJson(midend::carRowsEastWest) + ",\"imgVert\":" +
-           rowsJson(midend::carRowsNorthSouth) + "}";
+    JsonWriter j;
+    j.object().key(carName(day::CarPicture::eastWest));
+    rows(j, midend::carRowsEastWest);
+    j.key(carName(day::CarPicture::northSouth));
+    rows(j, midend::carRowsNorthSouth);
+    return j.end().str();
 }
 
-std::string mapPictureJson(const day::Day& d) {
-    MapPicture p;
-    p.fill({0, 0, day::MapSize, day::MapSize}, "#ffffff");
-    for (const day::Order& o : d.orders()) orderCell(p, o);
-    for (int i = 0; i < 20; ++i) axisLabel(p, i, "centre");
+std::string drawListJson(const midend::DrawList& list) {
+    JsonWriter j;
+    j.array();
+    for (const midend::DrawItem& item : list) drawItem(j, item);
+    return j.end().str();
+}
 
-    // The blank cover hides order cells under it, but never an open order: those show through.
-    const day::MapMarks marks = d.marks();
-    const day::Rect blank = marks.blankRect();
-    p.fill(blank, "#ffffff");
-    for (const day::Order& o : d.orders())
-        if (!d.blankCovers(o.block) && intersects(day::blockRect(o.block), blank)) orderCell(p, o);
+namespace {
 
-    const day::Rect home = marks.homeRect();
-    p.fill(home, "#000000");
-    p.text("X", home, "#00ffff", 12, "centre");
-
-    // Grid lines, end points included, over the marker and the cover.
-    for (int k = 0; k <= 20; ++k) {
-        p.fill({day::gridX(k), day::gridY(20), 1, day::gridY(0) - day::gridY(20) + 1}, "#000000");
-        p.fill({day::gridX(0), day::gridY(k), day::gridX(20) - day::gridX(0) + 1, 1}, "#000000");
+std::string_view genericName(midend::GenericFamily g) {
+    switch (g) {
+    case midend::GenericFamily::sansSerif: return "sans-serif";
+    case midend::GenericFamily::serif: return "serif";
+    case midend::GenericFamily::monospace: return "monospace";
+    case midend::GenericFamily::cursive: return "cursive";
     }
-    if (marks.carVisible && marks.carPicture != day::CarPicture::none)
-        p.car(marks.carPicture == day::CarPicture::eastWest ? "imgHoriz" : "imgVert", marks.carRect());
-    for (int i = 20; i < 40; ++i) axisLabel(p, i, "right");
-    return p.json();
+    return "sans-serif";
 }
 
-std::string blockRectJson(int x, int y) { return rectJson(day::blockRect({x, y})); }
+}  // namespace
+
+std::string fontFacesJson() {
+    JsonWriter j;
+    j.object();
+    for (const midend::FreeFace& row : midend::freeFaces()) {
+        j.key(row.layoutFamily).object().field("face", row.face).field("generic", genericName(row.generic)).key("context");
+        if (row.byLanguage) j.value(midend::faceContext);
+        else j.null();
+        j.end();
+    }
+    return j.end().str();
+}
+
+std::string blockRectJson(int x, int y) {
+    JsonWriter j;
+    rect(j, day::blockRect({x, y}));
+    return j.str();
+}
 
 }  // namespace web

@@ -1,21 +1,27 @@
-// What the page draws, as JSON made from the same tables and geometry the desktop draws from:
-// the three windows' layout tables, the car pictures' pixel rows, and the map's picture.
+// What the page draws, as JSON made from the midend's tables and pictures, which the desktop
+// draws from too: the three windows' layout tables with their Tab chains, the car pictures'
+// pixel rows, and the map's draw list.
 #pragma once
 
 #include <string>
 
-#include "day/day.h"
+#include "midend/map_drawing.h"
 
 namespace web {
 
-// {"frmPizza": {title, width, height, back, font, elements: [...]}, "frmAbout": ..., "frmSales": ...}
+// {"frmPizza": {title, width, height, back, font, elements: [...], tabChain: [names],
+//  nextOrder: element}, "frmAbout": ..., "frmSales": {..., resultRows: [[label, amount], ...]}}
 std::string layoutTablesJson();
 // {"imgHoriz": [15 rows], "imgVert": [15 rows]}, each row 15 letters: W white, K black, Y yellow.
 std::string carPixelsJson();
-// The map, back to front, as the desktop paints it: [{"fill": "#rrggbb", "rect": [l, t, w, h]},
+// The map's draw list, back to front: [{"fill": "#rrggbb", "rect": [l, t, w, h]},
 // {"text": "5", "rect": [...], "colour": ..., "font": {...}, "align": "centre" | "right"},
-// {"car": "imgHoriz", "rect": [...]}]. The page adds the keyboard cursor's outline.
-std::string mapPictureJson(const day::Day& day);
+// {"car": "imgHoriz", "rect": [...]}], the focus outline included.
+std::string drawListJson(const midend::DrawList& list);
+// {"Arial": {"face": "Liberation Sans", "context": null}, ..., "Comic Sans MS": {"face":
+// "Comic Neue", "context": "Fonts"}}: the faces that draw the layout's families, with the
+// catalogue's context for a face a language may name otherwise.
+std::string fontFacesJson();
 // A block's cell [l, t, w, h] in map pixels.
 std::string blockRectJson(int x, int y);
 

@@ -2,71 +2,144 @@
 #include "page_view.h"
 
 #include "day/names.h"
-#include "headless/json.h"
+#include "day/speech.h"
+#include "json_writer.h"
+#include "midend/layout.h"
+#include "midend/widget_id.h"
 
 namespace web {
 namespace {
 
-using headless::jsonString;
+using midend::Window;
 
-std::string list(const std::vector<std::string>& items) {
-    std::string out;
-    for (const std::string& item : items) out += (out.empty() ? "" : ",") + jsonString(item);
-    return "[" + out + "]";
+constexpr Window allWindows[] = {Window::about, Window::main, Window::results};
+
+const midend::WindowLayout& layoutOf(Window w) {
+    switch (w) {
+    case Window::about: return midend::aboutLayout();
+    case Window::main: return midend::mainLayout();
+    case Window::results: return midend::resultsLayout();
+    }
+    return midend::mainLayout();
 }
 
-std::string stateName(day::WindowState s) { return jsonString(std::string(day::windowStateName(s))); }
+day::WindowState stateOf(const day::Windows& shown, Window w) {
+    switch (w) {
+    case Window::about: return shown.aboutWindow;
+    case Window::main: return shown.mainWindow;
+    case Window::results: return shown.resultsWindow;
+    }
+    return day::WindowState::hidden;
+}
 
-std::string blockJson(day::Block b) { return "[" + std::to_string(b.x) + "," + std::to_string(b.y) + "]"; }
+bool shows(day::WindowState s) { return s == day::WindowState::shown || s == day::WindowState::modal; }
+
+void block(JsonWriter& j, day::Block b) { j.array().value(b.x).value(b.y).end(); }
 
 }  // namespace
+
+std::string_view windowName(Window w) { return layoutOf(w).name; }
+
+std::optional<Window> windowNamed(std::string_view name) {
+    for (Window w : allWindows)
+        if (windowName(w) == name) return w;
+    return std::nullopt;
+}
 
 std::string PageView::words(const day::Message& m) const {
     return phrase_ ? day::wordedText(m, phrase_) : day::englishText(m);
 }
 
-std::string PageView::json(const day::Day& d) {
+// A window that comes up, or becomes the active one, takes the focus at its first stop; the
+// stop the midend gave the focus to wins while the main window is the active one.
+std::optional<midend::Stop> PageView::focusNow(const day::Day& d) {
+    const std::optional<Window> active = midend::activeWindow(d);
+    bool changed = active != active_;
+    for (Window w : allWindows)
+        changed = changed || (shows(stateOf(d.windows(), w)) && !shows(stateOf(shown_, w)));
+    std::optional<midend::Stop> focus;
+    if (changed && active) focus = midend::firstStop(d, *active);
+    if (wanted_ && active == Window::main) focus = wanted_;
+    wanted_.reset();
+    active_ = active;
+    shown_ = d.windows();
+    return focus;
+}
+
+std::string PageView::json(midend::Midend& game) {
+    const day::Day& d = game.day();
     const day::Presentation shown = d.presentation();
-    std::string elements;
+    JsonWriter j;
+    j.object().key("elements").object();
     for (int i = 0; i < day::ElementCount; ++i) {
         const auto e = static_cast<day::El>(i);
         const day::Element& el = shown.elements[e];
-        elements += (elements.empty() ? "" : ",") + jsonString(std::string(day::elementName(e))) +
-                    ":{\"caption\":" + (el.caption ? jsonString(words(*el.caption)) : "null") +
-                    ",\"visible\":" + (el.visible ? "true" : "false") +
-                    ",\"enabled\":" + (el.enabled ? "true" : "false") + "}";
+        j.key(day::elementName(e)).object().key("caption");
+        if (el.caption) j.value(words(*el.caption));
+        else j.null();
+        j.field("visible", el.visible).field("enabled", el.enabled).end();
     }
-    std::vector<std::string> board, spoken, said;
-    for (const day::Message& entry : d.board()) board.push_back(words(entry));
-    for (const day::Order& order : d.orders()) spoken.push_back(words(day::spokenOrder(order)));
-    const day::DayDigest now = day::digest(d);
-    for (const day::Message& sentence : day::announcements(told_, now)) said.push_back(words(sentence));
-    told_ = now;
-
-    std::string results = "null";
+    j.end().key("board").array();
+    for (const day::Message& entry : d.board()) j.value(words(entry));
+    j.end().key("spokenBoard").array();
+    for (const day::Order& order : d.orders()) j.value(words(day::spokenOrder(order)));
+    // The oven's count for a screen reader: its spin button shows no number of its own.
+    j.end().key("values").object().key(day::spinnerName(day::Spinner::ovenCount)).object()
+        .field("now", d.state().ovenCount).field("min", 0).end().end().key("results");
     if (const auto& r = d.results()) {
-        results.clear();
+        const std::string_view hourly = midend::layoutName(midend::WidgetId::hourlyProfit);
+        const std::string_view hourlyCaption = midend::layoutName(midend::WidgetId::hourlyProfitCaption);
+        j.object().key("elements").object();
         for (const auto& [label, caption] : r->labels)
-            results += (results.empty() ? "" : ",") + jsonString(std::string(day::resultLabelName(label))) + ":" +
-                       jsonString(words(caption));
-        results = "{" + results + ",\"lblHour\":" + (r->hourlyProfit ? jsonString(words(*r->hourlyProfit)) : "null") + "}";
+            j.key(day::resultLabelName(label)).object().field("caption", words(caption)).field("visible", true).end();
+        j.key(hourly).object().key("caption");
+        if (r->hourlyProfit) j.value(words(*r->hourlyProfit));
+        else j.null();
+        j.field("visible", r->hourlyProfit.has_value()).end();
+        j.key(hourlyCaption).object().key("caption").null().field("visible", r->hourlyProfit.has_value()).end();
+        j.end().key("rows").array();
+        for (const midend::ResultRow& row : midend::resultRows())
+            if (r->hourlyProfit || row.amount != hourly) j.array().value(row.label).value(row.amount).end();
+        j.end().end();
+    } else {
+        j.null();
     }
-    const day::Windows& w = d.windows();
-    const day::MapMarks& marks = shown.marks;
-    const std::string car = marks.carVisible && marks.car ? blockJson(*marks.car) : "null";
-    return "{\"elements\":{" + elements + "},\"board\":" + list(board) + ",\"spokenBoard\":" + list(spoken) +
-           ",\"ovenCount\":" + std::to_string(d.state().ovenCount) + ",\"results\":" + results +
-           ",\"said\":" + list(said) + ",\"windows\":{\"frmAbout\":" + stateName(w.aboutWindow) +
-           ",\"frmPizza\":" + stateName(w.mainWindow) + ",\"frmSales\":" + stateName(w.resultsWindow) +
-           "},\"home\":" + blockJson(marks.home) + ",\"target\":" + blockJson(d.state().target) +
-           ",\"car\":" + car + "}";
+    j.key("said").array();
+    for (const day::Message& sentence : game.takeAnnouncements()) j.value(words(sentence));
+    j.end().key("windows").object();
+    for (Window w : allWindows) j.field(windowName(w), day::windowStateName(stateOf(d.windows(), w)));
+    j.end().key("active");
+    if (const auto active = midend::activeWindow(d)) j.value(windowName(*active));
+    else j.null();
+    j.key("focus");
+    if (const auto focus = focusNow(d)) j.value(midend::stopName(*focus));
+    else j.null();
+    j.key("cursor");
+    block(j, game.cursor());
+    j.key("blocks");
+    // The blocks' descriptions change only with the orders, the shop and the car.
+    const day::MapMarks marks = d.marks();
+    JsonWriter key;
+    key.array();
+    for (const day::Order& o : d.orders()) key.value(o.block.x).value(o.block.y).value(o.pizzas).value(o.minute);
+    key.value(marks.home.x).value(marks.home.y).value(marks.carVisible && marks.car);
+    if (marks.car) key.value(marks.car->x).value(marks.car->y);
+    key.end();
+    if (key.str() != blocksKey_) {
+        blocksKey_ = key.str();
+        j.raw(blocksJson(d));
+    } else {
+        j.null();
+    }
+    return j.end().str();
 }
 
 std::string PageView::blocksJson(const day::Day& d) const {
-    std::vector<std::string> blocks;
+    JsonWriter j;
+    j.array();
     for (int y = day::GridSize; y >= 1; --y)
-        for (int x = 1; x <= day::GridSize; ++x) blocks.push_back(words(day::describeBlock(d, {x, y})));
-    return list(blocks);
+        for (int x = 1; x <= day::GridSize; ++x) j.value(words(day::describeBlock(d, {x, y})));
+    return j.end().str();
 }
 
 }  // namespace web

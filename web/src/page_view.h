@@ -1,31 +1,48 @@
-// What the page shows and says of the day, worded in the player's language: the main window's
+// What the page shows and says of the day, worded in the player's language: each window's
 // captions and flags, the order board, the results, the blocks of the map as a screen reader
-// reads them, and the sentences that tell the day as it happens. English when no phrasebook.
+// reads them, the sentences that tell the day as it happens, and where the keyboard's focus is
+// to go. English when no phrasebook. The page draws this and decides nothing itself.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
-#include "day/speech.h"
 #include "day/wording.h"
+#include "midend/midend.h"
 
 namespace web {
+
+// A window's name in the page: its layout table's.
+std::string_view windowName(midend::Window w);
+std::optional<midend::Window> windowNamed(std::string_view name);
 
 class PageView {
 public:
     void setPhrasebook(day::Phrasebook phrase) { phrase_ = std::move(phrase); }
 
+    // The midend gives the focus to a stop (the rules name the Start button): the next view
+    // tells the page, while the main window is the active one.
+    void focusWanted(midend::Stop s) { wanted_ = s; }
+
     // {"elements": {name: {caption, visible, enabled}}, "board": [...], "spokenBoard": [...],
-    //  "ovenCount": n, "results": {label: text} or null, "said": [sentences since the last view],
-    //  "windows": {...}, "home": [x, y], "target": [x, y], "car": [x, y] or null}
-    std::string json(const day::Day& day);
-    // The 400 blocks as a screen reader reads them, row 20 first, each row from column 1.
-    std::string blocksJson(const day::Day& day) const;
+    //  "values": {spin button: {now, min}}, "results": {"elements": {name: {caption, visible}}, "rows": [[label,
+    //  amount], ...]} or null, "said": [sentences since the last view], "windows": {name: state},
+    //  "active": name or null, "focus": the stop to move the focus to now, or null,
+    //  "cursor": [x, y], "blocks": the blocks' descriptions when they changed, else null}
+    std::string json(midend::Midend& game);
     // A message in the player's language.
     std::string words(const day::Message& m) const;
 
 private:
+    std::optional<midend::Stop> focusNow(const day::Day& d);
+    std::string blocksJson(const day::Day& d) const;
+
     day::Phrasebook phrase_;
-    day::DayDigest told_;
+    std::optional<midend::Stop> wanted_;
+    std::optional<midend::Window> active_;  // as the last view left them
+    day::Windows shown_{day::WindowState::hidden, day::WindowState::hidden, day::WindowState::hidden};
+    std::string blocksKey_;
 };
 
 }  // namespace web

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "headless/json.h"
+#include "json_writer.h"
 
 #ifndef QT_TRANSLATE_NOOP
 #define QT_TRANSLATE_NOOP(context, text) text
@@ -43,10 +43,10 @@ constexpr std::pair<std::string_view, const char*> words[] = {
 }  // namespace
 
 std::string pageWordsJson() {
-    std::string out;
-    for (const auto& [key, english] : words)
-        out += (out.empty() ? "" : ",") + headless::jsonString(std::string(key)) + ":" + headless::jsonString(english);
-    return "{" + out + "}";
+    JsonWriter j;
+    j.object();
+    for (const auto& [key, english] : words) j.field(key, english);
+    return j.end().str();
 }
 
 }  // namespace web

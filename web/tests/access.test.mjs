@@ -7,7 +7,7 @@ import { createRequire } from "node:module";
 import { launch, browserNames } from "./lib/browsers.mjs";
 import { serve } from "./lib/server.mjs";
 import { site } from "./lib/paths.mjs";
-import { delivered, firstOrder, resultsShown } from "./lib/day.mjs";
+import { delivered, firstOrder, resultsShown, startByKeyboard } from "./lib/day.mjs";
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 
@@ -50,10 +50,7 @@ for (const name of browserNames) {
         test("a keyboard-only day hears the new order and the delivery", async () => {
             const page = await browser.newPage();
             await page.open(host.address);
-            await page.key("Enter");
-            await page.waitFor(() => window.crustopolis.focused() === "picPizza");
-            await page.key("Alt+s");
-            await firstOrder(page);
+            await startByKeyboard(page);
             await page.waitFor(() => [...document.getElementById("said").children].some(p => /order/i.test(p.textContent)));
             // F2 asks for the clock, wherever the focus is.
             await page.key("F2");

@@ -10,7 +10,7 @@ import { launch, browserNames } from "./lib/browsers.mjs";
 import { serve } from "./lib/server.mjs";
 import { decodePng } from "./lib/png.mjs";
 import { site, webBuild } from "./lib/paths.mjs";
-import { blockPoint, delivered, firstOrder, resultsShown, snapshot, text } from "./lib/day.mjs";
+import { blockPoint, delivered, firstOrder, resultsShown, snapshot, startByKeyboard, text } from "./lib/day.mjs";
 
 const main = "#frmPizza";
 // The desktop's layout tables, printed by the same tables compiled for Node.
@@ -90,6 +90,51 @@ for (const name of browserNames) {
             for (const clip of ["phone", "carbeep", "tada"]) assert.ok(clips.has(clip), clip);
         });
 
+        test("the main window shows what the day's picture shows: idle, baking, driving, paused", async () => {
+            const page = await browser.newPage();
+            await page.open(host.address);
+            await page.click("#frmAbout [data-name=cmdRun]");
+            await page.waitFor(() => !document.getElementById("frmPizza").hidden);
+            await shownAsThePicture(page, "idle");
+            await page.click(`${main} [data-name=cmdNew]`);
+            const order = await firstOrder(page);
+            await page.click(`${main} [data-name=spnBake] .up`);
+            await page.click(`${main} [data-name=cmdBake]`);
+            await page.waitFor(() => window.crustopolis.snapshot().BakeTicksLeft > 0);
+            await shownAsThePicture(page, "baking");
+            await page.click(`${main} [data-name=cmdLoad]`);
+            const point = await blockPoint(page, order);
+            await page.mouseClick(point.x, point.y);
+            await page.waitFor(() => window.crustopolis.snapshot().UnitsDriven > 0, undefined, 30000);
+            await shownAsThePicture(page, "driving");
+            await page.click(`${main} [data-name=cmdNew]`);  // Pause
+            await page.waitFor(() => window.crustopolis.snapshot().RunState === 2);
+            await shownAsThePicture(page, "paused");
+        });
+
+        test("Tab and Shift+Tab walk the main window's chain among the stops in use, the page's focus with them", async () => {
+            const page = await browser.newPage();
+            await page.open(host.address);
+            await startByKeyboard(page);
+            await tabTo(page, "Tab", "picPizza");
+            const chain = layoutTables.frmPizza.tabChain;
+            for (const [key, step] of [["Tab", 1], ["Shift+Tab", -1]]) {
+                const visited = [];
+                do {
+                    await page.key(key);
+                    const [module, onPage] = await page.evaluate(() =>
+                        [window.crustopolis.focused(), document.activeElement.closest("[data-name]")?.dataset.name]);
+                    assert.equal(onPage, module, `${key}: the page's focus is where the module has it`);
+                    visited.push(module);
+                } while (visited.at(-1) !== "picPizza" && visited.length <= chain.length);
+                const at = visited.map(name => chain.indexOf(name));
+                assert.equal(visited.at(-1), "picPizza", `${key} comes round to the map: ${visited}`);
+                assert.ok(at.slice(0, -1).every((i, n) => i >= 0 && (n === 0 || (i - at[n - 1]) * step > 0)), `${key}: ${visited}`);
+                for (const name of ["cmdLoad", "cmdNew", "cmdNextOrder"]) assert.ok(visited.includes(name), `${key} reaches ${name}`);
+                assert.ok(!visited.includes("cmdGo"), `${key} passes Go, not in use before Load Car`);
+            }
+        });
+
         test("the About window's web button opens the maker's site in a new tab", async () => {
             const page = await browser.newPage();
             await page.open(host.address);
@@ -151,6 +196,22 @@ async function tabTo(page, key, name) {
         await page.key(key);
     }
     assert.fail(`${key} never reached ${name}`);
+}
+
+// Each of the day's elements of the main window is on the screen exactly when the day's picture
+// shows it and every frame it lies in (read in one go, between two ticks).
+async function shownAsThePicture(page, moment) {
+    const { picture, onScreen } = await page.evaluate(() => {
+        const picture = window.crustopolis.snapshot().elements;
+        const onScreen = {};
+        for (const name of Object.keys(picture))
+            onScreen[name] = document.querySelector(`#frmPizza [data-name="${name}"]`).checkVisibility();
+        return { picture, onScreen };
+    });
+    const rows = new Map(layoutTables.frmPizza.elements.map(e => [e.name, e]));
+    const shows = name => (picture[name]?.visible ?? rows.get(name).visible) && (!rows.get(name).parent || shows(rows.get(name).parent));
+    assert.ok(Object.keys(picture).length > 0);
+    for (const name of Object.keys(picture)) assert.equal(onScreen[name], shows(name), `${moment}: ${name}`);
 }
 
 // Every element that shows sits at its table's place and size, relative to its container.

@@ -8,6 +8,14 @@ export async function firstOrder(page) {
     return (await snapshot(page)).Orders.find(o => o[2] > 0);
 }
 
+// A day started by keyboard alone: OK (the map takes the focus), Start, and the first order in.
+export async function startByKeyboard(page) {
+    await page.key("Enter");
+    await page.waitFor(() => window.crustopolis.focused() === "picPizza");
+    await page.key("Alt+s");
+    return firstOrder(page);
+}
+
 // The page point at the middle of a map block.
 export function blockPoint(page, [x, y]) {
     return page.evaluate(([bx, by]) => {

@@ -1,0 +1,56 @@
+// The help pages in a window of the page's own, over the game, with a Close button; Escape
+// closes it too (keys.js), and the focus goes back where it was.
+export class Help {
+    // shown(): the window has come up and is to be placed.
+    constructor(language, closeWord, shown) {
+        this.language = language;
+        this.shownHook = shown;
+        const title = language.phrase("windows::HelpViewer", "Crustopolis Help");
+        const help = document.createElement("section");
+        help.id = "help";
+        help.className = "window";
+        help.hidden = true;
+        help.setAttribute("role", "dialog");
+        help.setAttribute("aria-label", title);
+        const bar = document.createElement("div");
+        bar.className = "title-bar";
+        bar.textContent = title;
+        const client = document.createElement("div");
+        client.className = "client";
+        Object.assign(client.style, { width: `${this.width}px`, height: `${this.clientHeight}px` });
+        this.frame = document.createElement("iframe");
+        this.frame.title = title;
+        this.closeButton = document.createElement("button");
+        this.closeButton.type = "button";
+        this.closeButton.textContent = closeWord;
+        this.closeButton.addEventListener("click", () => this.close());
+        const buttons = document.createElement("div");
+        buttons.className = "help-bar";
+        buttons.append(this.closeButton);
+        client.append(this.frame, buttons);
+        help.append(bar, client);
+        help.style.zIndex = 4;
+        this.root = help;
+    }
+
+    get width() { return 560; }
+    get clientHeight() { return 520; }
+    get height() { return this.clientHeight + 22; }
+    get shown() { return !this.root.hidden; }
+    get hasFocus() { return this.shown && this.root.contains(document.activeElement); }
+    // Help is taller than the game: it may be drawn smaller, never off the screen.
+    get shrinks() { return true; }
+
+    open() {
+        if (!this.frame.getAttribute("src")) this.frame.src = this.language.helpFile;
+        this.returnTo = document.activeElement;
+        this.root.hidden = false;
+        this.shownHook();
+        this.closeButton.focus({ preventScroll: true });
+    }
+
+    close() {
+        this.root.hidden = true;
+        this.returnTo?.focus?.({ preventScroll: true });
+    }
+}

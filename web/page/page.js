@@ -1,0 +1,171 @@
+// The page around the game: builds the windows from the module's layout tables, sends input to
+// the module, and after every input and tick draws what the module's view says. It keeps
+// nothing the module knows: which control can be used, where the keyboard's focus and the map's
+// cursor are, which window is active, whether the game has ended.
+import { OrderBoard } from "./board.js";
+import { useFacesOf } from "./fonts.js";
+import { Focus } from "./focus.js";
+import { Help } from "./help.js";
+import { mapKey, pageKey } from "./keys.js";
+import { CityMap } from "./map.js";
+import { ResultsTable } from "./results.js";
+import { Sound } from "./sound.js";
+import { Stage } from "./stage.js";
+import { GameWindow, showWindows } from "./windows.js";
+
+const stage = document.getElementById("stage");
+const message = document.getElementById("message");
+const said = document.getElementById("said");
+
+// The window the game is played in: the scale of the page is its.
+const mainWindow = "frmPizza";
+
+function showMessage(text, button) {
+    message.textContent = text;
+    if (button) {
+        const b = document.createElement("button");
+        b.textContent = button.label;
+        b.addEventListener("click", button.act);
+        message.append(document.createElement("br"), b);
+    }
+    message.hidden = false;
+}
+
+export class Page {
+    constructor(module, language) {
+        this.module = module;
+        this.language = language;
+        this.sound = new Sound(module);
+        this.game = new module.Game({
+            play: clip => this.sound.play(clip),
+            openHelp: () => this.help.open(),
+            openTab: address => window.open(address, "_blank", "noopener"),
+            exit: () => this.exit(),
+            phrase: (context, english, count) => language.phrase(context, english, count),
+        });
+        if (language.translated) this.game.speakTranslated();
+        this.englishWords = JSON.parse(module.pageWords());
+        this.timer = 0;
+    }
+
+    async start(fontsLoaded, clipsFetched) {
+        await Promise.all([fontsLoaded, this.sound.load(this.game, clipsFetched)]);
+        document.documentElement.lang = this.language.tag;
+        document.querySelector("link[rel=manifest]").href = this.language.manifest;
+        useFacesOf(this.language, JSON.parse(this.module.fontFaces()));
+        const tables = JSON.parse(this.module.layoutTables());
+        this.windows = {};
+        // Back to front in the tables' order: the main window, the About window, the results.
+        for (const [i, [name, table]] of Object.entries(tables).entries()) {
+            const w = new GameWindow(name, table, {
+                press: element => this.input(() => this.game.click(name, element)),
+                spin: (element, up) => this.input(() => this.game.spin(element, up)),
+                stepRound: element => this.input(() => this.game.stepRound(element)),
+                makeMap: e => this.makeMap(e),
+                tr: text => this.language.phrase(name, text),
+            });
+            w.root.style.zIndex = i + 1;
+            stage.append(w.root);
+            this.windows[name] = w;
+            if (table.resultRows) this.results = new ResultsTable(w, this.language.phrase(name, table.title));
+        }
+        const main = this.windows[mainWindow];
+        document.title = this.language.phrase(mainWindow, main.table.title);
+        this.board = new OrderBoard(main.nodeOfKind("list"));
+        this.help = new Help(this.language, this.word("close"), () => this.stage.place());
+        stage.append(this.help.root);
+        this.stage = new Stage(main, [...Object.values(this.windows), this.help], this.map, this.word("smallScreen"));
+        this.focus = new Focus(this.game, this.windows, this.map, () => this.drawMap());
+        addEventListener("resize", () => this.stage.place());
+        addEventListener("pointerdown", () => this.sound.unlock(), { capture: true });
+        addEventListener("keydown", ev => pageKey(this, ev), { capture: true });
+        window.crustopolis = {
+            snapshot: () => JSON.parse(this.game.snapshot()),
+            played: this.sound.played,
+            muted: () => this.sound.muted,
+            scale: () => this.stage.scale,
+            focused: () => this.game.focus(),
+            language: () => this.language.code,
+        };
+        this.settle();
+        document.documentElement.dataset.ready = "true";
+        // For the benchmark and the browser's own tools: when the first window is on the screen.
+        requestAnimationFrame(() => performance.mark("crustopolis: first window drawn"));
+    }
+
+    // One of the page's own words, in the player's language.
+    word(key) {
+        return this.language.phrase("WebPage", this.englishWords[key]);
+    }
+
+    // Nothing of a day would be lost: the About window is still the only one.
+    dayNotStarted() {
+        return this.game.dayNotStarted();
+    }
+
+    // Input reaches the rules, then the timers and the windows follow.
+    input(act) {
+        if (this.game.ended()) return;
+        act();
+        this.settle();
+    }
+
+    settle() {
+        clearTimeout(this.timer);
+        if (this.game.ended()) return;
+        const wait = this.game.wake();
+        if (wait >= 0) this.timer = setTimeout(() => this.settle(), wait);
+        this.draw();
+    }
+
+    draw() {
+        if (this.game.ended()) return;
+        this.focus.report();
+        const view = JSON.parse(this.game.view());
+        const main = this.windows[mainWindow];
+        for (const [name, el] of Object.entries(view.elements)) {
+            if (el.caption !== null) main.caption(name, el.caption);
+            main.state(name, el);
+        }
+        for (const [name, value] of Object.entries(view.values)) main.value(name, value);
+        this.board.draw(view.board, view.spokenBoard);
+        this.map.moveCursor(view.cursor);
+        if (view.blocks) this.map.describe(view.blocks);
+        if (view.results) this.results.fill(view.results);
+        showWindows(this.windows, view.windows, view.active);
+        this.stage.place();
+        if (view.focus) this.focus.later(view.active, view.focus);
+        this.drawMap();
+        for (const sentence of view.said) this.say(sentence);
+    }
+
+    // A sentence for the screen reader, through a polite live region: a key press does not cut
+    // it, and the next one waits its turn.
+    say(sentence) {
+        const line = document.createElement("p");
+        line.textContent = sentence;
+        said.append(line);
+        while (said.childElementCount > 8) said.firstElementChild.remove();
+    }
+
+    makeMap(e) {
+        this.map = new CityMap(this.module, {
+            label: this.language.phrase(mainWindow, e.description),
+            press: (px, py) => this.input(() => this.game.press(px, py)),
+            key: ev => mapKey(this, ev),
+        });
+        return this.map.node;
+    }
+
+    // The map as the module draws it, the focus's outline with it.
+    drawMap() {
+        this.map?.show(JSON.parse(this.game.mapDrawing()));
+    }
+
+    exit() {
+        clearTimeout(this.timer);
+        for (const w of Object.values(this.windows)) w.root.hidden = true;
+        this.help.root.hidden = true;
+        showMessage(this.word("closed"), { label: this.word("playAgain"), act: () => location.reload() });
+    }
+}
