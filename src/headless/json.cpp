@@ -8,6 +8,7 @@
 #include "day/names.h"
 #include "day/text.h"
 #include "day/wording.h"
+#include "json_writer.h"
 
 namespace headless {
 
@@ -15,36 +16,18 @@ namespace {
 
 using day::El;
 
-std::string boolText(bool b) { return b ? "true" : "false"; }
-
-// Appends "key":value pairs separated by commas.
-class Object {
-public:
-    Object& add(const std::string& key, const std::string& rawValue) {
-        text_ += (text_.empty() ? "" : ",") + jsonString(key) + ":" + rawValue;
-        return *this;
-    }
-    Object& add(const std::string& key, long value) { return add(key, std::to_string(value)); }
-    std::string str() const { return "{" + text_ + "}"; }
-
-private:
-    std::string text_;
-};
-
 // The blocks that hold something, as [x, y, value] sorted by x, then y: the value is what the
 // block holds (-1 for the shop) or, with withTime, the minute its order was phoned in.
-std::string gridCells(const day::DayState& s, bool withTime) {
+void gridCells(JsonWriter& j, const day::DayState& s, bool withTime) {
     std::vector<std::pair<day::Block, int>> cells;
     if (!withTime && s.shopPlaced()) cells.push_back({s.home, -1});
     for (const day::Order& o : s.orders) cells.push_back({o.block, withTime ? o.minute : o.pizzas});
     std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) {
         return a.first.x != b.first.x ? a.first.x < b.first.x : a.first.y < b.first.y;
     });
-    std::string out;
-    for (const auto& [block, value] : cells)
-        out += (out.empty() ? "[" : ",[") + std::to_string(block.x) + "," + std::to_string(block.y) + "," +
-               std::to_string(value) + "]";
-    return "[" + out + "]";
+    j.array();
+    for (const auto& [block, value] : cells) j.array().value(block.x).value(block.y).value(value).end();
+    j.end();
 }
 
 // A caption in English, its line breaks as the runner prints them: a single carriage return.
@@ -54,13 +37,26 @@ std::string captionText(const day::Message& caption) {
     return text;
 }
 
-std::string pictureName(day::CarPicture p) {
+void pictureName(JsonWriter& j, day::CarPicture p) {
     switch (p) {
-    case day::CarPicture::eastWest: return "\"imgHoriz\"";
-    case day::CarPicture::northSouth: return "\"imgVert\"";
-    default: return "null";
+    case day::CarPicture::eastWest: j.value("imgHoriz"); return;
+    case day::CarPicture::northSouth: j.value("imgVert"); return;
+    default: j.null(); return;
     }
 }
+
+void resultLabels(JsonWriter& j, const day::Results& results) {
+    j.object();
+    for (const auto& [label, caption] : results.labels) j.field(day::resultLabelName(label), day::englishText(caption));
+    j.key("lblHour");
+    if (results.hourlyProfit) j.value(day::englishText(*results.hourlyProfit));
+    else j.null();
+    // Only a day played at another pace has the line that says so.
+    if (results.pace) j.field("lblPace", day::englishText(*results.pace));
+    j.end();
+}
+
+void point(JsonWriter& j, const day::Rect& r) { j.array().value(r.left).value(r.top).end(); }
 
 }  // namespace
 
@@ -87,29 +83,25 @@ std::string jsonString(const std::string& text) {
 }
 
 std::string eventJson(const Event& e) {
-    Object o;
+    JsonWriter j;
+    j.object();
     switch (e.kind) {
-    case Event::Kind::sound:
-        o.add("event", jsonString("sound")).add("clip", jsonString(std::string(day::clipName(e.clip)))).add("wait", boolText(e.wait));
-        break;
+    case Event::Kind::sound: j.field("event", "sound").field("clip", day::clipName(e.clip)).field("wait", e.wait); break;
     case Event::Kind::results:
-        o.add("event", jsonString("results")).add("t", e.t).add("labels", resultLabelsJson(*e.results));
-        return o.str();
-    case Event::Kind::help: o.add("event", jsonString("help")); break;
-    case Event::Kind::web: o.add("event", jsonString("web")); break;
-    case Event::Kind::exit: o.add("event", jsonString("exit")); break;
+        j.field("event", "results").field("t", e.t).key("labels");
+        resultLabels(j, *e.results);
+        return j.end().str();
+    case Event::Kind::help: j.field("event", "help"); break;
+    case Event::Kind::web: j.field("event", "web"); break;
+    case Event::Kind::exit: j.field("event", "exit"); break;
     }
-    return o.add("t", e.t).str();
+    return j.field("t", e.t).end().str();
 }
 
 std::string resultLabelsJson(const day::Results& results) {
-    Object labels;
-    for (const auto& [label, caption] : results.labels)
-        labels.add(std::string(day::resultLabelName(label)), jsonString(day::englishText(caption)));
-    labels.add("lblHour", results.hourlyProfit ? jsonString(day::englishText(*results.hourlyProfit)) : "null");
-    // Only a day played at another pace has the line that says so.
-    if (results.pace) labels.add("lblPace", jsonString(day::englishText(*results.pace)));
-    return labels.str();
+    JsonWriter j;
+    resultLabels(j, results);
+    return j.str();
 }
 
 std::string snapshotJson(const HeadlessGame& game) {
@@ -119,71 +111,73 @@ std::string snapshotJson(const HeadlessGame& game) {
 std::string snapshotJson(const day::Day& d, const day::Timers& timerSet, platform::Millis now,
                          const midend::PausedControls& paused) {
     const day::DayState& s = d.state();
-    Object o;
-    o.add("t", now)
-        .add("DayInProgress", s.dayInProgress() ? 1 : 0).add("RunState", static_cast<int>(s.phase))
-        .add("ClockHour", s.clockHour).add("ClockMinute", s.clockMinute)
-        .add("HomeX", s.home.x).add("HomeY", s.home.y)
-        .add("HomeText", jsonString(s.shopPlaced() ? day::englishText(day::placeFigure(s.home)) : ""))
-        .add("CarX", s.carAt.x).add("CarY", s.carAt.y).add("TargetX", s.target.x).add("TargetY", s.target.y)
-        .add("StepsX", s.stepsX).add("StepsY", s.stepsY).add("Sales", s.sales)
-        .add("OnTimePizzas", s.onTimePizzas).add("LatePizzas", s.latePizzas)
-        .add("MissedPizzas", s.missedPizzas).add("PizzasBaked", s.pizzasBaked)
-        .add("UnitsDriven", s.unitsDriven).add("PhonePeriodsLeft", s.phonePeriodsLeft)
-        .add("BakeTicksLeft", s.bakeTicksLeft).add("OvenCount", s.ovenCount)
-        .add("CarPizzas", s.carPizzas).add("PizzasReady", s.pizzasReady);
+    JsonWriter j;
+    j.object()
+        .field("t", now)
+        .field("DayInProgress", s.dayInProgress() ? 1 : 0).field("RunState", static_cast<int>(s.phase))
+        .field("ClockHour", s.clockHour).field("ClockMinute", s.clockMinute)
+        .field("HomeX", s.home.x).field("HomeY", s.home.y)
+        .field("HomeText", s.shopPlaced() ? day::englishText(day::placeFigure(s.home)) : "")
+        .field("CarX", s.carAt.x).field("CarY", s.carAt.y).field("TargetX", s.target.x).field("TargetY", s.target.y)
+        .field("StepsX", s.stepsX).field("StepsY", s.stepsY).field("Sales", s.sales)
+        .field("OnTimePizzas", s.onTimePizzas).field("LatePizzas", s.latePizzas)
+        .field("MissedPizzas", s.missedPizzas).field("PizzasBaked", s.pizzasBaked)
+        .field("UnitsDriven", s.unitsDriven).field("PhonePeriodsLeft", s.phonePeriodsLeft)
+        .field("BakeTicksLeft", s.bakeTicksLeft).field("OvenCount", s.ovenCount)
+        .field("CarPizzas", s.carPizzas).field("PizzasReady", s.pizzasReady);
 
-    Object pause;
-    pause.add("CarTimerWasOn", boolText(s.pause.carTimerWasOn))
-        .add("BakeTimerWasOn", boolText(s.pause.bakeTimerWasOn))
-        .add("GoWasEnabled", boolText(paused.go))
-        .add("ReturnWasEnabled", boolText(paused.returnHome))
-        .add("PhoneRemainder", s.pause.phoneRemainder);
-    o.add("PauseMemory", pause.str());
-    o.add("Orders", gridCells(s, false)).add("OrderTime", gridCells(s, true));
+    j.key("PauseMemory").object()
+        .field("CarTimerWasOn", s.pause.carTimerWasOn)
+        .field("BakeTimerWasOn", s.pause.bakeTimerWasOn)
+        .field("GoWasEnabled", paused.go)
+        .field("ReturnWasEnabled", paused.returnHome)
+        .field("PhoneRemainder", s.pause.phoneRemainder)
+        .end();
+    j.key("Orders");
+    gridCells(j, s, false);
+    j.key("OrderTime");
+    gridCells(j, s, true);
 
-    std::string board;
-    for (const auto& entry : d.board()) board += (board.empty() ? "" : ",") + jsonString(day::englishText(entry));
-    o.add("lstPizza", "[" + board + "]");
+    j.key("lstPizza").array();
+    for (const auto& entry : d.board()) j.value(day::englishText(entry));
+    j.end();
 
     const day::Presentation shown = d.presentation();
-    Object elements;
+    j.key("elements").object();
     for (int i = 0; i < day::ElementCount; ++i) {
         const auto e = static_cast<El>(i);
         const day::Element& el = shown.elements[e];
-        Object item;
-        item.add("caption", el.caption ? jsonString(captionText(*el.caption)) : "null")
-            .add("visible", boolText(el.visible)).add("enabled", boolText(el.enabled));
-        elements.add(std::string(day::elementName(e)), item.str());
+        j.key(day::elementName(e)).object().key("caption");
+        if (el.caption) j.value(captionText(*el.caption));
+        else j.null();
+        j.field("visible", el.visible).field("enabled", el.enabled).end();
     }
-    o.add("elements", elements.str());
+    j.end();
 
-    Object timers;
+    j.key("timers").object();
     for (int i = 0; i < day::TimerCount; ++i) {
         const auto id = static_cast<day::TimerId>(i);
-        Object t;
-        t.add("enabled", boolText(timerSet.enabled(id))).add("interval", timerSet.interval(id));
-        timers.add(std::string(day::timerName(id)), t.str());
+        j.key(day::timerName(id)).object().field("enabled", timerSet.enabled(id)).field("interval", timerSet.interval(id)).end();
     }
-    o.add("timers", timers.str());
+    j.end();
 
     const day::MapMarks& m = shown.marks;
-    const day::Rect home = m.homeRect(), carPlace = m.carRect(), blank = m.blankRect();
-    Object car;
-    car.add("left", carPlace.left).add("top", carPlace.top).add("visible", boolText(m.carVisible))
-        .add("picture", pictureName(m.carPicture));
-    Object map;
-    map.add("home", "[" + std::to_string(home.left) + "," + std::to_string(home.top) + "]")
-        .add("car", car.str())
-        .add("blank", "[" + std::to_string(blank.left) + "," + std::to_string(blank.top) + "]");
-    o.add("map", map.str());
+    const day::Rect carPlace = m.carRect();
+    j.key("map").object().key("home");
+    point(j, m.homeRect());
+    j.key("car").object().field("left", carPlace.left).field("top", carPlace.top).field("visible", m.carVisible).key("picture");
+    pictureName(j, m.carPicture);
+    j.end().key("blank");
+    point(j, m.blankRect());
+    j.end();
 
-    Object windows;
-    windows.add("frmAbout", jsonString(std::string(day::windowStateName(d.windows().aboutWindow))))
-        .add("frmPizza", jsonString(std::string(day::windowStateName(d.windows().mainWindow))))
-        .add("frmSales", jsonString(std::string(day::windowStateName(d.windows().resultsWindow))));
-    o.add("windows", windows.str());
-    return o.str();
+    const day::Windows& w = d.windows();
+    j.key("windows").object()
+        .field("frmAbout", day::windowStateName(w.aboutWindow))
+        .field("frmPizza", day::windowStateName(w.mainWindow))
+        .field("frmSales", day::windowStateName(w.resultsWindow))
+        .end();
+    return j.end().str();
 }
 
 }  // namespace headless

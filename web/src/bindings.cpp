@@ -8,7 +8,7 @@
 
 #include "day/names.h"
 #include "headless/json.h"
-#include "json_writer.h"
+#include "headless/json_writer.h"
 #include "midend/language_rule.h"
 #include "midend/keys.h"
 #include "page_data.h"
@@ -53,7 +53,7 @@ std::string chooseLanguage(const std::string& query, const std::string& browser)
         at = end + 1;
     }
     const midend::LanguageChoice choice = midend::chooseLanguage(arguments, languages);
-    web::JsonWriter j;
+    headless::JsonWriter j;
     return j.object().field("language", choice.language).field("complaint", choice.complaint).end().str();
 }
 

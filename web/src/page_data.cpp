@@ -5,13 +5,15 @@
 #include <string_view>
 
 #include "day/geometry.h"
-#include "json_writer.h"
+#include "headless/json_writer.h"
 #include "midend/car_pixels.h"
 #include "midend/focus.h"
 #include "midend/layout.h"
 #include "midend/widget_id.h"
 
 namespace web {
+
+using headless::JsonWriter;
 namespace {
 
 using midend::Colour;

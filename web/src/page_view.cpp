@@ -3,11 +3,13 @@
 
 #include "day/names.h"
 #include "day/speech.h"
-#include "json_writer.h"
+#include "headless/json_writer.h"
 #include "midend/layout.h"
 #include "midend/widget_id.h"
 
 namespace web {
+
+using headless::JsonWriter;
 namespace {
 
 using midend::Window;

@@ -4,13 +4,15 @@
 #include <string_view>
 #include <utility>
 
-#include "json_writer.h"
+#include "headless/json_writer.h"
 
 #ifndef QT_TRANSLATE_NOOP
 #define QT_TRANSLATE_NOOP(context, text) text
 #endif
 
 namespace web {
+
+using headless::JsonWriter;
 namespace {
 
 constexpr std::pair<std::string_view, const char*> words[] = {

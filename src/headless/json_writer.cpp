@@ -1,11 +1,11 @@
-// The page's JSON writer.
+// The JSON writer.
 #include "json_writer.h"
 
 #include <cstdio>
 
 #include "headless/json.h"
 
-namespace web {
+namespace headless {
 
 void JsonWriter::beforeValue() {
     if (afterKey_) {
@@ -43,7 +43,7 @@ JsonWriter& JsonWriter::key(std::string_view name) {
 
 JsonWriter& JsonWriter::value(std::string_view text) { return raw(headless::jsonString(std::string(text))); }
 JsonWriter& JsonWriter::value(bool b) { return raw(b ? "true" : "false"); }
-JsonWriter& JsonWriter::value(int n) { return raw(std::to_string(n)); }
+JsonWriter& JsonWriter::value(long long n) { return raw(std::to_string(n)); }
 
 JsonWriter& JsonWriter::value(double x) {
     char buf[32];
@@ -59,4 +59,4 @@ JsonWriter& JsonWriter::raw(std::string_view json) {
     return *this;
 }
 
-}  // namespace web
+}  // namespace headless

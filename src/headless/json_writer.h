@@ -1,4 +1,4 @@
-// A small JSON writer for what the page reads: values in the order they are given, with the
+// The one small JSON writer, for the runner's lines and what the browser page reads: values in the order they are given, with the
 // commas, colons and quotes done here, so no caller writes JSON punctuation by hand.
 #pragma once
 
@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace web {
+namespace headless {
 
 class JsonWriter {
 public:
@@ -19,7 +19,9 @@ public:
     JsonWriter& value(const char* text) { return value(std::string_view(text)); }
     JsonWriter& value(const std::string& text) { return value(std::string_view(text)); }
     JsonWriter& value(bool b);
-    JsonWriter& value(int n);
+    JsonWriter& value(int n) { return value(static_cast<long long>(n)); }
+    JsonWriter& value(long n) { return value(static_cast<long long>(n)); }
+    JsonWriter& value(long long n);
     JsonWriter& value(double x);
     JsonWriter& null();
     // A value that is JSON already.
@@ -44,4 +46,4 @@ private:
     bool afterKey_ = false;
 };
 
-}  // namespace web
+}  // namespace headless
