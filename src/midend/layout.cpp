@@ -220,6 +220,9 @@ const WindowLayout resultsWindow{"frmSales", QT_TRANSLATE_NOOP("frmSales", "Sale
 //: next order on the board, for a player who uses only Tab and Space.
 const Element nextOrder{"cmdNextOrder", Kind::pushButton, 424, 440, 97, 15, QT_TRANSLATE_NOOP("frmPizza", "Next order"), inherit, platform, platform, Align::left, false, "", -1, true};
 
+//: The help window's title, in its title bar and the taskbar.
+constexpr HelpTitle help{"windows::HelpViewer", QT_TRANSLATE_NOOP("windows::HelpViewer", "Crustopolis Help")};
+
 constexpr ResultRow results[] = {
     {"lblOnTime", "lblOnTimeSales"}, {"lblLate", "lblLateSales"}, {"Label8", "lblSales"},
     {"lblBaked", "lblBakedSales"},   {"lblMiles", "lblMileage"},  {"lblMissed", "lblMissedCost"},
@@ -286,6 +289,7 @@ FreeFace freeFaceFor(std::string_view layoutFamily) {
 int fontPixels(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
 
 const Element& nextOrderButton() { return nextOrder; }
+HelpTitle helpTitle() { return help; }
 std::span<const ResultRow> resultRows() { return results; }
 
 const WindowLayout& mainLayout() { return mainWindow; }

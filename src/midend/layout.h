@@ -83,6 +83,12 @@ const WindowLayout& resultsLayout();  // frmSales
 // map's cursor to the next order (focus.h): no table row, as the layout tests need none.
 const Element& nextOrderButton();
 
+// The help window's title, and the catalogue context it is translated in.
+struct HelpTitle {
+    std::string_view context, title;
+};
+HelpTitle helpTitle();
+
 // The results window read as a table, row by row: each caption label with its amount label.
 struct ResultRow {
     std::string_view label, amount;

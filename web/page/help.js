@@ -2,10 +2,11 @@
 // closes it too (keys.js), and the focus goes back where it was.
 export class Help {
     // shown(): the window has come up and is to be placed.
-    constructor(language, closeWord, shown) {
+    // words: the module's help title, {context, title}, in English.
+    constructor(language, words, closeWord, shown) {
         this.language = language;
         this.shownHook = shown;
-        const title = language.phrase("windows::HelpViewer", "Crustopolis Help");
+        const title = language.phrase(words.context, words.title);
         const help = document.createElement("section");
         help.id = "help";
         help.className = "window";

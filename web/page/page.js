@@ -72,7 +72,7 @@ export class Page {
         const main = this.windows[mainWindow];
         document.title = this.language.phrase(mainWindow, main.table.title);
         this.board = new OrderBoard(main.nodeOfKind("list"));
-        this.help = new Help(this.language, this.word("close"), () => this.stage.place());
+        this.help = new Help(this.language, JSON.parse(this.module.helpTitle()), this.word("close"), () => this.stage.place());
         stage.append(this.help.root);
         this.stage = new Stage(main, [...Object.values(this.windows), this.help], this.map, this.word("smallScreen"));
         this.focus = new Focus(this.game, this.windows, this.map, () => this.drawMap());

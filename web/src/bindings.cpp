@@ -182,6 +182,7 @@ private:
 
 EMSCRIPTEN_BINDINGS(crustopolis) {
     emscripten::function("layoutTables", &web::layoutTablesJson);
+    emscripten::function("helpTitle", &web::helpTitleJson);
     emscripten::function("carPixels", &web::carPixelsJson);
     emscripten::function("blockRect", &web::blockRectJson);
     emscripten::function("fontFaces", &web::fontFacesJson);

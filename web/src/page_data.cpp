@@ -151,6 +151,11 @@ std::string layoutTablesJson() {
     return j.end().str();
 }
 
+std::string helpTitleJson() {
+    JsonWriter j;
+    return j.object().field("context", midend::helpTitle().context).field("title", midend::helpTitle().title).end().str();
+}
+
 std::string carPixelsJson() {
     JsonWriter j;
     j.object().key(carName(day::CarPicture::eastWest));

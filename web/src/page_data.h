@@ -12,6 +12,8 @@ namespace web {
 // {"frmPizza": {title, width, height, back, font, elements: [...], tabChain: [names],
 //  nextOrder: element}, "frmAbout": ..., "frmSales": {..., resultRows: [[label, amount], ...]}}
 std::string layoutTablesJson();
+// {"context": ..., "title": ...}: the help window's title in English, and its catalogue context.
+std::string helpTitleJson();
 // {"imgHoriz": [15 rows], "imgVert": [15 rows]}, each row 15 letters: W white, K black, Y yellow.
 std::string carPixelsJson();
 // The map's draw list, back to front: [{"fill": "#rrggbb", "rect": [l, t, w, h]},

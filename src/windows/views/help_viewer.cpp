@@ -1,6 +1,9 @@
 // The help file is HTML; the viewer follows links inside it and leaves outside links alone.
 #include "windows/views/help_viewer.h"
 
+#include "midend/layout.h"
+#include "windows/text/captions.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -69,8 +72,7 @@ std::vector<QRect> buttonsInFront(const QWidget& game, const QWidget& viewer) {
 
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("helpViewer"));
-    //: The help window's title, in its title bar and the taskbar.
-    setWindowTitle(tr("Crustopolis Help"));
+    setWindowTitle(translated(midend::helpTitle().context, midend::helpTitle().title));
     resize(wishedSize);
     browser_->setObjectName(QStringLiteral("helpText"));
     browser_->setOpenExternalLinks(false);
