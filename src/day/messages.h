@@ -43,6 +43,8 @@ enum class MessageId {
     // ... the start, pause and resume of the day, and the answers of the status keys.
     dayStarted, dayPaused, dayResumed, noPizzas, timeNow, carAtShop, carStandsAt, carDrivingTo, ovenEmpty,
     ovenBaking, dayNotStarted, dayRunning, dayPausedStatus, noOrders,
+    // ... and what it calls the main window's figures, each with its value.
+    clockName, salesName, readyName, carCountName, ovenCountName, targetName, emptyCarMessage,
     // The number forms: how amounts and places are written.
     moneyForm, negativeMoneyForm, thousandsSeparator, placeForm,
 };

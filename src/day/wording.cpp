@@ -192,6 +192,20 @@ constexpr std::array table{
     Wording{MessageId::dayPausedStatus, WORDING("ScreenReader", "The day is paused at %1")},
     //: Screen reader: the next-order button was pressed while no order waits.
     Wording{MessageId::noOrders, WORDING("ScreenReader", "No orders")},
+    //: Screen reader: the clock's name and value; %1 is the time, such as 6:13.
+    Wording{MessageId::clockName, WORDING("frmPizza", "Time %1")},
+    //: Screen reader: the day's sales so far; %1 is the amount, such as $85.
+    Wording{MessageId::salesName, WORDING("frmPizza", "Sales %1")},
+    //: Screen reader: %1 is how many baked pizzas wait at the shop.
+    Wording{MessageId::readyName, WORDING("frmPizza", "Pizzas ready %1")},
+    //: Screen reader: %1 is how many pizzas the car holds.
+    Wording{MessageId::carCountName, WORDING("frmPizza", "Pizzas in car %1")},
+    //: Screen reader: the oven's count; %1 is how many pizzas the next batch will have.
+    Wording{MessageId::ovenCountName, WORDING("frmPizza", "Pizzas to bake %1")},
+    //: Screen reader: the block Go sends the car to; %1 is the block, such as (6,14).
+    Wording{MessageId::targetName, WORDING("frmPizza", "Car target %1")},
+    //: Screen reader: the car's message panel's name while it is empty.
+    Wording{MessageId::emptyCarMessage, WORDING("frmPizza", "Car message")},
     // How numbers are written. %1 is an amount's digits, grouped by the separator; a place is a
     // block's x (%1) and y (%2).
     //: How an amount of dollars is written, in the windows: %1 is its digits, already grouped. Put

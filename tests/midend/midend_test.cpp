@@ -10,6 +10,7 @@
 #include "day/speech.h"
 #include "lib/random_draws.h"
 #include "midend/midend.h"
+#include "midend/reading.h"
 
 namespace {
 
@@ -184,6 +185,22 @@ TEST_F(MidendTest, DrawListShowsOrdersTheShopAndTheFocusOutline) {
     EXPECT_TRUE(has(game.mapDrawing(), outlineTop)) << "Return acts on the shop";
     game.focusMovedTo(Stop::bake);
     EXPECT_EQ(game.mapDrawing(), plain);
+}
+
+// The figures a screen reader names are read with their caption, from the picture alone; the
+// car's panel, before any day has a message for it, by what it is.
+TEST_F(MidendTest, FiguresAreNamedFromThePicture) {
+    const auto name = [&](day::El e) {
+        return day::englishText(*midend::accessibleName(game.day().elements(), e));
+    };
+    game.click(Button::aboutOk);
+    EXPECT_EQ(name(day::El::carMessage), "Car message");
+    startDay();
+    EXPECT_EQ(name(day::El::clock), "Time 6:00");
+    EXPECT_EQ(name(day::El::readyCount), "Pizzas ready 8");
+    EXPECT_EQ(name(day::El::targetText), "Car target (9,10)");
+    EXPECT_EQ(name(day::El::carMessage), day::englishText(*game.day().elements()[day::El::carMessage].caption));
+    EXPECT_FALSE(midend::accessibleName(game.day().elements(), day::El::goButton)) << "a button is named by its caption";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "day/rules.h"
 #include "midend/keys.h"
 #include "midend/layout.h"
+#include "midend/reading.h"
 
 #include "windows/controls/car_pictures.h"
 #include "windows/controls/city_map.h"
@@ -33,29 +34,6 @@ namespace {
 using day::Button;
 using day::El;
 using day::Spinner;
-
-// Labels read with their caption: "Time 6:13". An empty caption reads the label's own text.
-struct ValueName {
-    day::El label;
-    const char* caption;
-};
-constexpr ValueName valueNames[] = {
-    //: Screen reader: the clock's name and value; %1 is the time, such as 6:13.
-    {day::El::clock, QT_TRANSLATE_NOOP("frmPizza", "Time %1")},
-    //: Screen reader: the day's sales so far; %1 is the amount, such as $85.
-    {day::El::sales, QT_TRANSLATE_NOOP("frmPizza", "Sales %1")},
-    //: Screen reader: %1 is how many baked pizzas wait at the shop.
-    {day::El::readyCount, QT_TRANSLATE_NOOP("frmPizza", "Pizzas ready %1")},
-    //: Screen reader: %1 is how many pizzas the car holds.
-    {day::El::carCount, QT_TRANSLATE_NOOP("frmPizza", "Pizzas in car %1")},
-    //: Screen reader: the oven's count; %1 is how many pizzas the next batch will have.
-    {day::El::ovenCountText, QT_TRANSLATE_NOOP("frmPizza", "Pizzas to bake %1")},
-    //: Screen reader: the block Go sends the car to; %1 is the block, such as (6,14).
-    {day::El::targetText, QT_TRANSLATE_NOOP("frmPizza", "Car target %1")},
-    {day::El::ovenMessage, ""},
-    {day::El::carMessage, ""},
-};
-
 
 }  // namespace
 
@@ -128,7 +106,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
         connect(shortcut, &QShortcut::activated, this, [this, what] { sayStatus(what); });
     }
 
-    for (const auto& [label, caption] : valueNames) keepAccessibleName(widget(*this, label));
+    for (El figure : midend::namedFigures) keepAccessibleName(widget(*this, figure));
     leaveOutOfReading(widget(*this, WidgetId::carCountCaption));  // "Pizzas in Car:" is read with its figure
     // The oven's count is read once, as the value of its arrows (which have the focus), not again
     // as a label of the oven's frame.
@@ -214,13 +192,9 @@ void MainWindow::sayStatus(day::Status what) {
 }
 
 void MainWindow::syncAccessibleValues(const day::Day& day, const day::Elements& model) {
-    for (const auto& [label, caption] : valueNames) {
-        QWidget& w = *elements_[static_cast<int>(label)];
-        // The caption as sync() has just shown it, in the player's language.
-        QString value = model[label].caption ? translated(*model[label].caption).simplified() : QString();
-        QString name = *caption ? MainWindowText::tr(caption).arg(value) : value;
-        //: Screen reader: the car's message panel's name while it is empty.
-        if (name.isEmpty()) name = MainWindowText::tr("Car message");
+    for (El figure : midend::namedFigures) {
+        QWidget& w = *elements_[static_cast<int>(figure)];
+        const QString name = translated(*midend::accessibleName(model, figure)).simplified();
         if (w.accessibleName() != name) w.setAccessibleName(name);
     }
     const day::DayState& s = day.state();
