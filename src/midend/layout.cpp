@@ -54,13 +54,13 @@ constexpr std::array mainElements{
     //: each heading starts above its column (the time, the place, the pizzas).
     Element{"Label2", K::label, 440, 72, 233, 17, QT_TRANSLATE_NOOP("frmPizza", " Time  Location  Pizzas"), courier975b, yellow, darkBlue, L, false, "", 8},
     //: Main window: what a screen reader calls this picture; spoken, never shown.
-    Element{"imgPhone", K::picture, 384, 96, 57, 81, "", inherit, platform, platform, L, false, "", -1, false, true, QT_TRANSLATE_NOOP("frmPizza", "Telephone")},
+    Element{"imgPhone", K::picture, 384, 96, 57, 81, "", inherit, platform, platform, L, false, "", -1, false, true, QT_TRANSLATE_NOOP("frmPizza", "Telephone"), "phone"},
     //: Main window: what a screen reader calls this line; spoken, never shown.
     Element{"Line4", K::line, 392, 191, 241, 2, "", inherit, cyan, platform, L, false, "", -1, false, true, QT_TRANSLATE_NOOP("frmPizza", "Line")},
     //: Main window: what a screen reader calls this panel; spoken, never shown.
     Element{"Shape2", K::shape, 392, 200, 81, 73, "", inherit, windowText, cyan, L, false, "", -1, false, true, QT_TRANSLATE_NOOP("frmPizza", "Car panel")},
     //: Main window: what a screen reader calls this picture; spoken, never shown.
-    Element{"Image2", K::picture, 392, 208, 81, 57, "", inherit, platform, platform, L, false, "", -1, false, true, QT_TRANSLATE_NOOP("frmPizza", "Delivery car")},
+    Element{"Image2", K::picture, 392, 208, 81, 57, "", inherit, platform, platform, L, false, "", -1, false, true, QT_TRANSLATE_NOOP("frmPizza", "Delivery car"), "car_side"},
     //: Main window: what a screen reader calls this label; spoken, never shown.
     Element{"lblCar", K::label, 480, 200, 153, 73, "", comic12, darkBlue, white, C, true, "", 4, false, true, QT_TRANSLATE_NOOP("frmPizza", "Car message")},
     //: Main window: a label, 81 x 33 px, in Arial 9.75 pt bold. It must fit: the caption test
@@ -126,7 +126,7 @@ constexpr std::array mainElements{
 
 constexpr std::array aboutElements{
     //: About window: what a screen reader calls this picture; spoken, never shown.
-    Element{"Image1", K::picture, 8, 8, 180, 200, "", inherit, platform, platform, L, false, "", -1, false, true, QT_TRANSLATE_NOOP("frmAbout", "Brightwick logo")},
+    Element{"Image1", K::picture, 8, 8, 180, 200, "", inherit, platform, platform, L, false, "", -1, false, true, QT_TRANSLATE_NOOP("frmAbout", "Brightwick logo"), "logo"},
     //: About window: the text of a 273 x 145 px panel, in Comic Sans MS 9.75 pt italic, wrapped
     //: in lines. It must fit: the caption test measures it. Moonbase Math and Word Garden are
     //: names of other games and stay as they are.
@@ -156,8 +156,8 @@ constexpr std::array resultsElements{
     Element{"Label1", K::label, 96, 0, 217, 41, QT_TRANSLATE_NOOP("frmSales", "Crustopolis"), comic24b, platform, cyan, C, false, "", 0},
     //: Results window: what a screen reader calls the pizza pictures beside the title; spoken,
     //: never shown.
-    Element{"Image1(1)", K::picture, 8, 8, 81, 81, "", inherit, platform, platform, L, false, "", -1, false, true, QT_TRANSLATE_NOOP("frmSales", "Pizza")},
-    Element{"Image1(0)", K::picture, 320, 8, 81, 81, "", inherit, platform, platform, L, false, "", -1, false, true, QT_TRANSLATE_NOOP("frmSales", "Pizza")},
+    Element{"Image1(1)", K::picture, 8, 8, 81, 81, "", inherit, platform, platform, L, false, "", -1, false, true, QT_TRANSLATE_NOOP("frmSales", "Pizza"), "pizza_tray"},
+    Element{"Image1(0)", K::picture, 320, 8, 81, 81, "", inherit, platform, platform, L, false, "", -1, false, true, QT_TRANSLATE_NOOP("frmSales", "Pizza"), "pizza_tray"},
     //: Results window: a label, 89 x 25 px, in Times New Roman 14.25 pt. It must fit: the caption
     //: test measures it.
     Element{"Label5", K::label, 112, 48, 89, 25, QT_TRANSLATE_NOOP("frmSales", "Start - 6:00"), times1425, platform, cyan, L, false, "", 1},

@@ -62,6 +62,7 @@ struct Element {
     bool tabStop = false;
     bool visible = true;       // at load; the rules' model takes over from the first sync
     std::string_view description;  // accessible name of pictures and shapes (captionless elements)
+    std::string_view drawing;      // a picture's drawing: assets/pictures/<drawing>.svg
 };
 
 struct WindowLayout {

@@ -3,9 +3,6 @@
 // to the rules, and what the rules make of it comes back in the next view.
 import { cssFont, fontPixels } from "./fonts.js";
 
-const pictureFiles = {
-    imgPhone: "phone", Image2: "car_side", Image1: "logo", "Image1(0)": "pizza_tray", "Image1(1)": "pizza_tray",
-};
 const windowText = "#000000";
 
 // A caption's text with its access key ("&Start") underlined; "&&" is a plain "&".
@@ -102,9 +99,9 @@ export class GameWindow {
             break;
         }
         case "picture":
-            if (pictureFiles[e.name]) {
+            if (e.drawing) {
                 node = document.createElement("img");
-                node.src = `pictures/${pictureFiles[e.name]}.svg`;
+                node.src = `pictures/${e.drawing}.svg`;
                 node.alt = this.tr(e.description);
                 node.draggable = false;
             } else {
@@ -155,7 +152,7 @@ export class GameWindow {
             node.lastChild.style.background = back;
         }
         // Lines and shapes are decoration; a picture speaks through its alt text.
-        if (e.kind === "line" || e.kind === "shape" || (e.kind === "picture" && !pictureFiles[e.name]))
+        if (e.kind === "line" || e.kind === "shape" || (e.kind === "picture" && !e.drawing))
             node.setAttribute("aria-hidden", "true");
         node.hidden = !e.visible;
         this.nodes.set(e.name, node);

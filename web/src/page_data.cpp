@@ -84,7 +84,7 @@ void element(JsonWriter& j, const midend::Element& e) {
     colour(j, e.back);
     j.field("align", alignName(e.align)).field("sunken", e.sunken).field("parent", e.parent)
         .field("tabIndex", e.tabIndex).field("tabStop", e.tabStop).field("visible", e.visible)
-        .field("description", e.description).end();
+        .field("description", e.description).field("drawing", e.drawing).end();
 }
 
 void window(JsonWriter& j, const midend::WindowLayout& w, midend::Window which) {

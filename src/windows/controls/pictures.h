@@ -10,9 +10,7 @@ namespace windows {
 void loadPictures();
 
 namespace pictures {
-inline const QString phone = QStringLiteral(":/pictures/phone.svg");
-inline const QString carSide = QStringLiteral(":/pictures/car_side.svg");
-inline const QString pizzaTray = QStringLiteral(":/pictures/pizza_tray.svg");
+// The windows' drawings are named by their layout tables (layout_builder.h showDrawings).
 inline const QString pizzaIcon = QStringLiteral(":/pictures/pizza_icon.svg");
 inline const QString logo = QStringLiteral(":/pictures/logo.svg");
 

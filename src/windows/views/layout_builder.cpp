@@ -210,4 +210,10 @@ void buildWindow(QWidget& window, const WindowLayout& layout, const WidgetFactor
     addOwnTitleBar(window);
 }
 
+void showDrawings(QWidget& window, const WindowLayout& layout) {
+    for (const Element& e : layout.elements)
+        if (e.kind == Kind::picture && !e.drawing.empty())
+            element<Picture>(window, e.name)->setDrawing(QStringLiteral(":/pictures/%1.svg").arg(QString::fromUtf8(e.drawing.data(), qsizetype(e.drawing.size()))));
+}
+
 }  // namespace windows

@@ -32,6 +32,10 @@ using WidgetFactory = std::function<QWidget*(const Element&, QWidget* parent)>;
 // title, captions and accessible names are shown in the player's language.
 void buildWindow(QWidget& window, const WindowLayout& layout, const WidgetFactory& custom = {});
 
+// Gives each picture of the table that names a drawing (assets/pictures/<drawing>.svg) its
+// drawing; a window that draws one of its own (the About window's logo) does so itself.
+void showDrawings(QWidget& window, const WindowLayout& layout);
+
 // The widget of a layout name, or nullptr: for names read from the layout tables or the day's
 // results. The code finds its widgets by typed id (widget_lookup.h).
 template <class W = QWidget>

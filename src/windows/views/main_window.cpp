@@ -126,8 +126,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
         boardColours.setColor(group, QPalette::HighlightedText, Qt::white);
     }
     board_->setPalette(boardColours);
-    widget<Picture>(*this, El::phonePicture).setDrawing(pictures::phone);
-    widget<Picture>(*this, WidgetId::carSidePicture).setDrawing(pictures::carSide);
+    showDrawings(*this, mainLayout());
     widget<Picture>(*this, WidgetId::eastWestCarPicture).setImage(carPicture(day::CarPicture::eastWest));
     widget<Picture>(*this, WidgetId::northSouthCarPicture).setImage(carPicture(day::CarPicture::northSouth));
 

@@ -70,8 +70,7 @@ ResultsWindow::ResultsWindow(const day::Results& results, QWidget* parent) : QWi
         setTabOrder(previous, at(row));
         previous = at(row);
     }
-    for (WidgetId picture : {W::rightPizzaPicture, W::leftPizzaPicture})
-        widget<Picture>(*this, picture).setDrawing(pictures::pizzaTray);
+    showDrawings(*this, resultsLayout());
     auto& ret = widget<QAbstractButton>(*this, W::resultsReturnButton);
     connect(&ret, &QAbstractButton::clicked, this, [this] { emit clicked(day::Button::resultsReturn); });
     // Return holds the focus from the start, so Enter presses it at once; the rows come after it.
