@@ -10,7 +10,7 @@ GAME_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6s
   qt6-translations-l10n"
 # And to build and run every test.
 TEST_PACKAGES="$GAME_PACKAGES googletest libgtest-dev nlohmann-json3-dev libxcb-damage0-dev
-  xvfb xauth imagemagick x11-utils clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file
+  xvfb xauth imagemagick x11-utils x11-xserver-utils clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file
   librsvg2-bin openbox metacity xfwm4 icewm mutter xwayland marco mate-settings-daemon-common kwin-x11
   kwin-style-breeze kwin-wayland
   weston sway wtype cage xdotool wmctrl dbus dbus-x11 at-spi2-core
