@@ -76,35 +76,31 @@ while [ $i -lt "$runs" ]; do
     i=$((i + 1))
 done
 
+# One measure of every program: CONDITION COLUMN UNIT DIVISOR TARGET, a line each, the bare one
+# first; the others with their ratio to it (of the medians, and the range run by run).
+report() {
+    local condition=$1 column=$2 unit=$3 divisor=$4 target=$5 name bare_median
+    for name in $programs; do
+        set -- $(stats "$work/$name.$condition" "$column")
+        printf '  %-7s %6.1f %s (%.1f-%.1f)' "$name" "$(echo "$1 $divisor" | awk '{ print $1 / $2 }')" "$unit" \
+            "$(echo "$2 $divisor" | awk '{ print $1 / $2 }')" "$(echo "$3 $divisor" | awk '{ print $1 / $2 }')"
+        if [ "$name" = bare ]; then
+            bare_median=$1
+            echo
+        else
+            printf '  ratio %.3f (run by run %s; target <= %s)\n' "$(echo "$1 $bare_median" | awk '{ print $1 / $2 }')" \
+                "$(ratios "$work/$name.$condition" "$work/bare.$condition" "$column")" "$target"
+        fi
+    done
+}
 for condition in a11y plain; do
     case $condition in
     a11y) echo "start-up to the first frame on the X server, accessibility bus running (median, min-max of $runs):" ;;
     plain) echo "the same, no accessibility bus running:" ;;
     esac
-    set -- $(stats "$work/bare.$condition" 1)
-    bare_us=$1
-    printf '  %-7s %6.1f ms (%.1f-%.1f)\n' bare "$(echo "$1" | awk '{ print $1 / 1000 }')" \
-        "$(echo "$2" | awk '{ print $1 / 1000 }')" "$(echo "$3" | awk '{ print $1 / 1000 }')"
-    for name in $programs; do
-        [ "$name" = bare ] && continue
-        set -- $(stats "$work/$name.$condition" 1)
-        printf '  %-7s %6.1f ms (%.1f-%.1f)  ratio %.2f (run by run %s; target <= 1.0)\n' "$name" \
-            "$(echo "$1" | awk '{ print $1 / 1000 }')" "$(echo "$2" | awk '{ print $1 / 1000 }')" \
-            "$(echo "$3" | awk '{ print $1 / 1000 }')" "$(echo "$1 $bare_us" | awk '{ print $1 / $2 }')" \
-            "$(ratios "$work/$name.$condition" "$work/bare.$condition" 1)"
-    done
+    report "$condition" 1 ms 1000 1.0
     echo "  peak resident memory at that frame (median, min-max):"
-    set -- $(stats "$work/bare.$condition" 2)
-    bare_kb=$1
-    printf '  %-7s %6.1f MiB (%.1f-%.1f)\n' bare "$(echo "$1" | awk '{ print $1 / 1024 }')" \
-        "$(echo "$2" | awk '{ print $1 / 1024 }')" "$(echo "$3" | awk '{ print $1 / 1024 }')"
-    for name in $programs; do
-        [ "$name" = bare ] && continue
-        set -- $(stats "$work/$name.$condition" 2)
-        printf '  %-7s %6.1f MiB (%.1f-%.1f)  ratio %.3f (target <= 1.1)\n' "$name" \
-            "$(echo "$1" | awk '{ print $1 / 1024 }')" "$(echo "$2" | awk '{ print $1 / 1024 }')" \
-            "$(echo "$3" | awk '{ print $1 / 1024 }')" "$(echo "$1 $bare_kb" | awk '{ print $1 / $2 }')"
-    done
+    report "$condition" 2 MiB 1024 1.1
 done
 
 : >"$work/map"
