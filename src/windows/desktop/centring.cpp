@@ -41,7 +41,7 @@ std::map<Qt::WindowType, QMargins>& seenFrames() {
     return frames;
 }
 // The last frame seen, and whether the window manager's answer to the frame request has proved
-// wrong (metacity answers with no frame at all): then the last frame seen is the better guess.
+// wrong: then the last frame seen is the better guess.
 std::optional<QMargins> lastSeenFrame;
 bool answersWrongly = false;
 
