@@ -9,8 +9,8 @@ GAME_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6s
   fonts-liberation fonts-comic-neue fonts-paratype qt6-qpa-plugins qt6-wayland libxcb1-dev qt6-tools-dev qt6-l10n-tools
   qt6-translations-l10n"
 # And to build and run every test.
-TEST_PACKAGES="$GAME_PACKAGES googletest libgtest-dev nlohmann-json3-dev
-  xvfb xauth imagemagick x11-utils clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file
+TEST_PACKAGES="$GAME_PACKAGES googletest libgtest-dev nlohmann-json3-dev libxcb-damage0-dev
+  xvfb xauth imagemagick x11-utils x11-xserver-utils clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file
   librsvg2-bin openbox metacity xfwm4 icewm mutter xwayland marco mate-settings-daemon-common kwin-x11
   kwin-style-breeze kwin-wayland
   weston sway wtype cage xdotool wmctrl dbus dbus-x11 at-spi2-core

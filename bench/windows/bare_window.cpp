@@ -1,12 +1,10 @@
 // The yardstick: a bare Qt Widgets program with one fixed-size window of a few labels and
-// buttons, started and measured the way the game is.
+// buttons, started and timed the way the game is (run.sh, first_frame).
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
-
-#include "first_paint.h"
 
 int main(int, char** argv) {
     int argc = 1;
@@ -20,7 +18,6 @@ int main(int, char** argv) {
     grid->addWidget(new QLabel("A third label"), 1, 0, 1, 2);
     grid->addWidget(new QPushButton("&OK"), 2, 0);
     grid->addWidget(new QPushButton("&Cancel"), 2, 1);
-    bench::reportFirstPaint(window);
     window.show();
     return app.exec();
 }

@@ -1,5 +1,4 @@
 // Window benchmarks of the game itself:
-//   window_bench startup        start as the game does; report the About window's first paint
 //   window_bench map [runs]     median time of a full repaint of the map holding 40 order cells
 //   window_bench play SECONDS   CPU share of a running day with the car always driving
 //   window_bench shots DIR      screenshots of the three windows during a played day
@@ -23,7 +22,6 @@
 #include "app/sound_output.h"
 #include "app/steady_clock.h"
 #include "day/geometry.h"
-#include "first_paint.h"
 #include "lib/headless_day.h"
 #include "platform/random.h"
 #include "windows/views/about_window.h"
@@ -54,13 +52,6 @@ struct RealGame {
     std::unique_ptr<app::SoundOutput> speakers = app::makeSpeakers();
     app::Game game{clock, random, *speakers};
 };
-
-int startup() {
-    RealGame real;
-    bench::reportFirstPaint(real.game.aboutWindow());
-    real.game.start();
-    return QApplication::exec();
-}
 
 int mapRepaint(int runs) {
     // A day with a call at every clock tick, each on a block of its own: 40 open orders.
@@ -163,10 +154,9 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     const QString mode = argc > 1 ? argv[1] : "";
-    if (mode == "startup") return startup();
     if (mode == "map") return mapRepaint(argc > 2 ? std::atoi(argv[2]) : 2001);
     if (mode == "play" && argc > 2) return play(std::atoi(argv[2]));
     if (mode == "shots" && argc > 2) return shots(argv[2]);
-    std::fprintf(stderr, "usage: window_bench startup | map [runs] | play SECONDS | shots DIR\n");
+    std::fprintf(stderr, "usage: window_bench map [runs] | play SECONDS | shots DIR\n");
     return 2;
 }

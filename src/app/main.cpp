@@ -17,6 +17,7 @@
 #include "steady_clock.h"
 #include "window_system.h"
 #include "windows/access/accessibility.h"
+#include "windows/text/fonts.h"
 
 int main(int argumentCount, char** argv) {
     if (!app::displayNamed()) {
@@ -40,6 +41,7 @@ int main(int argumentCount, char** argv) {
         qt.emplace(argc, qtArgv.data());
     }
     const std::string language = app::setUpLanguage({argv + 1, argv + argumentCount});
+    windows::lookUpFontsAhead();
     const midend::PaceChoice pace = midend::choosePace({argv + 1, argv + argumentCount});
     if (!pace.complaint.empty()) std::fprintf(stderr, "crustopolis: %s\n", pace.complaint.c_str());
     // The windows come and go with the day; the program ends only by Exit or a window closed.

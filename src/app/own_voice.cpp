@@ -5,7 +5,9 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDBusReply>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 #include <QDBusVariant>
 
 namespace app {
@@ -65,10 +67,26 @@ ScreenReaderWatch::ScreenReaderWatch(QObject* parent) : QObject(parent) {
     if (!bus.isConnected()) return;
     bus.connect(a11yBus, a11yPath, properties, QStringLiteral("PropertiesChanged"), this,
                 SLOT(propertiesChanged(QString, QVariantMap, QStringList)));
+    // A desktop starts the accessibility bus with its session, or a screen reader starts it; it
+    // may come after the game, already with the reader on.
+    auto* appearing = new QDBusServiceWatcher(a11yBus, bus, QDBusServiceWatcher::WatchForRegistration, this);
+    connect(appearing, &QDBusServiceWatcher::serviceRegistered, this, &ScreenReaderWatch::ask);
+    ask();
+}
+
+// Asked without waiting, and without starting the accessibility bus where none runs (no screen
+// reader can be on then): the answer comes after the first window is on the screen. A change
+// the bus sends after its answer comes after it.
+void ScreenReaderWatch::ask() {
     QDBusMessage get = QDBusMessage::createMethodCall(a11yBus, a11yPath, properties, QStringLiteral("Get"));
     get << status << enabled;
-    const QDBusReply<QDBusVariant> reply = bus.call(get, QDBus::Block, 500);
-    if (reply.isValid()) on_ = reply.value().variant().toBool();
+    get.setAutoStartService(false);
+    auto* answer = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(get), this);
+    connect(answer, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
+        const QDBusPendingReply<QDBusVariant> reply = *call;
+        if (reply.isValid()) on_ = reply.value().variant().toBool();
+        call->deleteLater();
+    });
 }
 
 void ScreenReaderWatch::propertiesChanged(const QString& interface, const QVariantMap& changed, const QStringList&) {

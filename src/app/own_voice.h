@@ -38,7 +38,8 @@ private:
 };
 
 // Whether the desktop's screen reader is on: the accessibility bus's ScreenReaderEnabled, which
-// desktops set when the player turns the screen reader on, followed as it changes.
+// desktops set when the player turns the screen reader on, followed as it changes. Off until the
+// bus has answered, a moment after start-up.
 class ScreenReaderWatch : public QObject {
     Q_OBJECT
 public:
@@ -46,6 +47,7 @@ public:
     bool on() const { return on_; }
 
 private slots:
+    void ask();
     void propertiesChanged(const QString& interface, const QVariantMap& changed, const QStringList& invalidated);
 
 private:

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <string>
 
@@ -82,6 +83,17 @@ void MonitorRecorder::settle(double seconds) const {
 std::vector<std::int16_t> MonitorRecorder::samples() const {
     const std::lock_guard guard(lock_);
     return samples_;
+}
+
+std::pair<int, Clock::time_point> MonitorRecorder::loudestSince(Clock::time_point from) const {
+    const std::lock_guard guard(lock_);
+    std::pair<int, Clock::time_point> loudest{0, from};
+    for (std::size_t i = samples_.size(); i-- > 0;) {
+        const Clock::time_point at = heardAt(i);
+        if (at < from) break;
+        if (std::abs(int{samples_[i]}) > loudest.first) loudest = {std::abs(int{samples_[i]}), at};
+    }
+    return loudest;
 }
 
 Clock::time_point MonitorRecorder::heardAt(std::size_t i) const {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <sys/types.h>
@@ -51,6 +52,8 @@ public:
     void settle(double seconds) const;
     // The clip as heard between two moments, if it was.
     std::optional<Heard> find(const Clip& clip, Clock::time_point from, Clock::time_point until) const;
+    // The loudest sample heard from a moment on (0: silence), and when it was heard.
+    std::pair<int, Clock::time_point> loudestSince(Clock::time_point from) const;
     std::vector<std::int16_t> samples() const;
 
 private:

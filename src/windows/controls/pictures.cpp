@@ -14,21 +14,32 @@ void loadPictures() {
     (void)loaded;
 }
 
-QByteArray pictures::logoWithTagline(const QString& tagline) {
+QByteArray pictures::loadLogoWithTagline(QSvgRenderer& drawing, const QString& tagline) {
     loadPictures();
     QFile file(logo);
     if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray drawing = file.readAll();
+    const QByteArray original = file.readAll();
     // The line as the drawing has it: 12 px bold, centred on a drawing 180 px wide.
     const QByteArray english = "font-size=\"12\" font-weight=\"bold\" fill=\"#ffffff\">software for bright kids<";
     const auto withLine = [&](const QByteArray& size) {
-        return QByteArray(drawing).replace(english, "font-size=\"" + size + "\" font-weight=\"bold\" fill=\"#ffffff\">" +
-                                                        tagline.toHtmlEscaped().toUtf8() + "<");
+        return QByteArray(original).replace(english, "font-size=\"" + size + "\" font-weight=\"bold\" fill=\"#ffffff\">" +
+                                                         tagline.toHtmlEscaped().toUtf8() + "<");
     };
-    const QByteArray svg = withLine("12");
-    // Measured as the drawing renders it, in whatever font the machine gives for its family.
-    const qreal room = 172, width = QSvgRenderer(svg).boundsOnElement(QStringLiteral("tagline")).width();
-    return width > room ? withLine(QByteArray::number(12 * room / width, 'f', 2)) : svg;
+    QByteArray svg = withLine("12");
+    drawing.load(svg);
+    // Measured as the drawing renders it, in whatever font the machine gives for its family; only
+    // a line too wide is drawn (and read) again.
+    const qreal room = 172, width = drawing.boundsOnElement(QStringLiteral("tagline")).width();
+    if (width > room) {
+        svg = withLine(QByteArray::number(12 * room / width, 'f', 2));
+        drawing.load(svg);
+    }
+    return svg;
+}
+
+QByteArray pictures::logoWithTagline(const QString& tagline) {
+    QSvgRenderer drawing;
+    return loadLogoWithTagline(drawing, tagline);
 }
 
 }  // namespace windows

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QSvgRenderer;
+
 namespace windows {
 
 // Registers the drawings; a static library's resources need this before the first use.
@@ -18,6 +20,8 @@ inline const QString logo = QStringLiteral(":/pictures/logo.svg");
 // "software for bright kids" replaced, and made smaller where a translation is wider than the
 // drawing.
 QByteArray logoWithTagline(const QString& tagline);
+// The same, read into `drawing` (read once where the line fits); returns its SVG.
+QByteArray loadLogoWithTagline(QSvgRenderer& drawing, const QString& tagline);
 }  // namespace pictures
 
 }  // namespace windows

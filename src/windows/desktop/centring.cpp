@@ -21,6 +21,7 @@
 #include <optional>
 #include <utility>
 
+#include "windows/desktop/own_title_bar.h"
 #include "windows/desktop/window_hints.h"
 #include "windows/desktop/x11_frame.h"
 
@@ -40,7 +41,7 @@ std::map<Qt::WindowType, QMargins>& seenFrames() {
     return frames;
 }
 // The last frame seen, and whether the window manager's answer to the frame request has proved
-// wrong (metacity answers with no frame at all): then the last frame seen is the better guess.
+// wrong: then the last frame seen is the better guess.
 std::optional<QMargins> lastSeenFrame;
 bool answersWrongly = false;
 
@@ -134,15 +135,21 @@ void setFixedWindowFrame(QWidget& window, int clientWidth, int clientHeight) {
 }
 
 void centreOnScreen(QWidget& window) {
-    // The frame depends on the hints, so they are stated before the frame is asked for.
-    keepTitleOnlyFrame(window);
+    // The frame depends on the hints, so they are stated before the frame is asked for: on the
+    // native window, made first. (Until then only Qt's own hints are there, whose decorations,
+    // unflagged, read as none to mutter and metacity: they answered with no frame, and the
+    // window, framed after all, moved by half its title bar once it was on the screen.)
     const WId id = window.winId();
+    keepTitleOnlyFrame(window);
     QMargins frame;
     bool answered = false;
     if (const auto seen = seenFrames().find(kindOf(window)); seen != seenFrames().end()) {
         frame = seen->second;
     } else if (answersWrongly && lastSeenFrame) {
         frame = *lastSeenFrame;
+    } else if (drawsOwnTitleBar()) {
+        // Asked for no decorations, the window has no frame; xfwm4 and icewm answer the request
+        // with the frame of a decorated window all the same.
     } else if (const auto answer = x11::askFrameExtents(id)) {
         frame = *answer;
         answered = true;

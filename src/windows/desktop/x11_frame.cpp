@@ -16,8 +16,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <set>
+#include <string>
+#include <string_view>
 
 #include "windows/desktop/focus.h"
 
@@ -34,10 +37,16 @@ xcb_connection_t* connection() {
 template <class Reply>
 using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
 
+// An atom is the same for as long as the X server runs: each is asked for once, as a round trip
+// to the server costs start-up time.
 xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+    static std::map<std::string, xcb_atom_t, std::less<>> known;
+    if (const auto it = known.find(std::string_view(name)); it != known.end()) return it->second;
     const Owned<xcb_intern_atom_reply_t> reply(
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr), &std::free);
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    if (!reply) return XCB_ATOM_NONE;
+    known.emplace(name, reply->atom);
+    return reply->atom;
 }
 
 xcb_window_t rootOf(xcb_connection_t* c, xcb_window_t window) {

@@ -4,6 +4,9 @@
 #include "windows/text/fonts.h"
 
 #include <QCoreApplication>
+#include <QFontDatabase>
+
+#include <future>
 
 #include "midend/layout.h"
 
@@ -34,6 +37,16 @@ QFont layoutFont(const QString& family, double points, bool bold, bool italic) {
     case midend::GenericFamily::cursive: font.setStyleHint(QFont::SansSerif); break;
     }
     return font;
+}
+
+void lookUpFontsAhead() {
+    static std::future<void> lookup;
+    if (lookup.valid()) return;
+    // The faces themselves are looked up where they are drawn: a second thread looking them up
+    // here only held the others up at the font database's lock (measured).
+    lookup = std::async(std::launch::async, [] { QFontDatabase::families(); });
+    // Qt's fonts go with the application: the thread must be done by then.
+    qAddPostRoutine([] { lookup.wait(); });
 }
 
 }  // namespace windows

@@ -13,4 +13,9 @@ QFont layoutFont(const QString& family, double points, bool bold = false, bool i
 // The installed family that stands in for a layout family.
 QString substituteFamily(const QString& family);
 
+// Reads the machine's fonts (fontconfig's list, into Qt's font database) on a thread of its own
+// while the first window is built: the first text measured or drawn would otherwise wait for it.
+// The program waits for it before it ends.
+void lookUpFontsAhead();
+
 }  // namespace windows

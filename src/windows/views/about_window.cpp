@@ -33,7 +33,8 @@ AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent) {
     //: About window: the line under "Brightwick" in the maker's logo, white on dark blue, 12 px
     //: bold on a picture 180 px wide; a longer line is drawn smaller.
     const QString tagline = AboutWindowText::tr("software for bright kids");
-    widget<Picture>(*this, WidgetId::logo).setDrawingData(pictures::logoWithTagline(tagline));
+    widget<Picture>(*this, WidgetId::logo).setDrawingAhead(
+        [tagline](QSvgRenderer& drawing) { pictures::loadLogoWithTagline(drawing, tagline); }, devicePixelRatioF());
     for (day::Button button : {day::Button::aboutOk, day::Button::aboutWebSite})
         connect(&widget<QAbstractButton>(*this, button), &QAbstractButton::clicked, this,
                 [this, button] { emit clicked(button); });
