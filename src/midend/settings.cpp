@@ -236,6 +236,15 @@ std::string_view fontName(FontChoice f) {
     return "classic";
 }
 
+std::string_view chosenFace(FontChoice f, std::string_view language) {
+    switch (f) {
+    case FontChoice::classic: return {};
+    case FontChoice::reading: return "Andika";
+    case FontChoice::dyslexia: return language == "uk" || language == "pl" ? "Andika" : "OpenDyslexic";
+    }
+    return {};
+}
+
 double scaleFactor(Scale s) {
     switch (s) {
     case Scale::one: return 1.0;

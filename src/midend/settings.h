@@ -27,6 +27,11 @@ std::optional<Setting> settingNamed(std::string_view name);
 enum class FontChoice { classic, reading, dyslexia };
 std::string_view fontName(FontChoice f);
 
+// The installed family every element is written in under a font choice, for the language (a
+// face that has its letters), or empty for the layout's own faces. OpenDyslexic has neither
+// Cyrillic nor Polish letters (ą, ę, ł, ż): Ukrainian and Polish take the reading face, which has.
+std::string_view chosenFace(FontChoice f, std::string_view language);
+
 // The whole game's size against its layout.
 enum class Scale { one, oneAndAHalf, two, three };
 double scaleFactor(Scale s);
