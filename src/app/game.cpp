@@ -104,6 +104,11 @@ void Game::addMuteKey(QWidget& window) {
     connect(key, &QShortcut::activated, this, [this] { sound_.setMuted(!sound_.muted()); });
 }
 
+void Game::setKiosk(bool on) {
+    midend_.setKiosk(on);
+    about_->sync(day());
+}
+
 void Game::start() {
     windows::passFocusToModalWindows();
     windows::centreOnScreen(*about_);

@@ -34,6 +34,10 @@ public:
 
     // Shows the About window, centred: the program's first window.
     void start();
+    // The classroom lock (midend::Midend::setKiosk), and the About window without its web button.
+    void setKiosk(bool on);
+    // Every window shown on the whole screen, its layout centred there.
+    void setFullScreen(bool on) { fullScreen_ = on; }
 
     const day::Day& day() const { return midend_.day(); }
     const midend::Midend& midend() const { return midend_; }
@@ -98,6 +102,7 @@ private:
                         day::WindowState::notLoaded};
     bool mainCentred_ = false;
     bool finished_ = false;
+    bool fullScreen_ = false;
 };
 
 }  // namespace app
