@@ -72,6 +72,8 @@ public:
 
     const Settings& settings() const { return settings_; }
     bool locked(Setting s) const { return locked_.contains(s); }
+    // Whether some source gave the key a value (else it keeps its default).
+    bool given(Setting s) const { return setSoFar_.contains(s); }
     // One line each, without newline or the program's name, in the order they were found.
     const std::vector<std::string>& complaints() const { return complaints_; }
     // A complaint of the caller's, in its place among the others (a file that cannot be read).
