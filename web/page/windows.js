@@ -184,7 +184,16 @@ export class GameWindow {
         node.dataset.layoutPx ??= parseFloat(getComputedStyle(node).fontSize);
         let px = Number(node.dataset.layoutPx);
         node.style.fontSize = `${px}px`;
-        const over = () => node.scrollWidth > node.clientWidth + 1 || node.scrollHeight > node.clientHeight + 1;
+        // A frame's caption sits on its edge: it must stay inside the frame and clear of the
+        // elements inside it.
+        const caption = node.classList.contains("frame") ? node.querySelector(":scope > .frame-caption") : null;
+        const crosses = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+        const over = () => {
+            if (!caption) return node.scrollWidth > node.clientWidth + 1 || node.scrollHeight > node.clientHeight + 1;
+            const box = caption.getBoundingClientRect();
+            return box.right > node.getBoundingClientRect().right || [...node.children].some(child =>
+                child !== caption && !child.classList.contains("frame-box") && !child.hidden && crosses(child.getBoundingClientRect(), box));
+        };
         while (px > 6 && over()) node.style.fontSize = `${--px}px`;
     }
 

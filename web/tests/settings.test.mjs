@@ -24,20 +24,29 @@ for (const name of browserNames) {
         before(async () => { host = await serve(site); browser = await launch(name); });
         after(async () => { await browser?.close(); await host?.close(); });
 
-        test("the link's settings: French, slow, the reading face, no sound", async () => {
+        for (const font of ["reading", "dyslexia"]) test(`the link's settings: French, slow, the ${font} face, no sound`, async () => {
             const page = await browser.newPage();
-            await page.open(`${host.address}?lang=fr&pace=slow&font=reading&sound=off`);
+            await page.open(`${host.address}?lang=fr&pace=slow&font=${font}&sound=off`);
             const s = await shown(page);
             assert.equal(s.lang, "fr");
             assert.equal(s.pace, "slow");
             assert.equal(s.muted, true);
-            assert.match(s.okFont, /^"?Andika"?/);
+            assert.match(s.okFont, font === "reading" ? /^"?Andika"?/ : /^"?OpenDyslexic"?/);
             assert.equal(s.web, true);
             // Every caption of the main window in the face, none cut off.
             await page.click("#frmAbout [data-name=cmdRun]");
-            const cut = await page.evaluate(() => [...document.querySelectorAll("#frmPizza [data-caption]")]
-                .filter(n => n.getClientRects().length > 0 && (n.scrollWidth > n.clientWidth + 1 || n.scrollHeight > n.clientHeight + 1))
-                .map(n => n.dataset.name));
+            const cut = await page.evaluate(() => {
+                const crosses = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+                const cutOff = n => {
+                    const caption = n.classList.contains("frame") ? n.querySelector(":scope > .frame-caption") : null;
+                    if (!caption) return n.scrollWidth > n.clientWidth + 1 || n.scrollHeight > n.clientHeight + 1;
+                    const box = caption.getBoundingClientRect();
+                    return box.right > n.getBoundingClientRect().right || [...n.children].some(c => c !== caption &&
+                        !c.classList.contains("frame-box") && !c.hidden && crosses(c.getBoundingClientRect(), box));
+                };
+                return [...document.querySelectorAll("#frmPizza [data-caption]")]
+                    .filter(n => n.getClientRects().length > 0 && cutOff(n)).map(n => n.dataset.name);
+            });
             assert.deepEqual(cut, []);
             assert.deepEqual(page.messages.filter(m => /error|warn/i.test(m)), []);
         });
