@@ -1,7 +1,7 @@
 #!/bin/sh
 # --fullscreen under a real window manager: a backdrop covers the whole screen, the About window
 # and then the main window stand centred on it, in front, and with --kiosk a close request on the
-# backdrop ends nothing.
+# backdrop or on the About window at start-up ends nothing.
 # Usage: full_screen.sh path/to/crustopolis WM
 set -eu
 . "$(dirname "$0")/desktop.sh"
@@ -31,8 +31,10 @@ sleep 1  # drawn by now
 colour=$(centre_colour)
 [ "$colour" != "#000000" ] || { import -window root "$work/screen.png"; fail "the About window is behind the backdrop ($colour at the centre)"; }
 request_close "$backdrop"
+request_close "$win"
 sleep 1
-kill -0 "$game_pid" 2>/dev/null || fail "closing the backdrop ended the locked game"
+kill -0 "$game_pid" 2>/dev/null || fail "closing the backdrop or the About window ended the locked game"
+xwininfo -id "$win" | grep -q IsViewable || fail "closing the About window at start-up took it away under the lock"
 press "$win" Return
 await_no_window_id "$win"
 window_not_backdrop
