@@ -190,6 +190,25 @@ std::optional<std::string> overflow(const QWidget& w, const QString& caption) {
             .arg(w.objectName(), QString(caption).replace(u'\n', u'|'))
             .arg(std::max(needed.width(), metrics.horizontalAdvance(caption))).arg(lines).arg(area.width()).arg(room)
             .toStdString();
+    // In a chosen face the letters, not only the lines' boxes, lie inside the element. (The
+    // layout's own faces keep the layout's sizes: there the target's 18 pt figures stand in a
+    // label 9 px high, as laid out.)
+    const QRect ink = metrics.tightBoundingRect(QString(caption).replace(u'\n', u' '));
+    const int inkTop = needed.top() + metrics.ascent() + ink.top(), inkBottom = needed.bottom() - metrics.descent() + ink.bottom();
+    if (!windows::chosenFamily().isEmpty() && (inkTop < 0 || inkBottom > w.height()))
+        return QStringLiteral("%1: \"%2\" has its letters from %3 to %4 px, outside its %5 px")
+            .arg(w.objectName(), QString(caption).replace(u'\n', u'|')).arg(inkTop).arg(inkBottom).arg(w.height())
+            .toStdString();
+    // Nor, in a chosen face, is a frame's caption covered by what the frame holds. (In the
+    // layout's own faces the descenders of "Verkoop", "Sprzedaż" and "Виторг" touch the panel
+    // below them by a pixel or two, as laid out.)
+    if (!windows::chosenFamily().isEmpty() && qobject_cast<const windows::GroupFrame*>(&w))
+        for (const QObject* child : w.children())
+            if (const auto* inside = qobject_cast<const QWidget*>(child);
+                inside && !inside->isHidden() &&
+                inside->geometry().intersects(QRect(needed.left(), needed.top(), needed.width(), inkBottom - needed.top() + 1)))
+                return QStringLiteral("%1: \"%2\" is partly covered by %3, inside it")
+                    .arg(w.objectName(), caption, inside->objectName()).toStdString();
     // Nor may an element stacked above it, with a background of its own, cover the caption.
     const QRect drawn(w.mapToParent(needed.topLeft()), needed.size());
     const QObjectList& siblings = w.parentWidget()->children();

@@ -50,6 +50,20 @@ bool fits(const QWidget& w, const QFont& font, const QRect& area, int flags, con
     const int lines = (needed.height() + metrics.leading()) / metrics.lineSpacing();
     const int room = std::max(1, (area.height() + metrics.leading()) / metrics.lineSpacing());
     if (needed.width() > area.width() || lines > room) return false;
+    // The letters themselves (not the lines' boxes, which may be taller than a one-line label)
+    // stay inside the element.
+    const QRect ink = metrics.tightBoundingRect(QString(caption).replace(u'\n', u' '));
+    if (needed.top() + metrics.ascent() + ink.top() < 0 || needed.bottom() - metrics.descent() + ink.bottom() > w.height())
+        return false;
+    // A frame's caption stays clear of the elements inside the frame.
+    if (qobject_cast<const GroupFrame*>(&w)) {
+        const int inkBottom = needed.bottom() - metrics.descent() + ink.bottom();
+        for (const QObject* child : w.children())
+            if (const auto* inside = qobject_cast<const QWidget*>(child);
+                inside && !inside->isHidden() && inside->geometry().top() <= inkBottom &&
+                inside->geometry().intersects(QRect(needed.left(), needed.top(), needed.width(), inkBottom - needed.top() + 1)))
+                return false;
+    }
     // Nor may an element stacked above it, with a background of its own, cover the letters.
     if (!w.parentWidget()) return true;
     const QRect drawn(w.mapToParent(needed.topLeft()), needed.size());
