@@ -55,10 +55,15 @@ std::optional<bool> truth(std::string_view value) {
     return std::nullopt;
 }
 
+// "2" or "2.0", "1.5" or "1.50": a number written plainly, as a file or a JSON number has it.
 std::optional<Scale> scaleNamed(std::string_view value) {
-    const std::string v(value);
+    std::string v(value);
+    if (v.find('.') != std::string::npos) {
+        while (v.ends_with('0')) v.pop_back();
+        if (v.ends_with('.')) v.pop_back();
+    }
     for (Scale s : {Scale::one, Scale::oneAndAHalf, Scale::two, Scale::three})
-        if (v == scaleName(s) || v == std::string(scaleName(s)) + (s == Scale::oneAndAHalf ? "0" : ".0")) return s;
+        if (v == scaleName(s)) return s;
     return std::nullopt;
 }
 
@@ -553,7 +558,7 @@ std::string helpText(std::string_view program) {
 std::string versionText(std::string_view version) {
     return "crustopolis " + std::string(version) +
            "\n"
-           "Copyright (C) the Crustopolis developers.\n"
+           "Copyright (C) 2026 the Crustopolis developers.\n"
            "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
            "This is free software: you are free to change and redistribute it.\n"
            "There is NO WARRANTY, to the extent permitted by law.\n";
