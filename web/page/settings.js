@@ -26,7 +26,6 @@ export function setPace(game, pace) {
 
 // What the settings change before the first window is built: the faces (loaded by the promise).
 export function useFaces(settings) {
-    document.documentElement.dataset.font = settings.font;
     return chooseFace(settings.face);
 }
 
