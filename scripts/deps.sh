@@ -4,9 +4,10 @@
 
 # Packages to build and run the game (the Qt tools build the translations; Qt's own translations
 # speak the message box's buttons in the player's language; PT Sans draws Ukrainian where the
-# layout names Comic Sans MS, which Comic Neue cannot).
+# layout names Comic Sans MS, which Comic Neue cannot; Andika and OpenDyslexic are the reading
+# and the dyslexia font a school can choose).
 GAME_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libsdl2-dev libpulse-dev
-  fonts-liberation fonts-comic-neue fonts-paratype qt6-qpa-plugins qt6-wayland libxcb1-dev qt6-tools-dev qt6-l10n-tools
+  fonts-liberation fonts-comic-neue fonts-paratype fonts-sil-andika fonts-opendyslexic qt6-qpa-plugins qt6-wayland libxcb1-dev qt6-tools-dev qt6-l10n-tools
   qt6-translations-l10n"
 # And to build and run every test.
 TEST_PACKAGES="$GAME_PACKAGES googletest libgtest-dev nlohmann-json3-dev libxcb-damage0-dev
@@ -17,7 +18,7 @@ TEST_PACKAGES="$GAME_PACKAGES googletest libgtest-dev nlohmann-json3-dev libxcb-
   python3-pyatspi gir1.2-atspi-2.0 python3-gi pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber
   orca speech-dispatcher speech-dispatcher-espeak-ng libglib2.0-bin"
 # The browser edition: Emscripten, and the tools that cut its fonts.
-WEB_PACKAGES="cmake ninja-build emscripten fonttools python3-brotli fonts-liberation fonts-comic-neue fonts-paratype
+WEB_PACKAGES="cmake ninja-build emscripten fonttools python3-brotli fonts-liberation fonts-comic-neue fonts-paratype fonts-sil-andika fonts-opendyslexic
   librsvg2-bin"
 # And to test it in real browsers (the drivers come from npm; no browser is downloaded). Debian's
 # Node has npm in a package of its own; a Node from elsewhere brings its own npm, which Debian's

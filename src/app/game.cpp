@@ -4,6 +4,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QEvent>
+#include <QPalette>
 #include <QUrl>
 #include <QKeySequence>
 #include <QMessageBox>
@@ -104,7 +106,26 @@ void Game::addMuteKey(QWidget& window) {
     connect(key, &QShortcut::activated, this, [this] { sound_.setMuted(!sound_.muted()); });
 }
 
+void Game::setKiosk(bool on) {
+    midend_.setKiosk(on);
+    about_->sync(day());
+}
+
 void Game::start() {
+    if (fullScreen_) {
+        // Shown first, so the game's windows come above it.
+        backdrop_ = std::make_unique<QWidget>();
+        backdrop_->setWindowTitle(about_->windowTitle());
+        QPalette colours = backdrop_->palette();
+        colours.setColor(QPalette::Window, Qt::black);
+        backdrop_->setPalette(colours);
+        backdrop_->setAutoFillBackground(true);
+        backdrop_->setFocusPolicy(Qt::NoFocus);
+        // Its own close request ends nothing: it goes the way of the About window's.
+        backdrop_->installEventFilter(this);
+        addMuteKey(*backdrop_);
+        backdrop_->showFullScreen();
+    }
     windows::passFocusToModalWindows();
     windows::centreOnScreen(*about_);
     syncWindows();
@@ -227,10 +248,31 @@ void Game::showCriticalMessage(const day::Message& title, const day::Message& te
     box.exec();
 }
 
+bool Game::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == backdrop_.get() && event->type() == QEvent::Close) {
+        event->ignore();
+        if (!finished_) input([this] { midend_.closeRequested(main_ ? midend::Window::main : midend::Window::about); })();
+        return true;
+    }
+    // The backdrop never keeps the keyboard, nor stays in front: activated (by the window
+    // manager as it goes full screen, or by a click), it hands both to the game's window.
+    if (watched == backdrop_.get() && !finished_ &&
+        (event->type() == QEvent::WindowActivate || event->type() == QEvent::MouseButtonPress)) {
+        QTimer::singleShot(0, this, [this] {
+            if (finished_) return;
+            QWidget* front = about_->isVisible() ? static_cast<QWidget*>(about_.get()) : main_.get();
+            if (results_ && results_->isVisible()) front = results_.get();
+            if (front && front->isVisible()) bringToFront(*front);
+        });
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 void Game::exitProgram() {
     if (finished_) return;
     finished_ = true;
     driver_.stop();
+    if (backdrop_) backdrop_->hide();
     if (results_) results_->hide();
     if (help_) help_->close();
     if (main_) main_->hide();

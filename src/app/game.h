@@ -7,6 +7,7 @@
 #include <memory>
 
 #include <QObject>
+#include <QWidget>
 
 #include "midend/midend.h"
 #include "platform/clip_bank.h"
@@ -34,6 +35,13 @@ public:
 
     // Shows the About window, centred: the program's first window.
     void start();
+    // The classroom lock (midend::Midend::setKiosk), and the About window without its web button.
+    void setKiosk(bool on);
+    // The game on the whole screen: a backdrop in the layout's colour covers the desktop, and
+    // the windows stand centred on it. Before start().
+    void setFullScreen(bool on) { fullScreen_ = on; }
+    // The backdrop, while the game is on the whole screen; else null.
+    QWidget* backdrop() { return backdrop_.get(); }
 
     const day::Day& day() const { return midend_.day(); }
     const midend::Midend& midend() const { return midend_; }
@@ -50,6 +58,9 @@ public:
 signals:
     // The program has ended (Exit, or a close request on the About window at start-up).
     void finished();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // midend::FrontEnd: what the game asks of the desktop.
@@ -93,11 +104,13 @@ private:
     // Owned here, so it goes with the game at the latest.
     std::unique_ptr<windows::ResultsWindow> closedResults_;
     std::unique_ptr<windows::HelpViewer> help_;
+    std::unique_ptr<QWidget> backdrop_;
     TimerDriver driver_;
     day::Windows shown_{day::WindowState::notLoaded, day::WindowState::notLoaded,
                         day::WindowState::notLoaded};
     bool mainCentred_ = false;
     bool finished_ = false;
+    bool fullScreen_ = false;
 };
 
 }  // namespace app

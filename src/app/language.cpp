@@ -32,19 +32,23 @@ bool installTranslations(const QString& file, const QString& folder) {
 std::string setUpLanguage(const std::vector<std::string>& arguments) {
     const midend::LanguageChoice choice = midend::chooseLanguage(arguments, midend::desktopLanguages(&std::getenv));
     if (!choice.complaint.empty()) std::fprintf(stderr, "crustopolis: %s\n", choice.complaint.c_str());
+    setUpChosenLanguage(choice.language);
+    return choice.language;
+}
 
-    const QString code = QString::fromStdString(choice.language);
+std::string desktopLanguage() { return midend::chooseLanguage({}, midend::desktopLanguages(&std::getenv)).language; }
+
+void setUpChosenLanguage(const std::string& language) {
+    const QString code = QString::fromStdString(language);
     QLocale::setDefault(QLocale(code));
-    if (choice.language == midend::englishLanguage) return choice.language;
+    if (language == midend::englishLanguage) return;
     // Qt's own texts (the message box's buttons, the text fields' menus) come from Qt's
     // translations; without them those stay English and the game plays on.
     installTranslations(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     // The game's own catalogues are built into the program, so a missing one is a build fault.
     if (!installTranslations(QStringLiteral("crustopolis_") + code, QStringLiteral(":/i18n"))) {
-        std::fprintf(stderr, "crustopolis: the %s translations are missing from this build\n",
-                     choice.language.c_str());
+        std::fprintf(stderr, "crustopolis: the %s translations are missing from this build\n", language.c_str());
     }
-    return choice.language;
 }
 
 std::string currentLanguage() {

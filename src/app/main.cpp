@@ -11,8 +11,8 @@
 #include "language.h"
 #include "no_display.h"
 #include "own_voice.h"
-#include "midend/pace_rule.h"
 #include "platform/random.h"
+#include "settings_setup.h"
 #include "sound_output.h"
 #include "steady_clock.h"
 #include "window_system.h"
@@ -20,13 +20,16 @@
 #include "windows/text/fonts.h"
 
 int main(int argumentCount, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argumentCount);
+    if (app::answeredInfoRequest(arguments)) return 0;
     if (!app::displayNamed()) {
         std::fprintf(stderr, "crustopolis: no display found; start it from a desktop session "
                              "(neither DISPLAY nor WAYLAND_DISPLAY is set)\n");
         return 1;
     }
-    // Qt sees only the program's name and the window system chosen for it; of the arguments
-    // the game reads only --lang and --pace. (An option, not QT_QPA_PLATFORM: the programs the game starts,
+    const midend::Settings settings = app::readSettings(arguments);
+    // Qt sees only the program's name and the window system chosen for it; the arguments are
+    // the game's settings. (An option, not QT_QPA_PLATFORM: the programs the game starts,
     // such as a web browser, keep the desktop's own.)
     std::vector<std::string> qtArguments{argv[0]};
     if (const auto windowSystem = app::chosenWindowSystem(std::getenv))
@@ -38,13 +41,15 @@ int main(int argumentCount, char** argv) {
     std::optional<QApplication> qt;
     {
         app::FatalStartGuard guard;
+        const app::ScaleWhileQtStarts scale(settings.scale);
         qt.emplace(argc, qtArgv.data());
     }
-    const std::string language = app::setUpLanguage({argv + 1, argv + argumentCount});
+    const std::string& language = settings.language;
+    app::setUpChosenLanguage(language);
+    windows::chooseFonts(settings.font, language);
     windows::lookUpFontsAhead();
-    const midend::PaceChoice pace = midend::choosePace({argv + 1, argv + argumentCount});
-    if (!pace.complaint.empty()) std::fprintf(stderr, "crustopolis: %s\n", pace.complaint.c_str());
-    // The windows come and go with the day; the program ends only by Exit or a window closed.
+    // The windows come and go with the day; the program ends only by Exit or a window closed
+    // (and under the classroom lock not at all).
     QApplication::setQuitOnLastWindowClosed(false);
     // Wayland desktops match the running windows to the menu entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.brightwick.Crustopolis"));
@@ -61,7 +66,10 @@ int main(int argumentCount, char** argv) {
     app::SteadyClock clock;
     platform::SeededRandom random;
     const auto speakers = app::makeSpeakers();
-    app::Game game(clock, random, *speakers, pace.pace);
+    speakers->setMuted(!settings.sound);
+    app::Game game(clock, random, *speakers, settings.pace);
+    game.setKiosk(settings.kiosk);
+    game.setFullScreen(settings.fullscreen);
     QObject::connect(&game, &app::Game::finished, &*qt, &QCoreApplication::quit, Qt::QueuedConnection);
     game.start();
     const int status = QApplication::exec();

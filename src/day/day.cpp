@@ -29,8 +29,8 @@ bool Day::carMayBeCalledHome() const { return usable(s_, El::returnButton); }
 
 bool Day::reachable(Button b) const {
     switch (b) {
-    case Button::aboutOk:
-    case Button::aboutWebSite: return aboutWindowActive();
+    case Button::aboutOk: return aboutWindowActive();
+    case Button::aboutWebSite: return aboutWindowActive() && !s_.kiosk;
     case Button::resultsReturn: return !ended_ && win_.resultsWindow == WindowState::modal;
     default: break;
     }
@@ -40,7 +40,8 @@ bool Day::reachable(Button b) const {
     case Button::go: return usable(s_, El::goButton);
     case Button::returnHome: return usable(s_, El::returnButton);
     case Button::bake: return usable(s_, El::bakeButton);
-    default: return true;  // Start, Stop, Info, Help and the shop marker are always there
+    case Button::exitStop: return usable(s_, El::exitStopButton);
+    default: return true;  // Start, Info, Help and the shop marker are always there
     }
 }
 

@@ -46,6 +46,8 @@ public:
     // Input as a person makes it. Each returns false, doing nothing, when the target could not
     // be reached (its window is not the active one, or it is hidden or disabled).
     bool click(Button b);
+    // The classroom lock for the run (DayState::kiosk).
+    void setKiosk(bool on) { s_.kiosk = on; }
     bool spin(Spinner s, bool up);
     // Space or Enter on a spin button: one step up, and from the top back to the bottom, so a
     // player with a single key (a switch) reaches every value.

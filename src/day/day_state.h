@@ -72,6 +72,8 @@ struct DayState {
     CarMessage carMessage;    // what the car message says
     OvenMessage ovenMessage;  // what the oven says while a batch bakes (none at a day's start)
     bool phoneClosed = false;  // no more calls today
+    // The classroom lock, chosen for the run: no Exit between days and no web site.
+    bool kiosk = false;
 
     bool dayInProgress() const { return phase != DayPhase::idle; }
     int gameMinutes() const { return clockHour * 60 + clockMinute; }

@@ -78,8 +78,9 @@ ElementFlags elementFlags(const DayState& s, El e) {
     case El::ovenCountText: return {!s.baking, true};
     case El::ovenMessage: return {s.baking, true};
     case El::phonePicture: return {!s.phoneClosed, true};
+    // Under the classroom lock there is no Exit; Stop stays.
+    case El::exitStopButton: return {!s.kiosk || s.dayInProgress(), true};
     case El::startPauseButton:
-    case El::exitStopButton:
     case El::readyCount:
     case El::carCount:
     case El::clock:

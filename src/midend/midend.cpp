@@ -20,7 +20,13 @@ bool Midend::setPace(day::Pace pace) {
     if (day_->windows().mainWindow != day::WindowState::notLoaded || ended()) return false;
     // Nothing the rules keep has happened yet: a day made anew at this pace is the same day.
     day_.emplace(static_cast<day::Effects&>(*this), engine_, random_, pace);
+    day_->setKiosk(kiosk_);
     return true;
+}
+
+void Midend::setKiosk(bool on) {
+    kiosk_ = on;
+    day_->setKiosk(on);
 }
 
 void Midend::click(day::Button b) {
@@ -42,7 +48,7 @@ void Midend::press(int px, int py) {
 void Midend::closeRequested(Window w) {
     whenFree([this, w] {
         if (const auto button = wayOutOnClose(w, day_->windows())) day_->click(*button);
-        else frontEnd_.exitProgram();
+        else if (!kiosk_) frontEnd_.exitProgram();
     });
 }
 

@@ -59,6 +59,10 @@ public:
     // Plays at another pace: possible only before the main window is loaded, which is when the
     // day reads it (false, changing nothing, afterwards).
     bool setPace(day::Pace pace);
+    // The classroom lock: no Exit between days, no web site, and a close request never ends the
+    // program (the About window's at start-up does nothing).
+    void setKiosk(bool on);
+    bool kiosk() const { return kiosk_; }
 
     // Input as a person makes it: at once, or, while a sound holds the day, in order when the
     // hold ends. Nothing reaches the rules once the game has ended.
@@ -148,6 +152,7 @@ private:
     PausedControls pausedControls_;
     PausedControls beforePause_;  // as the picture showed them while the day was not paused
     bool wasPaused_ = false;
+    bool kiosk_ = false;
 };
 
 }  // namespace midend

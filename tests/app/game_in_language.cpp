@@ -18,6 +18,7 @@
 #include "app/game.h"
 #include "day/names.h"
 #include "app/language.h"
+#include "app/settings_setup.h"
 #include "app/sound_output.h"
 #include "app/steady_clock.h"
 #include "platform/random.h"
@@ -73,7 +74,9 @@ void settle() {
 int main(int argumentCount, char** argv) {
     int argc = 1;
     QApplication qt(argc, argv);
-    const std::string language = app::setUpLanguage({argv + 1, argv + argumentCount});
+    // As the game chooses it: the settings files, then the command line.
+    const std::string language = app::readSettings({argv + 1, argv + argumentCount}).language;
+    app::setUpChosenLanguage(language);
 
     app::SteadyClock clock;
     platform::SeededRandom random;

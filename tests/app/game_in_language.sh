@@ -4,7 +4,8 @@
 # so do Qt's own buttons; in English, and in a language the game does not ship, every caption is
 # the layout tables' English byte for byte. LANGUAGE counts except in the locale named C or POSIX
 # (C.UTF-8 is another), the last --lang wins, and a bad one gives the desktop's language with one
-# line on standard error.
+# line on standard error. A settings file's language comes before --lang, and a system file that
+# locks it keeps it against the user's file and --lang.
 # Usage: game_in_language.sh path/to/game_in_language
 set -eu
 
@@ -18,13 +19,21 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 # A virtual display of our own, its number picked by the server.
 start_xvfb
 mkdir -m 700 "$work/runtime"
+mkdir -p "$work/system/crustopolis" "$work/user/crustopolis"
+# settings SYSTEM-FILE-TEXT USER-FILE-TEXT: the settings files the next checks read ("" for none).
+settings() {
+    rm -f "$work/system/crustopolis/crustopolis.conf" "$work/user/crustopolis/crustopolis.conf"
+    [ -z "$1" ] || printf '%b' "$1" >"$work/system/crustopolis/crustopolis.conf"
+    [ -z "$2" ] || printf '%b' "$2" >"$work/user/crustopolis/crustopolis.conf"
+}
 
 # check "ENVIRONMENT" "ARGUMENTS" LANGUAGE "HELP TITLE" "QT'S CANCEL" "COMPLAINT (or empty)"
 # The windows' texts expected of each language:
 check() {
     what="$1 | $2"
     # shellcheck disable=SC2086  # the environment and arguments are word lists
-    env -i PATH="$PATH" HOME="$work" XDG_RUNTIME_DIR="$work/runtime" DISPLAY="$DISPLAY" CRUSTOPOLIS_RUN="$work" CRUSTOPOLIS_SUITE="${CRUSTOPOLIS_SUITE:-}" \
+    env -i PATH="$PATH" HOME="$work" XDG_RUNTIME_DIR="$work/runtime" DISPLAY="$DISPLAY" \
+        XDG_CONFIG_DIRS="$work/system" XDG_CONFIG_HOME="$work/user" CRUSTOPOLIS_RUN="$work" CRUSTOPOLIS_SUITE="${CRUSTOPOLIS_SUITE:-}" \
         QT_QPA_PLATFORM=xcb $1 "$game" $2 >"$work/out" 2>"$work/err" || { fail "$what: exit status $?"; return; }
     case $3 in
     en) words="yes|Visit Brightwick's Web Site|Pizza Oven, &Start|Sales Results, Return to Crustopolis" ;;
@@ -77,10 +86,21 @@ check "LANGUAGE=fr" "--lang de_AT" de "$de" Abbrechen ""
 check "LANGUAGE=de" "--lang en" en "$en" Cancel ""
 check "LANG=de_DE.UTF-8" "--lang fr --lang es" es "$es" Cancelar ""
 check "LANG=de_DE.UTF-8" "--lang xx" de "$de" Abbrechen \
-    "crustopolis: --lang xx: not a language this game speaks (en, de, de_CH, fr, es, pt_BR, it, nl, pl, uk); playing in the desktop's language (de)"
+    "crustopolis: --lang: language=xx: expected a language code (en, de, de_CH, fr, es, pt_BR, it, nl, pl, uk); using the desktop's language, de"
 check "LANG=C.UTF-8" "--lang" en "$en" Cancel \
-    "crustopolis: --lang needs a language code, such as --lang de; playing in the desktop's language (en)"
-check "LANG=es_ES.UTF-8" "--fullscreen somefile" es "$es" Cancelar ""
+    "crustopolis: --lang: language=: expected a language code (en, de, de_CH, fr, es, pt_BR, it, nl, pl, uk); using the desktop's language, en"
+check "LANG=es_ES.UTF-8" "--fullscreen" es "$es" Cancelar ""
+
+# The settings files: the user's over the desktop's, --lang over both, a lock over --lang.
+settings "" "language=it\n"
+check "LANG=de_DE.UTF-8" "" it "$it" Annulla ""
+check "LANG=de_DE.UTF-8" "--lang nl" nl "$nl" Annuleren ""
+settings "language=pl\n" "language=it\n"
+check "LANG=de_DE.UTF-8" "" it "$it" Annulla ""
+settings "language=pl\nlocked=language\n" "language=it\n"
+check "LANG=de_DE.UTF-8" "--lang nl" pl "$pl" Anuluj "crustopolis: $work/user/crustopolis/crustopolis.conf:1: language=it: language is locked by $work/system/crustopolis/crustopolis.conf:2; keeping pl
+crustopolis: --lang: language=nl: language is locked by $work/system/crustopolis/crustopolis.conf:2; keeping pl"
+settings "" ""
 
 [ $failures -eq 0 ] || exit 1
 echo "PASS: the windows, help and Qt's own texts in the language of the desktop or of --lang"

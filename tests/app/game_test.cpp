@@ -244,6 +244,43 @@ TEST_F(GameTest, CloseRequestsNeverLoseTheDay) {
     EXPECT_FALSE(atStart.game.aboutWindow().isVisible());
 }
 
+// The classroom lock on the desktop: the About window without its web button, no Exit between
+// days (so Alt+X and Tab reach none), and neither a close request nor Alt+F4's close on any
+// window ends the game; Stop still ends a day.
+TEST(GameInKiosk, NoWayOutThroughTheGame) {
+    test::VirtualTimeGame kiosk;
+    app::Game& game = kiosk.game;
+    QSignalSpy ended(&game, &app::Game::finished);
+    game.setKiosk(true);
+    game.start();
+    EXPECT_TRUE(windows::widget(game.aboutWindow(), Button::aboutWebSite).isHidden());
+    EXPECT_FALSE(game.aboutWindow().close());
+    EXPECT_TRUE(game.aboutWindow().isVisible()) << "closing the About window at start-up does nothing";
+
+    click(game.aboutWindow(), Button::aboutOk);
+    windows::MainWindow& main = *game.mainWindow();
+    QWidget& exit = windows::widget(main, Button::exitStop);
+    EXPECT_TRUE(exit.isHidden());
+    QApplication::setActiveWindow(&main);
+    QTest::keyClick(&main, Qt::Key_X, Qt::AltModifier);
+    EXPECT_FALSE(main.close());
+    EXPECT_TRUE(main.isVisible());
+
+    kiosk.draws.shopAt({9, 10}).callAt({3, 5}, 3, test::LongWaitMs);
+    click(main, Button::startPause);
+    kiosk.wait(0);
+    EXPECT_FALSE(exit.isHidden()) << "Stop";
+    EXPECT_FALSE(main.close());
+    ASSERT_TRUE(game.resultsWindow()) << "the day ends with its results";
+    EXPECT_FALSE(game.resultsWindow()->close());  // Return
+    EXPECT_TRUE(exit.isHidden());
+    EXPECT_FALSE(main.close());
+    click(main, Button::info);
+    EXPECT_FALSE(game.aboutWindow().close());
+    EXPECT_EQ(ended.count(), 0);
+    EXPECT_TRUE(main.isVisible());
+}
+
 TEST_F(GameTest, F1OpensTheHelpFileInEveryWindow) {
     mainWin().activateWindow();
     QApplication::setActiveWindow(&mainWin());

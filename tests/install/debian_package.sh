@@ -29,7 +29,7 @@ for path in "./usr/$progdir/crustopolis" "./usr/$progdir/crustopolis_sound.so" "
         "./usr/$progdir/pizza_pt_BR.hlp" "./usr/$progdir/pizza_it.hlp" "./usr/$progdir/pizza_nl.hlp" "./usr/$progdir/pizza_pl.hlp" "./usr/$progdir/pizza_uk.hlp" \
         ./usr/share/icons/hicolor/scalable/apps/crustopolis.svg \
         ./usr/share/icons/hicolor/48x48/apps/crustopolis.png \
-        ./usr/share/doc/crustopolis/copyright; do
+        ./usr/share/man/man6/crustopolis.6 ./usr/share/doc/crustopolis/copyright; do
     grep -qx "$path" "$work/contents" || fail "the package has no $path"
 done
 grep -q '^\./usr/share/applications/.*\.desktop$' "$work/contents" || fail "the package has no menu entry"

@@ -46,6 +46,17 @@ check_tree() {  # root of the installed prefix, what it is called
         [ "$(readlink -f "$link")" = "$(readlink -f "$prog")" ] || fail "$what: $bindir/crustopolis leads to $(readlink -f "$link"), not the program"
     fi
 
+    # The manual page names every option the program's --help names.
+    manual="$root/$datadir/man/man6/crustopolis.6"
+    if [ -f "$manual" ]; then
+        "$prog" --help >"$work/help" || fail "$what: crustopolis --help failed"
+        for option in $(grep -o -- '--[a-z]*' "$work/help" | sort -u); do
+            grep -qF -- "$(printf '%s' "$option" | sed 's/-/\\-/g')" "$manual" || fail "$what: the manual page has no $option"
+        done
+    else
+        fail "$what: no manual page $datadir/man/man6/crustopolis.6"
+    fi
+
     desktop="$root/$datadir/applications/$app_id.desktop"
     if [ -f "$desktop" ]; then
         grep -qx 'Exec=crustopolis' "$desktop" || fail "$what: the menu entry does not run the crustopolis command"

@@ -29,11 +29,17 @@ public:
     }
     Millis untilHeard() const override { return stillPlaying; }
     void moveFocus(Stop s) override { focusedTo.push_back(s); }
+    void exitProgram() override { ++exits; }
+    bool openWebPage(const std::string&) override {
+        ++webPages;
+        return true;
+    }
 
     std::array<Millis, 4> lengths{1450, 500, 800, 3000};  // ring, horn, bell, fanfare
     Millis stillPlaying = 0;
     std::vector<Clip> played;
     std::vector<Stop> focusedTo;
+    int exits = 0, webPages = 0;
 };
 
 class MidendTest : public ::testing::Test {
@@ -86,6 +92,44 @@ TEST_F(MidendTest, InputWaitsInOrderForTheSoundThatHoldsTheDay) {
     EXPECT_FALSE(game.held());
     EXPECT_EQ(game.day().windows().aboutWindow, day::WindowState::hidden) << "Info, then OK, in order";
     EXPECT_EQ(game.day().windows().mainWindow, day::WindowState::shown);
+}
+
+// The classroom lock: no close request, key or button ends the game, Exit and the web site are
+// out of reach (hidden, so Tab skips Exit too), while Stop still ends a day.
+TEST_F(MidendTest, UnderTheClassroomLockNothingEndsTheGame) {
+    game.setKiosk(true);
+    ASSERT_TRUE(game.setPace(day::Pace::slow));
+    ASSERT_TRUE(game.kiosk()) << "a new pace keeps the lock";
+    game.click(Button::aboutWebSite);
+    game.closeRequested(midend::Window::about);  // at start-up, without the lock, the end
+    EXPECT_EQ(frontEnd.webPages, 0);
+    EXPECT_EQ(frontEnd.exits, 0);
+    EXPECT_EQ(game.day().windows().aboutWindow, day::WindowState::shown);
+
+    game.click(Button::aboutOk);
+    EXPECT_FALSE(game.day().elements()[day::El::exitStopButton].visible);
+    for (int i = 0; i < 12; ++i) EXPECT_NE(game.tab(true), Stop::exitStop);
+    game.click(Button::exitStop);
+    game.closeRequested(midend::Window::main);
+    EXPECT_EQ(frontEnd.exits, 0);
+    EXPECT_FALSE(game.ended());
+
+    draws.shopAt(Home).callAt(Order, 3, test::LongWaitMs);
+    game.click(Button::startPause);
+    wakeUntil(2000);
+    EXPECT_TRUE(game.day().elements()[day::El::exitStopButton].visible) << "Stop stays";
+    game.click(Button::exitStop);
+    wakeUntil(60'000);
+    EXPECT_EQ(game.day().windows().resultsWindow, day::WindowState::modal);
+    game.closeRequested(midend::Window::results);
+    game.closeRequested(midend::Window::main);
+    EXPECT_EQ(frontEnd.exits, 0);
+    EXPECT_EQ(game.day().windows().mainWindow, day::WindowState::shown);
+
+    // Without the lock the same requests end it.
+    game.setKiosk(false);
+    game.closeRequested(midend::Window::main);
+    EXPECT_EQ(frontEnd.exits, 1);
 }
 
 // A server that never says the ring has ended holds the day no longer than its margin.

@@ -190,6 +190,25 @@ std::optional<std::string> overflow(const QWidget& w, const QString& caption) {
             .arg(w.objectName(), QString(caption).replace(u'\n', u'|'))
             .arg(std::max(needed.width(), metrics.horizontalAdvance(caption))).arg(lines).arg(area.width()).arg(room)
             .toStdString();
+    // In a chosen face the letters, not only the lines' boxes, lie inside the element. (The
+    // layout's own faces keep the layout's sizes: there the target's 18 pt figures stand in a
+    // label 9 px high, as laid out.)
+    const QRect ink = metrics.tightBoundingRect(QString(caption).replace(u'\n', u' '));
+    const int inkTop = needed.top() + metrics.ascent() + ink.top(), inkBottom = needed.bottom() - metrics.descent() + ink.bottom();
+    if (!windows::chosenFamily().isEmpty() && (inkTop < 0 || inkBottom > w.height()))
+        return QStringLiteral("%1: \"%2\" has its letters from %3 to %4 px, outside its %5 px")
+            .arg(w.objectName(), QString(caption).replace(u'\n', u'|')).arg(inkTop).arg(inkBottom).arg(w.height())
+            .toStdString();
+    // Nor, in a chosen face, is a frame's caption covered by what the frame holds. (In the
+    // layout's own faces the descenders of "Verkoop", "Sprzedaż" and "Виторг" touch the panel
+    // below them by a pixel or two, as laid out.)
+    if (!windows::chosenFamily().isEmpty() && qobject_cast<const windows::GroupFrame*>(&w))
+        for (const QObject* child : w.children())
+            if (const auto* inside = qobject_cast<const QWidget*>(child);
+                inside && !inside->isHidden() &&
+                inside->geometry().intersects(QRect(needed.left(), needed.top(), needed.width(), inkBottom - needed.top() + 1)))
+                return QStringLiteral("%1: \"%2\" is partly covered by %3, inside it")
+                    .arg(w.objectName(), caption, inside->objectName()).toStdString();
     // Nor may an element stacked above it, with a background of its own, cover the caption.
     const QRect drawn(w.mapToParent(needed.topLeft()), needed.size());
     const QObjectList& siblings = w.parentWidget()->children();
@@ -217,15 +236,15 @@ std::optional<std::string> missingLetters(const QWidget& w, const QString& capti
         .toStdString();
 }
 
-TEST_P(InLanguage, EveryCaptionFitsItsElementInTheGamesFonts) {
-    const QStringList families = QFontDatabase::families();
-    for (const char* family : {"Liberation Sans", "Liberation Serif", "Liberation Mono"})
-        ASSERT_TRUE(families.contains(QLatin1String(family))) << family << " is not installed";
-    const QString comicFace = windows::substituteFamily(QStringLiteral("Comic Sans MS"));
-    ASSERT_TRUE(families.contains(comicFace)) << comicFace.toStdString() << " is not installed";
-
+// Every caption that does not fit its element or lacks letters in the element's face, each
+// window built as it is now (with the faces chosen now).
+std::vector<std::string> captionProblems() {
     std::vector<std::string> problems;
-    const auto check = [&](const QWidget& w, const QString& caption) {
+    const auto check = [&](const QWidget& shownIn, const QString& caption) {
+        // Shown as the window shows it: a chosen face's caption is fitted to its element.
+        auto& w = const_cast<QWidget&>(shownIn);
+        windows::setCaption(w, caption);
+        windows::fitCaption(w, caption);
         if (auto problem = overflow(w, caption)) problems.push_back(*problem);
         if (auto problem = missingLetters(w, caption)) problems.push_back(*problem);
     };
@@ -242,8 +261,8 @@ TEST_P(InLanguage, EveryCaptionFitsItsElementInTheGamesFonts) {
         for (const midend::Element& e : layout->elements)
             if (!e.caption.empty()) {
                 const QWidget* w = windows::element(*window, e.name);
-                ASSERT_NE(w, nullptr) << e.name;
-                check(*w, windows::translated(layout->name, e.caption));
+                if (!w) problems.push_back(std::string(e.name) + ": no such element");
+                else check(*w, windows::translated(layout->name, e.caption));
             }
     // Then every caption the day gives them.
     for (const auto& [button, id] : ruleButtonCaptions) check(windows::widget(main, button), windows::translated(day::worded(id)));
@@ -255,8 +274,8 @@ TEST_P(InLanguage, EveryCaptionFitsItsElementInTheGamesFonts) {
         for (const auto& [label, caption] : day.labels) {
             const std::string name(day::resultLabelName(label));
             const QWidget* w = windows::element(results, name);
-            ASSERT_NE(w, nullptr) << name;
-            check(*w, windows::translated(caption));
+            if (!w) problems.push_back(name + ": no such element");
+            else check(*w, windows::translated(caption));
         }
         check(windows::widget(results, midend::WidgetId::hourlyProfit), windows::translated(*day.hourlyProfit));
     }
@@ -272,9 +291,37 @@ TEST_P(InLanguage, EveryCaptionFitsItsElementInTheGamesFonts) {
     if (const int needed = board.fontMetrics().horizontalAdvance(entry); needed > room)
         problems.push_back(QStringLiteral("the order board's \"%1\" needs %2 px, has %3 px").arg(entry).arg(needed).arg(room).toStdString());
 
+    return problems;
+}
+
+TEST_P(InLanguage, EveryCaptionFitsItsElementInTheGamesFonts) {
+    const QStringList families = QFontDatabase::families();
+    for (const char* family : {"Liberation Sans", "Liberation Serif", "Liberation Mono"})
+        ASSERT_TRUE(families.contains(QLatin1String(family))) << family << " is not installed";
+    const QString comicFace = windows::substituteFamily(QStringLiteral("Comic Sans MS"));
+    ASSERT_TRUE(families.contains(comicFace)) << comicFace.toStdString() << " is not installed";
+
+    std::vector<std::string> problems = captionProblems();
     std::string all;
     for (const std::string& p : problems) all += "\n  " + p;
     EXPECT_TRUE(problems.empty()) << "in " << GetParam() << ":" << all;
+}
+
+// The reading and the dyslexia face in every element: a caption too big in it gets a smaller
+// size of it, and the face has the language's letters.
+TEST_P(InLanguage, EveryCaptionFitsItsElementInEachChosenFont) {
+    const QStringList families = QFontDatabase::families();
+    for (midend::FontChoice choice : {midend::FontChoice::reading, midend::FontChoice::dyslexia}) {
+        windows::chooseFonts(choice, GetParam());
+        const QString face = windows::chosenFamily();
+        EXPECT_TRUE(families.contains(face)) << face.toStdString() << " is not installed";
+        EXPECT_EQ(windows::substituteFamily(QStringLiteral("Arial")), face);
+        const std::vector<std::string> problems = captionProblems();
+        windows::chooseFonts(midend::FontChoice::classic, GetParam());
+        std::string all;
+        for (const std::string& p : problems) all += "\n  " + p;
+        EXPECT_TRUE(problems.empty()) << "in " << GetParam() << " with " << face.toStdString() << ":" << all;
+    }
 }
 
 // Comic Neue, as before, for every language written in Latin letters; PT Sans for Cyrillic.

@@ -27,6 +27,21 @@ self.addEventListener("message", event => {
 self.addEventListener("fetch", event => {
     const url = new URL(event.request.url);
     if (event.request.method !== "GET" || url.origin !== self.location.origin) return;
+    // A school's server may change its settings without a new version of the site: they are
+    // asked for there first, and the last copy had is kept for playing offline.
+    if (url.pathname.endsWith("/settings.json")) {
+        event.respondWith((async () => {
+            const cache = await caches.open(cacheName);
+            try {
+                const response = await fetch(event.request);
+                if (response.ok) await cache.put(url.pathname, response.clone());
+                return response;
+            } catch {
+                return (await cache.match(url.pathname)) ?? Response.error();
+            }
+        })());
+        return;
+    }
     event.respondWith((async () => {
         const cache = await caches.open(cacheName);
         const path = url.pathname.endsWith("/") ? new URL("index.html", url) : url;

@@ -3,9 +3,10 @@
 // the module says after every input and tick.
 import createCrustopolis from "./crustopolis.js";
 import { loadFonts } from "./fonts.js";
-import { Language, chooseLanguage } from "./language.js";
+import { Language } from "./language.js";
 import { keepOffline } from "./offline.js";
 import { Page } from "./page.js";
+import { applySettings, readSettings, useFaces } from "./settings.js";
 import { Sound } from "./sound.js";
 
 async function main() {
@@ -20,10 +21,13 @@ async function main() {
         document.getElementById("not-started").hidden = false;  // in every language: no rule chose one
         return;
     }
-    const language = await Language.load(chooseLanguage(module));
+    // The school's settings, the link's among them (?lang=), before anything is shown.
+    const settings = await readSettings(module);
+    const facesLoaded = useFaces(settings);
+    const language = await Language.load(settings.language);
     const page = new Page(module, language);
     keepOffline(() => page.dayNotStarted());
-    await page.start(fontsLoaded, clipsFetched);
+    await page.start(Promise.all([fontsLoaded, facesLoaded]), clipsFetched, settings);
 }
 
 main();

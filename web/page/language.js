@@ -1,6 +1,7 @@
-// The player's language: chosen as the desktop game chooses it (the rule is the module's), from
-// ?lang= as from --lang, else the browser's languages; its catalogue made at build time from the
-// desktop's. A catalogue that cannot be loaded leaves the game in English, with one line in the
+// The player's language: chosen as the desktop game chooses it (the rule is the module's, read
+// with the other settings in settings.js), from the site's settings.json and ?lang= as from the
+// desktop's files and --lang, else the browser's languages; its catalogue made at build time
+// from the desktop's. A catalogue that cannot be loaded leaves the game in English, with one line in the
 // console.
 // Which of a counted text's forms a count takes, as Qt's rule for the language has it (lrelease
 // writes the forms in this order); English and most others: one, then the rest.
@@ -13,13 +14,6 @@ const pluralForms = {
     uk: n => (n % 10 === 1 && n % 100 !== 11 ? 0 : slavic(n)),
 };
 const oneThenMany = n => (n === 1 ? 0 : 1);
-
-export function chooseLanguage(module) {
-    const query = new URLSearchParams(location.search).get("lang") ?? "";
-    const choice = JSON.parse(module.chooseLanguage(query, (navigator.languages ?? [navigator.language]).join("\n")));
-    if (choice.complaint) console.warn(`Crustopolis: ${choice.complaint}`);
-    return choice.language;
-}
 
 export class Language {
     constructor(code = "en", contexts = null) {

@@ -9,6 +9,7 @@ import { Help } from "./help.js";
 import { mapKey, pageKey } from "./keys.js";
 import { CityMap } from "./map.js";
 import { ResultsTable } from "./results.js";
+import { applySettings } from "./settings.js";
 import { Sound } from "./sound.js";
 import { Stage } from "./stage.js";
 import { GameWindow, showWindows } from "./windows.js";
@@ -48,7 +49,8 @@ export class Page {
         this.timer = 0;
     }
 
-    async start(fontsLoaded, clipsFetched) {
+    // settings: the school's (settings.js), applied before the first window is drawn.
+    async start(fontsLoaded, clipsFetched, settings) {
         await Promise.all([fontsLoaded, this.sound.load(this.game, clipsFetched)]);
         document.documentElement.lang = this.language.tag;
         document.querySelector("link[rel=manifest]").href = this.language.manifest;
@@ -86,7 +88,9 @@ export class Page {
             scale: () => this.stage.scale,
             focused: () => this.game.focus(),
             language: () => this.language.code,
+            pace: () => this.game.pace(),
         };
+        if (settings) applySettings(this, settings);
         this.settle();
         document.documentElement.dataset.ready = "true";
         // For the benchmark and the browser's own tools: when the first window is on the screen.

@@ -14,11 +14,15 @@ export class Stage {
         this.map = map;
         this.smallScreen = smallScreen;
         this.scale = 1;
+        // The school's scale (settings.js), or null: the largest that fits. A chosen scale is
+        // kept only as far as the browser's window holds it.
+        this.chosenScale = null;
     }
 
     place() {
         const main = this.main;
-        this.scale = Math.max(Math.min((innerWidth - 2 * margin) / main.width, (innerHeight - 2 * margin) / main.height), 0.25);
+        const fit = Math.max(Math.min((innerWidth - 2 * margin) / main.width, (innerHeight - 2 * margin) / main.height), 0.25);
+        this.scale = this.chosenScale ? Math.min(this.chosenScale, fit) : fit;
         const dpr = window.devicePixelRatio || 1;
         const snap = v => Math.round(v * dpr) / dpr;
         for (const w of this.windows) {

@@ -1,7 +1,7 @@
 // The game's windows as parts of the page, each built from its layout table and brought up to
 // date from the module's view after every event. Nothing here decides anything: a press goes
 // to the rules, and what the rules make of it comes back in the next view.
-import { cssFont, fontPixels } from "./fonts.js";
+import { chosenFace, cssFont, fontPixels } from "./fonts.js";
 
 const windowText = "#000000";
 
@@ -173,6 +173,32 @@ export class GameWindow {
         const key = setCaption(target, caption);
         for (const [k, n] of this.keys) if (n === name) this.keys.delete(k);
         if (key && node.tagName === "BUTTON") this.keys.set(key, name);
+        this.fit(node);
+    }
+
+    // In a face a school chose, a caption too big for its element is set smaller there, a pixel
+    // at a time (6 px at the least), never cut off. Measured where it shows: a window that is
+    // hidden is fitted when it is shown.
+    fit(node) {
+        if (!chosenFace() || node.clientWidth === 0) return;
+        node.dataset.layoutPx ??= parseFloat(getComputedStyle(node).fontSize);
+        let px = Number(node.dataset.layoutPx);
+        node.style.fontSize = `${px}px`;
+        // A frame's caption sits on its edge: it must stay inside the frame and clear of the
+        // elements inside it.
+        const caption = node.classList.contains("frame") ? node.querySelector(":scope > .frame-caption") : null;
+        const crosses = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+        const over = () => {
+            if (!caption) return node.scrollWidth > node.clientWidth + 1 || node.scrollHeight > node.clientHeight + 1;
+            const box = caption.getBoundingClientRect();
+            return box.right > node.getBoundingClientRect().right || [...node.children].some(child =>
+                child !== caption && !child.classList.contains("frame-box") && !child.hidden && crosses(child.getBoundingClientRect(), box));
+        };
+        while (px > 6 && over()) node.style.fontSize = `${--px}px`;
+    }
+
+    fitCaptions() {
+        for (const node of this.nodes.values()) if (node.dataset.caption !== undefined) this.fit(node);
     }
 
     // Shows an element, enabled or not.
@@ -196,7 +222,9 @@ export class GameWindow {
 export function showWindows(windows, states, active) {
     for (const [name, state] of Object.entries(states)) {
         const root = windows[name].root;
+        const wasHidden = root.hidden;
         root.hidden = state !== "shown" && state !== "modal";
+        if (wasHidden && !root.hidden) windows[name].fitCaptions();
         root.inert = name !== active;
         root.setAttribute("aria-modal", state === "modal" ? "true" : "false");
         root.classList.toggle("inactive", name !== active);

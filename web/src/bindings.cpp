@@ -11,6 +11,7 @@
 #include "headless/json_writer.h"
 #include "midend/language_rule.h"
 #include "midend/keys.h"
+#include "midend/settings.h"
 #include "page_data.h"
 #include "page_view.h"
 #include "page_words.h"
@@ -41,20 +42,39 @@ val decodeClip(const std::string& bytes) {
     return out;
 }
 
-// The language to speak: `query` is the address's ?lang= (empty when there is none), as the
-// desktop's --lang; `browser` the browser's languages, one a line, in its order of preference.
-// {"language": code, "complaint": one line for the console, or ""}.
-std::string chooseLanguage(const std::string& query, const std::string& browser) {
-    std::vector<std::string> arguments, languages;
-    if (!query.empty()) arguments = {"--lang", query};
+// The settings for the page, by the desktop's rules: `file` the text of the site's
+// settings.json ("" when the site has none), `query` the link's (after "?"), `browser` the
+// browser's languages, one a line, in its order of preference. The file comes first, then the
+// link; a key the file locks stays as the file set it.
+// {"language", "pace", "sound", "fullscreen", "kiosk", "font", "face" (the installed family, or
+// ""), "scale" (null when none was given: the page then fits the browser's window), and
+// "complaints": one line each for the console}.
+std::string readSettings(const std::string& file, const std::string& query, const std::string& browser) {
+    std::vector<std::string> languages;
     for (std::size_t at = 0; at < browser.size();) {
         const std::size_t end = std::min(browser.find('\n', at), browser.size());
         if (end > at) languages.push_back(browser.substr(at, end - at));
         at = end + 1;
     }
-    const midend::LanguageChoice choice = midend::chooseLanguage(arguments, languages);
+    midend::SettingsReader reader(midend::chooseLanguage({}, languages).language, "the browser's language");
+    if (!file.empty()) reader.readJson("settings.json", file);
+    reader.readQuery(query);
+    const midend::Settings& s = reader.settings();
     headless::JsonWriter j;
-    return j.object().field("language", choice.language).field("complaint", choice.complaint).end().str();
+    j.object()
+        .field("language", s.language)
+        .field("pace", std::string(day::paceName(s.pace)))
+        .field("sound", std::string(s.sound ? "on" : "off"))
+        .field("fullscreen", s.fullscreen)
+        .field("kiosk", s.kiosk)
+        .field("font", std::string(midend::fontName(s.font)))
+        .field("face", std::string(midend::chosenFace(s.font, s.language)))
+        .key("scale");
+    if (reader.given(midend::Setting::scale)) j.value(midend::scaleFactor(s.scale));
+    else j.null();
+    j.key("complaints").array();
+    for (const std::string& complaint : reader.complaints()) j.value(complaint);
+    return j.end().end().str();
 }
 
 // One game in the page. `page` is the page's object with play(clipName), openHelp(),
@@ -82,6 +102,16 @@ public:
         game_.setClipLength(*clip, ms);
         return pcm.has_value();
     }
+
+    // The pace by its name (normal, slow, slower): false, changing nothing, for another name or
+    // once the main window has loaded.
+    bool setPace(const std::string& name) {
+        const auto pace = day::paceNamed(name);
+        return pace && midend().setPace(*pace);
+    }
+    std::string pace() const { return std::string(day::paceName(game_.midend().day().pace())); }
+    // The classroom lock (midend::Midend::setKiosk).
+    void setKiosk(bool on) { midend().setKiosk(on); }
 
     // A button by its window's and its own layout name; false for a name that is no button.
     bool click(const std::string& window, const std::string& element) {
@@ -187,11 +217,14 @@ EMSCRIPTEN_BINDINGS(crustopolis) {
     emscripten::function("blockRect", &web::blockRectJson);
     emscripten::function("fontFaces", &web::fontFacesJson);
     emscripten::function("decodeClip", &decodeClip);
-    emscripten::function("chooseLanguage", &chooseLanguage);
+    emscripten::function("readSettings", &readSettings);
     emscripten::function("pageWords", &web::pageWordsJson);
     emscripten::class_<PageGame>("Game")
         .constructor<val>()
         .function("setClip", &PageGame::setClip)
+        .function("setPace", &PageGame::setPace)
+        .function("setKiosk", &PageGame::setKiosk)
+        .function("pace", &PageGame::pace)
         .function("click", &PageGame::click)
         .function("spin", &PageGame::spin)
         .function("stepRound", &PageGame::stepRound)

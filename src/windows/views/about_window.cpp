@@ -40,7 +40,11 @@ AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent) {
                 [this, button] { emit clicked(button); });
 }
 
-void AboutWindow::sync(const day::Day&) {}
+// Under the classroom lock there is no way to the web: the visit button goes.
+void AboutWindow::sync(const day::Day& day) {
+    QWidget& web = widget(*this, day::Button::aboutWebSite);
+    if (web.isHidden() != day.state().kiosk) web.setVisible(!day.state().kiosk);
+}
 
 bool AboutWindow::event(QEvent* event) {
     // The program's icon (for every window) is drawn from its SVG, which takes longer than the

@@ -170,6 +170,7 @@ void setCaption(QWidget& widget, const QString& caption) {
         frame->setTitle(shown);
     else if (auto* panel = qobject_cast<ThreeDPanel*>(&widget))
         panel->setText(shown);
+    fitCaption(widget, shown);
     if (!widget.property(fixedNameProperty).toBool()) {
         QString name = shown;
         name.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&'));
@@ -204,6 +205,11 @@ void buildWindow(QWidget& window, const WindowLayout& layout, const WidgetFactor
         w->setVisible(e.visible);
         if (e.tabStop) tabStops.emplace_back(e.tabIndex, w);
     }
+    // A caption in a chosen face is fitted again once the elements stacked above it are there.
+    if (!chosenFamily().isEmpty())
+        for (QWidget* w : window.findChildren<QWidget*>())
+            if (const QVariant caption = w->property(captionProperty); caption.isValid())
+                fitCaption(*w, QString(caption.toString()).replace(QLatin1Char('\r'), QLatin1Char('\n')));
     std::ranges::sort(tabStops, {}, &std::pair<int, QWidget*>::first);
     for (std::size_t i = 1; i < tabStops.size(); ++i)
         QWidget::setTabOrder(tabStops[i - 1].second, tabStops[i].second);

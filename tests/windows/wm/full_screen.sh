@@ -1,0 +1,43 @@
+#!/bin/sh
+# --fullscreen under a real window manager: a backdrop covers the whole screen, the About window
+# and then the main window stand centred on it, in front, and with --kiosk a close request on the
+# backdrop or on the About window at start-up ends nothing.
+# Usage: full_screen.sh path/to/crustopolis WM
+set -eu
+. "$(dirname "$0")/desktop.sh"
+
+game=$1
+start_desktop "$2"
+"$game" --fullscreen --kiosk >"$work/game.log" 2>&1 &
+game_pid=$!
+fail_logs="$work/game.log $work/wm.log"
+# The backdrop: the window of the game's title that is in the full-screen state, screen-sized.
+backdrop=
+wait_for "a full-screen backdrop" sh -c "
+    for w in \$(xdotool search --onlyvisible --name '^Crustopolis\$'); do
+        xprop -id \$w _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN || continue
+        xwininfo -id \$w | grep -q 'Width: $screen_w\$' && xwininfo -id \$w | grep -q 'Height: $screen_h\$' && echo \$w >'$work/backdrop' && exit 0
+    done; exit 1"
+backdrop=$(cat "$work/backdrop")
+window_not_backdrop() {
+    wait_for "a game window on the backdrop" sh -c "xdotool search --onlyvisible --name '^Crustopolis\$' | grep -vx '$backdrop' | head -n 1 >'$work/found' && [ -s '$work/found' ]"
+    win=$(cat "$work/found")
+}
+window_not_backdrop
+expect_centred "$win" "the About window"
+# In front of the backdrop: the pixel at the screen's centre is the About window's, not black.
+centre_colour() { import -window root -crop 1x1+$((screen_w / 2))+$((screen_h / 2)) -depth 8 txt:- | sed -n 2p | grep -o '#[0-9A-F]\{6\}'; }
+sleep 1  # drawn by now
+colour=$(centre_colour)
+[ "$colour" != "#000000" ] || { import -window root "$work/screen.png"; fail "the About window is behind the backdrop ($colour at the centre)"; }
+request_close "$backdrop"
+request_close "$win"
+sleep 1
+kill -0 "$game_pid" 2>/dev/null || fail "closing the backdrop or the About window ended the locked game"
+xwininfo -id "$win" | grep -q IsViewable || fail "closing the About window at start-up took it away under the lock"
+press "$win" Return
+await_no_window_id "$win"
+window_not_backdrop
+expect_centred "$win" "the main window"
+[ "$(centre_colour)" != "#000000" ] || fail "the main window is behind the backdrop"
+echo "PASS: full screen under $fail_context: the backdrop fills ${screen_w}x$screen_h, the windows centred in front of it"
