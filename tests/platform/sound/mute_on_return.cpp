@@ -12,9 +12,7 @@
 #include <thread>
 
 #include "lib/monitor_recording.h"
-#include "platform/files.h"
 #include "platform/sound_player.h"
-#include "platform/wave.h"
 
 using testing_sound::Clock;
 using namespace std::chrono_literals;
@@ -35,14 +33,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: mute_on_return CLIP.wav RESTART DELAY_MS...\n");
         return 2;
     }
-    const std::string clip = platform::readWholeFile(argv[1]);
+    const auto file = testing_sound::loadClip(argv[1]);
+    if (!file) return 2;
+    const std::string& clip = file->bytes;
+    const testing_sound::Clip& ring = file->sound;
     const std::string restart = argv[2];
-    const auto pcm = platform::wave::parse(clip);
-    if (!pcm || pcm->format != platform::wave::Format{}) {
-        std::fprintf(stderr, "%s is not a 22050 Hz mono 16-bit WAVE file\n", argv[1]);
-        return 2;
-    }
-    const testing_sound::Clip ring = testing_sound::clipSound(pcm->samples);
     platform::SoundPlayer player({"Crustopolis test", "crustopolis"});
     if (!player.hasDevice()) {
         std::printf("FAIL: the player found no device\n");
