@@ -13,6 +13,11 @@ QFont layoutFont(const QString& family, double points, bool bold = false, bool i
 // The installed family that stands in for a layout family.
 QString substituteFamily(const QString& family);
 
+// Reads fontconfig's configuration (its many files, a few milliseconds) on a thread of its own,
+// before the application object exists: that work no longer waits for the window system to be
+// set up, and Qt finds it done. Call it first thing; lookUpFontsAhead() goes on from it.
+void readFontConfigurationAhead();
+
 // Reads the machine's fonts (fontconfig's list, into Qt's font database) on a thread of its own
 // while the first window is built: the first text measured or drawn would otherwise wait for it.
 // The program waits for it before it ends.
