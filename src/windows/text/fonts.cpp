@@ -54,10 +54,11 @@ std::future<void>& configurationRead() {
 void readFontConfigurationAhead() {
     std::future<void>& reading = configurationRead();
     if (reading.valid()) return;
-    // fontconfig is called where Qt loaded it, not linked: Qt decides whether it is used at all.
+    // fontconfig is called where Qt has loaded it, never loaded nor linked here: Qt decides whether
+    // it is used at all.
     // FcInit reads the configuration once per process; Qt's own call later finds it read.
     reading = std::async(std::launch::async, [] {
-        void* library = dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_LOCAL);
+        void* library = dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_LOCAL | RTLD_NOLOAD);
         if (!library) return;
         if (const auto init = reinterpret_cast<int (*)()>(dlsym(library, "FcInit"))) init();
         // Never closed: the configuration it holds is Qt's from now on.
