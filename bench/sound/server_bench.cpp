@@ -31,7 +31,6 @@
 
 #include "platform/files.h"
 #include "platform/sound_player.h"
-#include "platform/wave.h"
 #include "lib/monitor_recording.h"
 
 namespace {
@@ -80,14 +79,10 @@ int main(int argc, char** argv) {
         return killDuringRing(platform::readWholeFile(platform::appDir() + "phone.wav"));
     const int rings = argc > 1 ? std::atoi(argv[1]) : 20;
     const int idleSeconds = argc > 2 ? std::atoi(argv[2]) : 30;
-    const std::string clipPath = platform::appDir() + "phone.wav";
-    const std::string clip = platform::readWholeFile(clipPath);
-    const auto pcm = platform::wave::parse(clip);
-    if (!pcm || pcm->format != platform::wave::Format{}) {
-        std::fprintf(stderr, "phone.wav (22050 Hz mono 16-bit) is missing beside the benchmark\n");
-        return 1;
-    }
-    const testing_sound::Clip ring = testing_sound::clipSound(pcm->samples);
+    const auto file = testing_sound::loadClip(platform::appDir() + "phone.wav");
+    if (!file) return 1;
+    const std::string& clip = file->bytes;
+    const testing_sound::Clip& ring = file->sound;
 
     // What the window's thread feels of the search for a driver: a waiting play at once.
     const auto made = Clock::now();
@@ -117,7 +112,7 @@ int main(int argc, char** argv) {
         Ring r;
         r.called = Clock::now();
         if (const char* command = std::getenv("RING_COMMAND"))
-            static_cast<void>(std::system((std::string(command) + " '" + clipPath + "'").c_str()));
+            static_cast<void>(std::system((std::string(command) + " '" + platform::appDir() + "phone.wav'").c_str()));
         else
             player.play(clip, true, "Telephone");
         r.returned = Clock::now();

@@ -6,11 +6,16 @@
 # share of a running day with the car driving. Prints medians with min-max, the date and the load.
 # Usage: bench/windows/run.sh BUILD_DIR [RUNS] [PLAY_SECONDS] [BEFORE]
 # BEFORE: another build's crustopolis, timed in the same alternation (a change's before and after).
+# BENCH_CORES (a taskset list, "12-14"): everything runs on those cores, the X server included, away
+# from the machine's other work.
 set -eu
 
+if [ -n "${BENCH_CORES:-}" ] && [ -z "${BENCH_PINNED:-}" ]; then
+    BENCH_PINNED=$BENCH_CORES exec taskset -c "$BENCH_CORES" "$0" "$@"
+fi
 usage="usage: run.sh BUILD_DIR [RUNS] [PLAY_SECONDS] [BEFORE]"
 build=$(cd "${1:?$usage}" && pwd)
-bin=$build/bin runs=${2:-11} seconds=${3:-60} before=${4:-}
+bin=$build/bin runs=${2:-41} seconds=${3:-60} before=${4:-}
 [ -z "$before" ] || before=$(cd "$(dirname "$before")" && pwd)/$(basename "$before")
 for program in "$bin/first_frame" "$bin/bare_window" "$bin/crustopolis" "$bin/window_bench" $before; do
     [ -x "$program" ] || { echo "no $program (first_frame needs libxcb-damage0-dev)" >&2; exit 2; }
@@ -21,7 +26,7 @@ HOME=$work XDG_RUNTIME_DIR=$work
 export HOME XDG_RUNTIME_DIR
 start_xvfb
 
-echo "$(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores; load average at the start:$(uptime | sed 's/.*load average://')"
+echo "$(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores${BENCH_PINNED:+ (pinned: $BENCH_PINNED)}; load average at the start:$(uptime | sed 's/.*load average://')"
 
 # One program's start, on a session bus of its own, with (a11y) or without (plain) the
 # accessibility bus already running on it: "us kB" into $work/NAME.CONDITION. Everything the
@@ -56,11 +61,12 @@ stats() {
     cut -d' ' -f"$2" "$1" | sort -n | awk '{ v[NR] = $1 } END {
         m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; print m, v[1], v[NR] }'
 }
-# Pairwise ratios of column $3 of file $1 against file $2, run by run: "min max".
+# Pairwise ratios of column $3 of file $1 against file $2, run by run (each run against the bare
+# program's run next to it): "median, min-max".
 ratios() {
-    paste -d' ' "$1" "$2" | awk -v c="$3" -v n="$(head -n 1 "$1" | wc -w)" '
-        { r = $c / $(c + n); if (NR == 1 || r < lo) lo = r; if (NR == 1 || r > hi) hi = r }
-        END { printf "%.2f-%.2f", lo, hi }'
+    paste -d' ' "$1" "$2" | awk -v c="$3" -v n="$(head -n 1 "$1" | wc -w)" '{ print $c / $(c + n) }' | sort -g |
+        awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+              printf "median %.2f, %.2f-%.2f", m, v[1], v[NR] }'
 }
 
 programs="bare game"

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 
+#include "first_paint.h"
 #include "game.h"
 #include "language.h"
 #include "no_display.h"
@@ -27,6 +28,7 @@ int main(int argumentCount, char** argv) {
                              "(neither DISPLAY nor WAYLAND_DISPLAY is set)\n");
         return 1;
     }
+    windows::readFontConfigurationAhead();
     const midend::Settings settings = app::readSettings(arguments);
     // Qt sees only the program's name and the window system chosen for it; the arguments are
     // the game's settings. (An option, not QT_QPA_PLATFORM: the programs the game starts,
@@ -57,6 +59,7 @@ int main(int argumentCount, char** argv) {
     // While the desktop's screen reader is on, the announcements are said in the game's own voice
     // (own_voice.h), in the game's language.
     app::ScreenReaderWatch screenReader;
+    app::afterFirstPaint([&screenReader] { screenReader.watch(); });
     // speech-dispatcher's voices are named by language, Brazilian Portuguese apart ("de" for de_CH).
     app::OwnVoice voice(language == "pt_BR" ? "pt-BR" : language.substr(0, language.find('_')));
     windows::Announcer::setOwnVoice([&](const QString& message) {

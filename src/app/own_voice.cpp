@@ -62,7 +62,7 @@ bool OwnVoice::say(const std::string& text) {
     return symbol<SpdSay>(library_, "spd_say")(connection_, SpdMessagePriority, text.c_str()) >= 0;
 }
 
-ScreenReaderWatch::ScreenReaderWatch(QObject* parent) : QObject(parent) {
+void ScreenReaderWatch::watch() {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return;
     bus.connect(a11yBus, a11yPath, properties, QStringLiteral("PropertiesChanged"), this,

@@ -39,11 +39,15 @@ private:
 
 // Whether the desktop's screen reader is on: the accessibility bus's ScreenReaderEnabled, which
 // desktops set when the player turns the screen reader on, followed as it changes. Off until the
-// bus has answered, a moment after start-up.
+// bus has answered, a moment after watch() is called.
 class ScreenReaderWatch : public QObject {
     Q_OBJECT
 public:
-    explicit ScreenReaderWatch(QObject* parent = nullptr);
+    using QObject::QObject;
+    // Connects to the session bus and asks: the program calls it once its first window is on the
+    // screen, which neither needs to wait for (the connection and its match rules are round trips
+    // to the bus).
+    void watch();
     bool on() const { return on_; }
 
 private slots:

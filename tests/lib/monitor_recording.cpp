@@ -10,6 +10,9 @@
 #include <iterator>
 #include <string>
 
+#include "platform/files.h"
+#include "platform/wave.h"
+
 namespace testing_sound {
 namespace {
 
@@ -129,6 +132,17 @@ Clip clipSound(std::string_view samples) {
     if (first < last) clip.sound.assign(first, last);
     clip.silentRuns = silentRuns(clip.sound.data(), 0, clip.sound.size());
     return clip;
+}
+
+std::optional<ClipFile> loadClip(const std::string& path) {
+    std::string bytes = platform::readWholeFile(path);
+    const auto pcm = platform::wave::parse(bytes);
+    if (!pcm || pcm->format != platform::wave::Format{}) {
+        std::fprintf(stderr, "%s is not a 22050 Hz mono 16-bit WAVE file\n", path.c_str());
+        return std::nullopt;
+    }
+    Clip sound = clipSound(pcm->samples);
+    return ClipFile{std::move(bytes), std::move(sound)};
 }
 
 std::optional<Heard> MonitorRecorder::find(const Clip& clip, Clock::time_point from, Clock::time_point until) const {

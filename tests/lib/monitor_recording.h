@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -28,6 +29,14 @@ struct Clip {
     double ms() const { return double(sound.size()) * 1000 / rate; }
 };
 Clip clipSound(std::string_view samples);  // 22050 Hz mono 16-bit
+
+// A clip file as a test plays it (its bytes, for the player) and listens for it (its sound).
+struct ClipFile {
+    std::string bytes;
+    Clip sound;
+};
+// The file at `path`, if it is a 22050 Hz mono 16-bit WAVE file; otherwise says so on stderr.
+std::optional<ClipFile> loadClip(const std::string& path);
 
 // The clip as heard in a recording, between two moments.
 struct Heard {

@@ -37,19 +37,36 @@ xcb_connection_t* connection() {
 template <class Reply>
 using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
 
-// An atom is the same for as long as the X server runs: each is asked for once, as a round trip
-// to the server costs start-up time.
+// The atoms this file names. The first one needed asks for them all at once: one round trip to
+// the server, where one each cost start-up time before the first window was on the screen.
+constexpr std::array knownAtomNames{
+    "UTF8_STRING", "WM_STATE", "_MOTIF_WM_HINTS", "_NET_ACTIVE_WINDOW", "_NET_FRAME_EXTENTS",
+    "_NET_REQUEST_FRAME_EXTENTS", "_NET_SUPPORTED", "_NET_SUPPORTING_WM_CHECK", "_NET_WM_NAME", "_NET_WM_STATE",
+    "_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ",
+    "_NET_WM_STATE_SHADED"};
+
+// An atom is the same for as long as the X server runs: each is asked for once.
 xcb_atom_t atom(xcb_connection_t* c, const char* name) {
     static std::map<std::string, xcb_atom_t, std::less<>> known;
-    if (const auto it = known.find(std::string_view(name)); it != known.end()) return it->second;
-    const Owned<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr), &std::free);
-    if (!reply) return XCB_ATOM_NONE;
-    known.emplace(name, reply->atom);
-    return reply->atom;
+    const auto ask = [c](const char* n) { return xcb_intern_atom(c, 0, uint16_t(std::strlen(n)), n); };
+    const auto take = [c](const char* n, xcb_intern_atom_cookie_t asked) {
+        const Owned<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(c, asked, nullptr), &std::free);
+        if (reply) known.emplace(n, reply->atom);
+    };
+    if (known.empty()) {
+        std::array<xcb_intern_atom_cookie_t, knownAtomNames.size()> asked{};
+        for (std::size_t i = 0; i < knownAtomNames.size(); ++i) asked[i] = ask(knownAtomNames[i]);
+        for (std::size_t i = 0; i < knownAtomNames.size(); ++i) take(knownAtomNames[i], asked[i]);
+    }
+    if (const auto it = known.find(std::string_view(name)); it == known.end()) take(name, ask(name));
+    const auto it = known.find(std::string_view(name));
+    return it != known.end() ? it->second : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 xcb_window_t rootOf(xcb_connection_t* c, xcb_window_t window) {
+    // On a display of one screen (nearly every one) the root is known without asking.
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    if (xcb_setup_roots_length(setup) == 1) return xcb_setup_roots_iterator(setup).data->root;
     const Owned<xcb_get_geometry_reply_t> reply(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr),
                                                 &std::free);
     return reply ? reply->root : xcb_window_t(XCB_WINDOW_NONE);

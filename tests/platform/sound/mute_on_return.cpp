@@ -2,9 +2,11 @@
 // started again (RESTART, a shell command; "RESTART down" only kills it) while the player is idle
 // (WAY idle), with a ring lost while it is away (down), or during a ring (during); then a ring is
 // started as a resumed game starts one, and DELAY ms later the player is muted, while it finds
-// the new server, opens its stream or plays. From a moment after the mute on, through three
-// seconds of muted rings, the sink must hear nothing; unmuted again, the next ring must be heard.
-// Usage: mute_on_return CLIP.wav RESTART WAY:DELAY_MS...
+// the new server, opens its stream or plays; with +DELAY, DELAY ms after its stream has appeared
+// on the new server (the moment a player sees the game in the mixer again and presses Ctrl+M).
+// From a moment after the mute on, through three seconds of muted rings, the sink must hear
+// nothing; unmuted again, the next ring must be heard.
+// Usage: mute_on_return CLIP.wav RESTART WAY:[+]DELAY_MS...
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -12,9 +14,8 @@
 #include <thread>
 
 #include "lib/monitor_recording.h"
-#include "platform/files.h"
 #include "platform/sound_player.h"
-#include "platform/wave.h"
+#include "platform/sound_server.h"
 
 using testing_sound::Clock;
 using namespace std::chrono_literals;
@@ -28,6 +29,14 @@ bool closes(const platform::SoundPlayer& player) {
     return !player.deviceOpen();
 }
 
+// Until the player's stream is on the server: false if it has not come within three seconds.
+bool appears() {
+    const auto giveUp = Clock::now() + 3s;
+    while (Clock::now() < giveUp)
+        if (platform::sinkLatency("Crustopolis test", "Telephone", 50ms)) return true;
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -35,14 +44,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: mute_on_return CLIP.wav RESTART DELAY_MS...\n");
         return 2;
     }
-    const std::string clip = platform::readWholeFile(argv[1]);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each round's line as it ends, also when the test is cut short
+    const auto file = testing_sound::loadClip(argv[1]);
+    if (!file) return 2;
+    const std::string& clip = file->bytes;
+    const testing_sound::Clip& ring = file->sound;
     const std::string restart = argv[2];
-    const auto pcm = platform::wave::parse(clip);
-    if (!pcm || pcm->format != platform::wave::Format{}) {
-        std::fprintf(stderr, "%s is not a 22050 Hz mono 16-bit WAVE file\n", argv[1]);
-        return 2;
-    }
-    const testing_sound::Clip ring = testing_sound::clipSound(pcm->samples);
     platform::SoundPlayer player({"Crustopolis test", "crustopolis"});
     if (!player.hasDevice()) {
         std::printf("FAIL: the player found no device\n");
@@ -54,7 +61,9 @@ int main(int argc, char** argv) {
         // WAY:DELAY
         const std::string round = argv[i];
         const std::string way = round.substr(0, round.find(':'));
-        const auto delay = std::chrono::milliseconds(std::atoi(round.substr(round.find(':') + 1).c_str()));
+        const std::string when = round.substr(round.find(':') + 1);
+        const bool afterAppearing = when.front() == '+';
+        const auto delay = std::chrono::milliseconds(std::atoi(when.c_str() + (afterAppearing ? 1 : 0)));
         if (way == "during") {  // the server dies while a ring plays
             player.start(clip, "Telephone");
             std::this_thread::sleep_for(300ms);
@@ -74,6 +83,10 @@ int main(int argc, char** argv) {
         testing_sound::MonitorRecorder recorder;
         recorder.settle(0.5);
         player.start(clip, "Telephone");
+        if (afterAppearing && !appears()) {
+            std::printf("FAIL: the player's stream did not appear on the server\n");
+            return 1;
+        }
         std::this_thread::sleep_for(delay);
         player.setMuted(true);
         const auto muted = Clock::now();
@@ -91,7 +104,8 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_for(400ms);
         const bool heardAgain = recorder.find(ring, loud, Clock::now()).has_value();
         recorder.stop();
-        std::printf("%s, muted %4lld ms after the ring began: ", way.c_str(), static_cast<long long>(delay.count()));
+        std::printf("%s, muted %4lld ms after the %s: ", way.c_str(), static_cast<long long>(delay.count()),
+                    afterAppearing ? "stream appeared" : "ring began");
         if (peak != 0) {
             std::printf("FAIL: heard %.2f of full level %.0f ms after the mute\n", peak / 32768.0,
                         Ms(at - muted).count());

@@ -32,7 +32,9 @@ END
 chmod +x "$work/restart"
 "$work/restart" || { tail -n 20 "$work/server.log"; fail "the sound server did not start"; }
 # From the start of the ring to well after it plays: the search for the new server, the
-# stream's opening, its first buffers, the ring itself.
+# stream's opening, its first buffers, the ring itself; then from the moment the stream is
+# seen on the server again.
 "$program" "$clip" "$work/restart" idle:0 idle:5 idle:15 idle:30 idle:60 idle:100 idle:160 idle:300 idle:900 \
-    down:0 down:30 down:100 during:0 during:30 during:100 ||
+    down:0 down:30 down:100 during:0 during:30 during:100 \
+    idle:+0 idle:+20 idle:+100 down:+0 during:+0 ||
     { echo "--- server log"; tail -n 20 "$work/server.log"; exit 1; }

@@ -19,10 +19,8 @@
 #include <SDL_audio.h>
 
 #include "lib/monitor_recording.h"
-#include "platform/files.h"
 #include "platform/sound_player.h"
 #include "platform/sound_server.h"
-#include "platform/wave.h"
 
 using testing_sound::Clock;
 using Ms = std::chrono::duration<double, std::milli>;
@@ -41,13 +39,10 @@ int main(int argc, char** argv) {
         else if (option == "--pipewire") pipeWire = true;
         else attempts = std::atoi(argv[i]);
     }
-    const std::string clip = platform::readWholeFile(argv[1]);
-    const auto pcm = platform::wave::parse(clip);
-    if (!pcm || pcm->format != platform::wave::Format{}) {
-        std::fprintf(stderr, "%s is not a 22050 Hz mono 16-bit WAVE file\n", argv[1]);
-        return 2;
-    }
-    const testing_sound::Clip ring = testing_sound::clipSound(pcm->samples);
+    const auto file = testing_sound::loadClip(argv[1]);
+    if (!file) return 2;
+    const std::string& clip = file->bytes;
+    const testing_sound::Clip& ring = file->sound;
 
     platform::SoundPlayer player({"Crustopolis test", "crustopolis"});
     if (!player.hasDevice()) {
