@@ -37,7 +37,9 @@ expect_no_actions "$main" "main window"
 expect_states_undone "$main" "main window"
 
 # The day starts on Alt+S: the button then reads Pause, and the clock moves.
-[ "$wm_name" = kwin_wayland ] || timeout 20 import -window "$main" "$work/idle.png"
+# A window being given back its state may refuse a read of its pixels for a moment (mutter).
+[ "$wm_name" = kwin_wayland ] || within 50 timeout 20 import -window "$main" "$work/idle.png" ||
+    fail "the main window's pixels could not be read"
 press "$main" alt+s  # Start
 if [ "$wm_name" != kwin_wayland ]; then
     sleep 0.3  # past the pressed look
@@ -74,7 +76,7 @@ await_window "Crustopolis Help"
 help=$win
 expect_on_screen "$help" "help viewer"
 shot help
-timeout 20 import -window "$help" "$work/help-top.png"
+within 50 timeout 20 import -window "$help" "$work/help-top.png" || fail "the help's pixels could not be read"
 press "$help" End
 wait_for "the help text to scroll" sh -c \
     "timeout 20 import -window $help $work/help-end.png && ! compare -metric AE $work/help-top.png $work/help-end.png null: 2>/dev/null"
