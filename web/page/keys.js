@@ -39,8 +39,11 @@ export function pageKey(page, ev) {
         if (next) page.focus.moveTo(active, next);
         return;
     }
-    if (ev.altKey && !ev.ctrlKey && ev.key.length === 1) {
-        const name = w.keys.get(ev.key.toLowerCase());
+    if (ev.altKey && !ev.ctrlKey) {
+        // Option with a letter on a Mac or an iPad types another character ("ß" for S): the
+        // key's place says which letter it was.
+        const name = (ev.key.length === 1 && w.keys.get(ev.key.toLowerCase()))
+            || w.keys.get(/^Key([A-Z])$/.exec(ev.code)?.[1].toLowerCase());
         if (!name) return;
         ev.preventDefault();
         if (!game.usable(active, name)) return;
@@ -48,8 +51,8 @@ export function pageKey(page, ev) {
         const button = w.node(name);
         button.focus({ preventScroll: true });
         button.classList.add("pressed");
-        setTimeout(() => button.classList.remove("pressed"), 100);
-        page.input(() => game.click(active, name));
+        setTimeout(() => { if (!page.waitingPresses.has(button)) button.classList.remove("pressed"); }, 100);
+        page.input(() => game.click(active, name), button);
     }
 }
 

@@ -20,6 +20,12 @@ const said = document.getElementById("said");
 // The window the game is played in: the scale of the page is its.
 const mainWindow = "frmPizza";
 
+// The day's pace from the address's ?pace= value, as the desktop's --pace: "slow" or "slower";
+// anything else, or none, is the normal pace.
+export function paceOf(value) {
+    return value === "slow" || value === "slower" ? value : "normal";
+}
+
 function showMessage(text, button) {
     message.textContent = text;
     if (button) {
@@ -42,10 +48,11 @@ export class Page {
             openTab: address => window.open(address, "_blank", "noopener"),
             exit: () => this.exit(),
             phrase: (context, english, count) => language.phrase(context, english, count),
-        });
+        }, paceOf(new URLSearchParams(location.search).get("pace")));
         if (language.translated) this.game.speakTranslated();
         this.englishWords = JSON.parse(module.pageWords());
         this.timer = 0;
+        this.waitingPresses = new Set();
     }
 
     async start(fontsLoaded, clipsFetched) {
@@ -58,8 +65,8 @@ export class Page {
         // Back to front in the tables' order: the main window, the About window, the results.
         for (const [i, [name, table]] of Object.entries(tables).entries()) {
             const w = new GameWindow(name, table, {
-                press: element => this.input(() => this.game.click(name, element)),
-                spin: (element, up) => this.input(() => this.game.spin(element, up)),
+                press: (element, node) => this.input(() => this.game.click(name, element), node),
+                spin: (element, up, arrow) => this.input(() => this.game.spin(element, up), arrow),
                 stepRound: element => this.input(() => this.game.stepRound(element)),
                 makeMap: e => this.makeMap(e),
                 tr: text => this.language.phrase(name, text),
@@ -72,13 +79,24 @@ export class Page {
         const main = this.windows[mainWindow];
         document.title = this.language.phrase(mainWindow, main.table.title);
         this.board = new OrderBoard(main.nodeOfKind("list"));
-        this.help = new Help(this.language, JSON.parse(this.module.helpTitle()), this.word("close"), () => this.stage.place());
+        this.help = new Help(this.language, JSON.parse(this.module.helpTitle()), this.word("close"), () => this.stage.place(),
+            ev => pageKey(this, ev));
         stage.append(this.help.root);
         this.stage = new Stage(main, [...Object.values(this.windows), this.help], this.map, this.word("smallScreen"));
         this.focus = new Focus(this.game, this.windows, this.map, () => this.drawMap());
         addEventListener("resize", () => this.stage.place());
-        addEventListener("pointerdown", () => this.sound.unlock(), { capture: true });
+        // Sound may start on any of these gestures (iOS grants it on touchend and click), and a
+        // browser may suspend it while the page is hidden: each one starts or resumes it.
+        for (const gesture of ["pointerdown", "touchend", "click", "keydown"])
+            addEventListener(gesture, () => this.sound.unlock(), { capture: true });
+        document.addEventListener("visibilitychange", () => { if (!document.hidden) this.sound.resume(); });
         addEventListener("keydown", ev => pageKey(this, ev), { capture: true });
+        // A reload or a closed tab in the middle of a day would lose it without a word.
+        addEventListener("beforeunload", ev => {
+            if (!this.dayInProgress()) return;
+            ev.preventDefault();
+            ev.returnValue = "";
+        });
         window.crustopolis = {
             snapshot: () => JSON.parse(this.game.snapshot()),
             played: this.sound.played,
@@ -86,6 +104,7 @@ export class Page {
             scale: () => this.stage.scale,
             focused: () => this.game.focus(),
             language: () => this.language.code,
+            mapDrawing: () => JSON.parse(this.game.mapDrawing()),
         };
         this.settle();
         document.documentElement.dataset.ready = "true";
@@ -103,10 +122,20 @@ export class Page {
         return this.game.dayNotStarted();
     }
 
-    // Input reaches the rules, then the timers and the windows follow.
-    input(act) {
+    // A day has started and not yet ended: leaving the page now would lose it.
+    dayInProgress() {
+        return !this.game.ended() && JSON.parse(this.game.snapshot()).DayInProgress === 1;
+    }
+
+    // Input reaches the rules, then the timers and the windows follow. A press the rules keep
+    // until a sound has ended looks pressed until then: the child sees it was taken.
+    input(act, pressed) {
         if (this.game.ended()) return;
         act();
+        if (pressed && this.game.held()) {
+            pressed.classList.add("pressed");
+            this.waitingPresses.add(pressed);
+        }
         this.settle();
     }
 
@@ -120,6 +149,10 @@ export class Page {
 
     draw() {
         if (this.game.ended()) return;
+        if (!this.game.held()) {
+            for (const node of this.waitingPresses) node.classList.remove("pressed");
+            this.waitingPresses.clear();
+        }
         this.focus.report();
         const view = JSON.parse(this.game.view());
         const main = this.windows[mainWindow];

@@ -26,8 +26,8 @@ function setCaption(node, caption) {
 const colourOf = c => (c === null ? null : c === "windowText" ? windowText : c);
 
 export class GameWindow {
-    // table: the window's layout table; press(name), spin(name, up) and stepRound(name) send
-    // input to the rules; tr(text) gives a text of the table in the player's language.
+    // table: the window's layout table; press(name, node), spin(name, up, arrow) and
+    // stepRound(name) send input to the rules (the node: what was pressed); tr(text) gives a text of the table in the player's language.
     constructor(name, table, { press, spin, stepRound, makeMap, tr }) {
         this.handlers = { press, spin, stepRound, makeMap };
         this.font = table.font;
@@ -70,7 +70,7 @@ export class GameWindow {
             node = document.createElement("button");
             node.type = "button";
             if (e.kind === "threeDButton") node.classList.add("three-d");
-            node.addEventListener("click", () => press(e.name));
+            node.addEventListener("click", () => press(e.name, node));
             break;
         case "spinButton": {
             node = document.createElement("div");
@@ -86,7 +86,7 @@ export class GameWindow {
                 arrow.setAttribute("aria-hidden", "true");
                 arrow.style.background = colourOf(e.back);
                 arrow.style.color = colourOf(e.text);
-                arrow.addEventListener("click", () => { spin(e.name, up); node.focus({ preventScroll: true }); });
+                arrow.addEventListener("click", () => { spin(e.name, up, arrow); node.focus({ preventScroll: true }); });
                 node.append(arrow);
             }
             node.addEventListener("keydown", ev => {

@@ -59,10 +59,10 @@ std::string chooseLanguage(const std::string& query, const std::string& browser)
 
 // One game in the page. `page` is the page's object with play(clipName), openHelp(),
 // openTab(address), exit(), and phrase(context, english, count) for a language other than
-// English.
+// English; `pace` is "normal", "slow" or "slower" (anything else plays at the normal pace).
 class PageGame {
 public:
-    explicit PageGame(val page)
+    PageGame(val page, const std::string& pace)
         : page_(std::move(page)),
           game_(clock_, random_,
                 web::Page{
@@ -71,7 +71,8 @@ public:
                     [this] { page_.call<void>("openHelp"); },
                     [this](const std::string& address) { page_.call<void>("openTab", address); },
                     [this] { page_.call<void>("exit"); },
-                }) {}
+                },
+                day::paceNamed(pace).value_or(day::Pace::normal)) {}
 
     // The clip's WAVE bytes; false (and silent) when they cannot be played.
     bool setClip(const std::string& name, const std::string& bytes) {
@@ -139,6 +140,8 @@ public:
     // Nothing of a day would be lost: the main window has not been loaded yet.
     bool dayNotStarted() const { return game_.midend().day().windows().mainWindow == day::WindowState::notLoaded; }
     bool ended() const { return game_.midend().ended(); }
+    // A sound holds the day: input waits until it has ended.
+    bool held() const { return game_.midend().held(); }
 
     // Milliseconds until the page should call wake() again; -1 while no timer runs.
     double wake() {
@@ -190,7 +193,7 @@ EMSCRIPTEN_BINDINGS(crustopolis) {
     emscripten::function("chooseLanguage", &chooseLanguage);
     emscripten::function("pageWords", &web::pageWordsJson);
     emscripten::class_<PageGame>("Game")
-        .constructor<val>()
+        .constructor<val, std::string>()
         .function("setClip", &PageGame::setClip)
         .function("click", &PageGame::click)
         .function("spin", &PageGame::spin)
@@ -207,6 +210,7 @@ EMSCRIPTEN_BINDINGS(crustopolis) {
         .function("usable", &PageGame::usable)
         .function("dayNotStarted", &PageGame::dayNotStarted)
         .function("ended", &PageGame::ended)
+        .function("held", &PageGame::held)
         .function("wake", &PageGame::wake)
         .function("speakTranslated", &PageGame::speakTranslated)
         .function("view", &PageGame::view)
