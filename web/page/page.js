@@ -82,7 +82,9 @@ export class Page {
         this.help = new Help(this.language, JSON.parse(this.module.helpTitle()), this.word("close"), () => this.stage.place(),
             ev => pageKey(this, ev));
         stage.append(this.help.root);
-        this.stage = new Stage(main, [...Object.values(this.windows), this.help], this.map, this.word("smallScreen"));
+        this.stage = new Stage(main, [...Object.values(this.windows), this.help], this.map,
+            { phone: this.word("smallPhone"), tablet: this.word("smallTablet") }, this.word("close"));
+        this.fingerControls(main);
         this.focus = new Focus(this.game, this.windows, this.map, () => this.drawMap());
         addEventListener("resize", () => this.stage.place());
         // Sound may start on any of these gestures (iOS grants it on touchend and click), and a
@@ -162,6 +164,7 @@ export class Page {
         }
         for (const [name, value] of Object.entries(view.values)) main.value(name, value);
         this.board.draw(view.board, view.spokenBoard);
+        this.boardBlocks = view.boardBlocks;
         this.map.moveCursor(view.cursor);
         if (view.blocks) this.map.describe(view.blocks);
         if (view.results) this.results.fill(view.results);
@@ -179,6 +182,34 @@ export class Page {
         line.textContent = sentence;
         said.append(line);
         while (said.childElementCount > 8) said.firstElementChild.remove();
+    }
+
+    // On a touch screen, bigger things to tap for what the map's blocks and the oven's arrows do
+    // (a finger needs 24 pixels): an order's row on the board drives there, the car's picture
+    // brings it home, and the oven's number counts up, round from 8 to 0, as Space does.
+    fingerControls(main) {
+        const touch = () => matchMedia("(pointer: coarse)").matches;
+        const driveTo = ([x, y]) => {
+            const [l, t, w, h] = JSON.parse(this.module.blockRect(x, y));
+            this.input(() => this.game.press(l + Math.floor(w / 2), t + Math.floor(h / 2)));
+        };
+        this.board.node.addEventListener("click", ev => {
+            const row = ev.target.closest(".row");
+            const at = [...this.board.node.children].indexOf(row);
+            if (touch() && at >= 0 && this.boardBlocks[at]) driveTo(this.boardBlocks[at]);
+        });
+        const car = main.table.elements.find(e => e.kind === "picture" && e.drawing && /car/i.test(e.drawing));
+        main.node(car?.name ?? "")?.addEventListener("click", () => {
+            if (!touch()) return;
+            const s = JSON.parse(this.game.snapshot());
+            driveTo([s.HomeX, s.HomeY]);
+        });
+        const spin = main.table.elements.find(e => e.kind === "spinButton" && e.visible);
+        const count = spin && main.table.elements.find(e => e.kind === "label" && e.parent === spin.parent && e.rect[0] < spin.rect[0]);
+        main.node(count?.name ?? "")?.addEventListener("click", ev => {
+            if (touch() && this.game.usable(mainWindow, spin.name))
+                this.input(() => this.game.stepRound(spin.name), ev.currentTarget);
+        });
     }
 
     makeMap(e) {

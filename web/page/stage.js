@@ -1,48 +1,74 @@
 // The windows on the page: all at one scale, the largest at which the main window fits the
-// browser's, each centred, positions on device pixels so that edges stay sharp; and on a touch
-// screen too small for fingers, a note that says so.
+// browser's, each centred, positions on device pixels so that edges stay sharp. On a touch
+// screen too narrow for the main window side by side, its panel goes under the map, which makes
+// everything bigger; where the map's blocks are still too small for a fingertip, a note (which
+// can be closed) says how to play by the bigger controls, and takes its own place at the bottom.
 const margin = 8;
 const note = document.getElementById("note");
 const stage = document.getElementById("stage");
 
+// How much bigger the stacked main window must be drawn before it is worth leaving the tables'
+// arrangement (a tablet upright keeps it).
+const stackedGain = 1.1;
+
 export class Stage {
     // windows: each with root, width and height (and shrinks, when it may be drawn smaller);
-    // smallScreen: the note's text, with %1 the block's width and %2 x %3 the screen it needs.
-    constructor(main, windows, map, smallScreen) {
+    // the main window may also be stacked. notes: the note's text on a phone and on a tablet.
+    constructor(main, windows, map, notes, closeWord) {
         this.main = main;
         this.windows = windows;
         this.map = map;
-        this.smallScreen = smallScreen;
+        this.notes = notes;
         this.scale = 1;
+        this.noteClosed = false;
+        this.noteText = document.createElement("span");
+        const close = document.createElement("button");
+        close.type = "button";
+        close.textContent = closeWord;
+        close.addEventListener("click", () => {
+            this.noteClosed = true;
+            this.place();
+        });
+        note.replaceChildren(this.noteText, close);
+    }
+
+    // The main window's scale, stacked or not, in the room left above `reserved` pixels.
+    fit(touch, reserved) {
+        const main = this.main;
+        const room = [innerWidth - 2 * margin, innerHeight - reserved - 2 * margin];
+        const scaleAs = stacked => {
+            const [w, h] = main.sizeOf(stacked);
+            return Math.min(room[0] / w, room[1] / h);
+        };
+        const side = scaleAs(false), stacked = touch ? scaleAs(true) : 0;
+        return stacked > side * stackedGain ? { scale: stacked, stacked: true } : { scale: Math.max(side, 0.25), stacked: false };
     }
 
     place() {
-        const main = this.main;
-        this.scale = Math.max(Math.min((innerWidth - 2 * margin) / main.width, (innerHeight - 2 * margin) / main.height), 0.25);
+        const touch = matchMedia("(pointer: coarse)").matches;
+        let fit = this.fit(touch, 0);
+        // The map's block (the smallest thing to tap) should be 24 pixels wide, as a fingertip needs.
+        const small = touch && 16 * fit.scale < 24 && !this.noteClosed;
+        note.hidden = !small;
+        if (small) {
+            this.noteText.textContent = this.notes[Math.min(screen.width, screen.height) < 600 ? "phone" : "tablet"];
+            fit = this.fit(touch, note.offsetHeight);
+        }
+        this.main.arrange(fit.stacked);
+        document.documentElement.classList.toggle("touch", touch);
+        this.scale = fit.scale;
+        const height = innerHeight - (small ? note.offsetHeight : 0);
         const dpr = window.devicePixelRatio || 1;
         const snap = v => Math.round(v * dpr) / dpr;
         for (const w of this.windows) {
-            const scale = w.shrinks
-                ? Math.min(this.scale, (innerWidth - 2 * margin) / w.width, (innerHeight - 2 * margin) / w.height)
-                : this.scale;
+            // No window is ever wider or taller than the page.
+            const scale = Math.min(this.scale, (innerWidth - 2 * margin) / w.width, (height - 2 * margin) / w.height);
             w.root.style.transform = `scale(${scale})`;
             w.root.style.left = `${snap((innerWidth - w.width * scale) / 2)}px`;
-            w.root.style.top = `${snap((innerHeight - w.height * scale) / 2)}px`;
+            w.root.style.top = `${snap((height - w.height * scale) / 2)}px`;
+            w.root.style.setProperty("--scale", scale);
         }
         this.map.setScale(this.scale);
         stage.dataset.scale = this.scale;
-        this.noteSmallScreen();
-    }
-
-    // On a touch screen, a block of the map (the smallest thing to tap) should be 24 pixels wide,
-    // as a fingertip needs; where it cannot be, the page says on which screens it would be.
-    noteSmallScreen() {
-        const block = 16 * this.scale;
-        const small = matchMedia("(pointer: coarse)").matches && block < 24;
-        note.hidden = !small;
-        if (!small) return;
-        const needed = 24 / 16;
-        note.textContent = this.smallScreen.replace("%1", Math.floor(block))
-            .replace("%2", Math.ceil(this.main.width * needed + 2 * margin)).replace("%3", Math.ceil(this.main.height * needed + 2 * margin));
     }
 }

@@ -58,8 +58,50 @@ export class GameWindow {
         if (table.nextOrder) this.add(table.nextOrder).tabIndex = -1;
     }
 
-    get width() { return this.table.width; }
-    get height() { return this.table.height + 22; }
+    get width() { return this.sizeOf(this.stacked)[0]; }
+    get height() { return this.sizeOf(this.stacked)[1]; }
+
+    // The elements right of the map, its panel; none in a window without a map.
+    get panel() {
+        const map = this.table.elements.find(e => e.kind === "map");
+        if (!map) return [];
+        const right = map.rect[0] + map.rect[2];
+        return this.table.elements.filter(e => !e.parent && e.rect[0] >= right);
+    }
+
+    // The window's size with its title bar, as the tables draw it or with the panel under the map.
+    sizeOf(stacked) {
+        if (!stacked) return [this.table.width, this.table.height + 22];
+        const { width, height } = this.stackedPlace();
+        return [width, height + 22];
+    }
+
+    // Where the panel goes when it is stacked: under the map's column, centred in it.
+    stackedPlace() {
+        const panel = this.panel;
+        const left = Math.min(...panel.map(e => e.rect[0])), right = Math.max(...panel.map(e => e.rect[0] + e.rect[2]));
+        const top = Math.min(...panel.map(e => e.rect[1]));
+        const column = left;  // the map's column: everything left of the panel
+        const below = Math.max(...this.table.elements.filter(e => !e.parent && e.visible && e.rect[0] < left)
+            .map(e => e.rect[1] + e.rect[3]));
+        const shift = [Math.round((column - (right - left)) / 2) - left, below - top];
+        return { width: column, height: this.table.height + shift[1], shift };
+    }
+
+    // A phone's arrangement: the panel under the map (stacked), or the tables' own.
+    arrange(stacked) {
+        if (stacked === !!this.stacked) return;
+        this.stacked = stacked;
+        const shift = stacked ? this.stackedPlace().shift : [0, 0];
+        for (const e of this.panel) {
+            const node = this.nodes.get(e.name);
+            node.style.left = `${e.rect[0] + shift[0]}px`;
+            node.style.top = `${e.rect[1] + shift[1]}px`;
+        }
+        const [w, h] = this.sizeOf(stacked);
+        Object.assign(this.client.style, { width: `${w}px`, height: `${h - 22}px` });
+        this.root.classList.toggle("stacked", stacked);
+    }
 
     add(e) {
         const { press, spin, stepRound, makeMap } = this.handlers;
