@@ -184,11 +184,12 @@ export class Page {
         while (said.childElementCount > 8) said.firstElementChild.remove();
     }
 
-    // On a touch screen, bigger things to tap for what the map's blocks and the oven's arrows do
-    // (a finger needs 24 pixels): an order's row on the board drives there, the car's picture
-    // brings it home, and the oven's number counts up, round from 8 to 0, as Space does.
+    // Where the page is for fingers (stage.js), bigger things to tap for what the map's blocks
+    // and the oven's arrows do (a finger needs 24 pixels): an order's row on the board drives
+    // there, the car's picture brings it home, and the oven's number counts up, round from 8
+    // to 0, as Space does.
     fingerControls(main) {
-        const touch = () => matchMedia("(pointer: coarse)").matches;
+        const forFingers = () => document.documentElement.classList.contains("fingers");
         const driveTo = ([x, y]) => {
             const [l, t, w, h] = JSON.parse(this.module.blockRect(x, y));
             this.input(() => this.game.press(l + Math.floor(w / 2), t + Math.floor(h / 2)));
@@ -196,18 +197,18 @@ export class Page {
         this.board.node.addEventListener("click", ev => {
             const row = ev.target.closest(".row");
             const at = [...this.board.node.children].indexOf(row);
-            if (touch() && at >= 0 && this.boardBlocks[at]) driveTo(this.boardBlocks[at]);
+            if (forFingers() && at >= 0 && this.boardBlocks[at]) driveTo(this.boardBlocks[at]);
         });
         const car = main.table.elements.find(e => e.kind === "picture" && e.drawing && /car/i.test(e.drawing));
         main.node(car?.name ?? "")?.addEventListener("click", () => {
-            if (!touch()) return;
+            if (!forFingers()) return;
             const s = JSON.parse(this.game.snapshot());
             driveTo([s.HomeX, s.HomeY]);
         });
         const spin = main.table.elements.find(e => e.kind === "spinButton" && e.visible);
         const count = spin && main.table.elements.find(e => e.kind === "label" && e.parent === spin.parent && e.rect[0] < spin.rect[0]);
         main.node(count?.name ?? "")?.addEventListener("click", ev => {
-            if (touch() && this.game.usable(mainWindow, spin.name))
+            if (forFingers() && this.game.usable(mainWindow, spin.name))
                 this.input(() => this.game.stepRound(spin.name), ev.currentTarget);
         });
     }

@@ -1,8 +1,10 @@
 // The windows on the page: all at one scale, the largest at which the main window fits the
-// browser's, each centred, positions on device pixels so that edges stay sharp. On a touch
-// screen too narrow for the main window side by side, its panel goes under the map, which makes
-// everything bigger; where the map's blocks are still too small for a fingertip, a note (which
-// can be closed) says how to play by the bigger controls, and takes its own place at the bottom.
+// browser's, each centred, positions on device pixels so that edges stay sharp. Where the map's
+// blocks come out smaller than a fingertip (24 pixels) or the screen is a touch screen, the page
+// is for fingers: a screen too narrow for the main window side by side has its panel under the
+// map, which makes everything bigger, and bigger things stand in for the small ones (page.js).
+// On a touch screen with blocks that small, a note (which can be closed) says how to play, in
+// its own place at the bottom.
 const margin = 8;
 const note = document.getElementById("note");
 const stage = document.getElementById("stage");
@@ -33,29 +35,29 @@ export class Stage {
     }
 
     // The main window's scale, stacked or not, in the room left above `reserved` pixels.
-    fit(touch, reserved) {
+    fit(fingers, reserved) {
         const main = this.main;
         const room = [innerWidth - 2 * margin, innerHeight - reserved - 2 * margin];
         const scaleAs = stacked => {
             const [w, h] = main.sizeOf(stacked);
             return Math.min(room[0] / w, room[1] / h);
         };
-        const side = scaleAs(false), stacked = touch ? scaleAs(true) : 0;
+        const side = scaleAs(false), stacked = fingers ? scaleAs(true) : 0;
         return stacked > side * stackedGain ? { scale: stacked, stacked: true } : { scale: Math.max(side, 0.25), stacked: false };
     }
 
     place() {
         const touch = matchMedia("(pointer: coarse)").matches;
-        let fit = this.fit(touch, 0);
-        // The map's block (the smallest thing to tap) should be 24 pixels wide, as a fingertip needs.
+        const fingers = touch || 16 * this.fit(false, 0).scale < 24;
+        let fit = this.fit(fingers, 0);
         const small = touch && 16 * fit.scale < 24 && !this.noteClosed;
         note.hidden = !small;
         if (small) {
             this.noteText.textContent = this.notes[Math.min(screen.width, screen.height) < 600 ? "phone" : "tablet"];
-            fit = this.fit(touch, note.offsetHeight);
+            fit = this.fit(fingers, note.offsetHeight);
         }
         this.main.arrange(fit.stacked);
-        document.documentElement.classList.toggle("touch", touch);
+        document.documentElement.classList.toggle("fingers", fingers);
         this.scale = fit.scale;
         const height = innerHeight - (small ? note.offsetHeight : 0);
         const dpr = window.devicePixelRatio || 1;
