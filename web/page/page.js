@@ -206,7 +206,7 @@ export class Page {
             driveTo([s.HomeX, s.HomeY]);
         });
         const spin = main.table.elements.find(e => e.kind === "spinButton" && e.visible);
-        const count = spin && main.table.elements.find(e => e.kind === "label" && e.parent === spin.parent && e.rect[0] < spin.rect[0]);
+        const count = spin && main.table.elements.find(e => e.kind === "label" && e.visible && e.parent === spin.parent && e.rect[0] < spin.rect[0]);
         main.node(count?.name ?? "")?.addEventListener("click", ev => {
             if (forFingers() && this.game.usable(mainWindow, spin.name))
                 this.input(() => this.game.stepRound(spin.name), ev.currentTarget);

@@ -63,12 +63,14 @@ export class Stage {
         const dpr = window.devicePixelRatio || 1;
         const snap = v => Math.round(v * dpr) / dpr;
         for (const w of this.windows) {
-            // No window is ever wider or taller than the page.
-            const scale = Math.min(this.scale, (innerWidth - 2 * margin) / w.width, (height - 2 * margin) / w.height);
+            // No window is ever wider or taller than the page; for fingers, each is as big as it fits.
+            const fits = Math.min((innerWidth - 2 * margin) / w.width, (height - 2 * margin) / w.height);
+            const scale = w === this.main ? this.scale : fingers ? fits : Math.min(this.scale, fits);
             w.root.style.transform = `scale(${scale})`;
             w.root.style.left = `${snap((innerWidth - w.width * scale) / 2)}px`;
             w.root.style.top = `${snap((height - w.height * scale) / 2)}px`;
             w.root.style.setProperty("--scale", scale);
+            w.growButtons?.(fingers ? scale : 0);
         }
         this.map.setScale(this.scale);
         stage.dataset.scale = this.scale;

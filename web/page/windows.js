@@ -36,6 +36,7 @@ export class GameWindow {
         this.table = table;
         this.keys = new Map();  // access key letter -> element name
         this.nodes = new Map();
+        this.grown = new Map();  // element name -> pixels grown above and below, for fingers
         this.root = document.createElement("section");
         this.root.className = "window";
         this.root.id = name;
@@ -88,16 +89,47 @@ export class GameWindow {
         return { width: column, height: this.table.height + shift[1], shift };
     }
 
+    // For fingers, a button drawn lower than a fingertip grows into the free room above and below
+    // it (as far as its neighbours in the table leave), its middle where it was; scale: the
+    // window's, or 0 for the tables' own sizes.
+    growButtons(scale) {
+        const want = scale ? 24 / scale : 0;
+        if (want === this.grownTo) return;
+        this.grownTo = want;
+        for (const e of this.table.elements) {
+            if (e.kind !== "pushButton" && e.kind !== "threeDButton") continue;
+            this.grown.set(e.name, Math.max(0, Math.min(Math.ceil((want - e.rect[3]) / 2), this.roomAround(e))));
+            this.place(e);
+        }
+    }
+
+    // An element where the table has it, moved with the panel when stacked, grown for fingers.
+    place(e) {
+        const [l, t, , h] = e.rect;
+        const shift = this.stacked && this.panel.includes(e) ? this.stackedPlace().shift : [0, 0];
+        const grow = this.grown.get(e.name) ?? 0;
+        Object.assign(this.nodes.get(e.name).style, { left: `${l + shift[0]}px`, top: `${t + shift[1] - grow}px`, height: `${h + 2 * grow}px` });
+    }
+
+    // How far a button may grow up and down alike before it meets a shown neighbour.
+    roomAround(e) {
+        const [l, t, w, h] = e.rect;
+        let room = Math.min(t, (e.parent ? this.table.elements.find(p => p.name === e.parent).rect[3] : this.table.height) - t - h);
+        for (const o of this.table.elements) {
+            if (o === e || o.parent !== e.parent || !o.visible || o.kind === "line") continue;
+            const [ol, ot, ow, oh] = o.rect;
+            if (ol >= l + w || ol + ow <= l) continue;
+            if (ot + oh <= t) room = Math.min(room, t - (ot + oh));
+            else if (ot >= t + h) room = Math.min(room, ot - (t + h));
+        }
+        return Math.max(0, room);
+    }
+
     // A phone's arrangement: the panel under the map (stacked), or the tables' own.
     arrange(stacked) {
         if (stacked === !!this.stacked) return;
         this.stacked = stacked;
-        const shift = stacked ? this.stackedPlace().shift : [0, 0];
-        for (const e of this.panel) {
-            const node = this.nodes.get(e.name);
-            node.style.left = `${e.rect[0] + shift[0]}px`;
-            node.style.top = `${e.rect[1] + shift[1]}px`;
-        }
+        for (const e of this.panel) this.place(e);
         const [w, h] = this.sizeOf(stacked);
         Object.assign(this.client.style, { width: `${w}px`, height: `${h - 22}px` });
         this.root.classList.toggle("stacked", stacked);
