@@ -1,10 +1,12 @@
 // The windows on the page: all at one scale, the largest at which the main window fits the
-// browser's, each centred, positions on device pixels so that edges stay sharp. Where the map's
-// blocks come out smaller than a fingertip (24 pixels) or the screen is a touch screen, the page
-// is for fingers: a screen too narrow for the main window side by side has its panel under the
-// map, which makes everything bigger, and bigger things stand in for the small ones (page.js).
-// On a touch screen with blocks that small, a note (which can be closed) says how to play, in
-// its own place at the bottom.
+// browser's, each centred, positions on device pixels so that edges stay sharp. On a touch
+// screen, on a screen held upright, or where the main window is drawn smaller than its table,
+// the page is for fingers: a screen too narrow for the main window side by side has its panel
+// under the map, which makes everything bigger, buttons lower than a fingertip grow into the
+// room around them, each other window is as big as it fits, and bigger things stand in for the
+// map's blocks and the oven's arrows (page.js). On a touch screen where the blocks are smaller
+// than a fingertip, a note (which can be closed) says how to play, in its own place at the
+// bottom. A page of the tables' size or more, on a desktop's screen, is drawn as they are.
 const margin = 8;
 const note = document.getElementById("note");
 const stage = document.getElementById("stage");
@@ -48,7 +50,7 @@ export class Stage {
 
     place() {
         const touch = matchMedia("(pointer: coarse)").matches;
-        const fingers = touch || 16 * this.fit(false, 0).scale < 24;
+        const fingers = touch || screen.height > screen.width || this.fit(false, 0).scale < 1;
         let fit = this.fit(fingers, 0);
         const small = touch && 16 * fit.scale < 24 && !this.noteClosed;
         note.hidden = !small;
@@ -65,7 +67,7 @@ export class Stage {
         for (const w of this.windows) {
             // No window is ever wider or taller than the page; for fingers, each is as big as it fits.
             const fits = Math.min((innerWidth - 2 * margin) / w.width, (height - 2 * margin) / w.height);
-            const scale = w === this.main ? this.scale : fingers ? fits : Math.min(this.scale, fits);
+            const scale = w === this.main ? this.scale : Math.min(fits, fingers ? Math.max(this.scale, 1) : this.scale);
             w.root.style.transform = `scale(${scale})`;
             w.root.style.left = `${snap((innerWidth - w.width * scale) / 2)}px`;
             w.root.style.top = `${snap((height - w.height * scale) / 2)}px`;

@@ -13,7 +13,7 @@ const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/
 
 // The serious and critical faults axe finds on the page as it is now.
 async function faults(page) {
-    await page.evaluate(source => { if (!window.axe) (0, eval)(source); }, axeSource);
+    if (!await page.evaluate(() => !!window.axe)) await page.run(axeSource);
     const found = await page.evaluate(async () => {
         const result = await window.axe.run(document, { resultTypes: ["violations"] });
         return result.violations.filter(v => v.impact === "serious" || v.impact === "critical")

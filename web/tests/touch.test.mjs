@@ -28,10 +28,11 @@ async function tap(page, selector, what = selector) {
     await page.tap(target.x, target.y);
 }
 
+const blockWidth = page => page.evaluate(() => document.querySelector("#frmPizza [data-name=picPizza]").getBoundingClientRect().width / 361 * 16);
+
 // The block's own place on the map where it is big enough, or else the order's row on the board.
 async function tapOrder(page, order) {
-    const block = await page.evaluate(() => document.querySelector("#frmPizza [data-name=picPizza]").getBoundingClientRect().width / 361 * 16);
-    if (block >= finger) {
+    if (await blockWidth(page) >= finger) {
         const { x, y } = await blockPoint(page, order);
         return page.tap(x, y);
     }
@@ -76,8 +77,14 @@ for (const [name, touch] of [["chromium", true], ["webkit", false]]) {
                 await page.waitFor(() => window.crustopolis.snapshot().CarPizzas > 0, undefined, 5000);
                 await tapOrder(page, order);
                 await delivered(page);
-                // And home again by the car's own picture.
-                await tap(page, "#frmPizza [data-name=Image2]", "the car");
+                // And home again: by the shop's block, or the car's own picture where blocks are small.
+                const shop = await page.evaluate(() => { const s = window.crustopolis.snapshot(); return [s.HomeX, s.HomeY]; });
+                if (await blockWidth(page) >= finger) {
+                    const { x, y } = await blockPoint(page, shop);
+                    await page.tap(x, y);
+                } else {
+                    await tap(page, "#frmPizza [data-name=Image2]", "the car");
+                }
                 await page.waitFor(() => { const s = window.crustopolis.snapshot(); return s.TargetX === s.HomeX && s.TargetY === s.HomeY; }, undefined, 5000);
                 await tap(page, "#frmPizza [data-name=cmdexit]", "Stop");
                 await page.waitFor(() => !document.getElementById("frmSales").hidden);

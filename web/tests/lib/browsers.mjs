@@ -141,6 +141,8 @@ class PageBase {
         await this.waitFor(() => document.documentElement.dataset.ready === "true");
     }
     evaluate(fn, ...args) { return this.page.evaluate(fn, ...args); }
+    // A script's source run in the page, as the driver runs its own (the page's policy forbids eval).
+    run(source) { return this.page.evaluate(s => { (0, eval)(s); }, source); }
     async waitFor(fn, arg, timeout = 60000) {
         const until = Date.now() + timeout;
         for (;;) {
@@ -217,6 +219,7 @@ class WebDriverPage {
         this.recorded.push(...lines);
         return result;
     }
+    run(source) { return this.driver.executeScript(source); }
     async waitFor(fn, arg, timeout = 60000) {
         const until = Date.now() + timeout;
         for (;;) {
