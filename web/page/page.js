@@ -107,6 +107,7 @@ export class Page {
             focused: () => this.game.focus(),
             language: () => this.language.code,
             mapDrawing: () => JSON.parse(this.game.mapDrawing()),
+            held: () => this.game.held(),
         };
         this.settle();
         document.documentElement.dataset.ready = "true";
@@ -124,9 +125,11 @@ export class Page {
         return this.game.dayNotStarted();
     }
 
-    // A day has started and not yet ended: leaving the page now would lose it.
+    // A day has started and its results are not yet shown: leaving the page now would lose it.
     dayInProgress() {
-        return !this.game.ended() && JSON.parse(this.game.snapshot()).DayInProgress === 1;
+        if (this.game.ended()) return false;
+        const { DayInProgress, windows } = JSON.parse(this.game.snapshot());
+        return DayInProgress === 1 && windows.frmSales !== "shown" && windows.frmSales !== "modal";
     }
 
     // Input reaches the rules, then the timers and the windows follow. A press the rules keep
