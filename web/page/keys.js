@@ -33,7 +33,8 @@ export function pageKey(page, ev) {
     const active = game.activeWindow();
     const w = page.windows[active];
     if (!w) return;
-    if (ev.key === "Tab" && !ev.altKey && !ev.ctrlKey) {
+    // Shift+Tab comes as "Unidentified" from WebKitGTK under X (its key is ISO_Left_Tab there).
+    if ((ev.key === "Tab" || ev.code === "Tab") && !ev.altKey && !ev.ctrlKey) {
         ev.preventDefault();
         const next = game.tab(!ev.shiftKey);
         if (next) page.focus.moveTo(active, next);

@@ -15,7 +15,8 @@ import { join } from "node:path";
 const chromiumArgs = ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
     "--disable-component-update", "--disable-sync", "--autoplay-policy=user-gesture-required"];
 
-export const browserNames = ["chromium", "firefox", "webkit"];
+// CRUSTOPOLIS_BROWSERS=webkit (or a comma-separated list) runs the tests in those alone.
+export const browserNames = (process.env.CRUSTOPOLIS_BROWSERS || "chromium,firefox,webkit").split(",");
 
 const miniBrowser = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser";
 
@@ -136,6 +137,8 @@ class PageBase {
         page.on("console", m => this.messages.push(`${typeof m.type === "function" ? m.type() : m.type}: ${m.text()}`));
         page.on("pageerror", e => this.messages.push(`pageerror: ${e.message}`));
     }
+    // To the address, without waiting for the game.
+    goto(address) { return this.page.goto(address); }
     async open(address) {
         await this.page.goto(address);
         await this.waitFor(() => document.documentElement.dataset.ready === "true");
@@ -209,6 +212,7 @@ class WebDriverPage {
     }
     get messages() { return this.recorded; }
     get requests() { return []; }
+    goto(address) { return this.driver.get(address); }
     async open(address) {
         await this.driver.get(address);
         await this.waitFor(() => document.documentElement.dataset.ready === "true");
