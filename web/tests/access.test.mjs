@@ -8,6 +8,7 @@ import { launch, browserNames } from "./lib/browsers.mjs";
 import { serve } from "./lib/server.mjs";
 import { site } from "./lib/paths.mjs";
 import { delivered, firstOrder, resultsShown, startByKeyboard } from "./lib/day.mjs";
+import { decodePng } from "./lib/png.mjs";
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 
@@ -71,3 +72,35 @@ for (const name of browserNames) {
         });
     });
 }
+
+// Forced colours (Windows' high contrast) are emulated in Chromium.
+describe("chromium in forced colours", { concurrency: false }, () => {
+    let browser, host;
+    before(async () => { host = await serve(site); browser = await launch("chromium"); });
+    after(async () => { await browser?.close(); await host?.close(); });
+
+    test("the oven's arrows stay arrows, one up and one down", async () => {
+        const page = await browser.newPage({ width: 657, height: 453, ratio: 2 });
+        await page.page.emulateMedia({ forcedColors: "active" });
+        await page.open(host.address);
+        await page.click("#frmAbout [data-name=cmdRun]");
+        await page.waitFor(() => !document.getElementById("frmPizza").hidden);
+        const rects = await page.evaluate(() => ["up", "down"].map(c => {
+            const r = document.querySelector(`#frmPizza [data-name=spnBake] .${c}`).getBoundingClientRect();
+            return [r.left, r.top, r.width, r.height];
+        }));
+        const png = decodePng(await page.screenshot());
+        // The ink (anything but the arrow's own background) in the top and the bottom half.
+        const ink = ([l, t, w, h]) => {
+            const [x0, y0, x1, y1] = [l + 2, t + 2, l + w - 2, t + h - 2].map(v => Math.round(v * 2));
+            const back = png.colour(x0, y0);
+            const half = [0, 0];
+            for (let y = y0; y < y1; ++y) for (let x = x0; x < x1; ++x)
+                if (png.colour(x, y) !== back) ++half[y < (y0 + y1) / 2 ? 0 : 1];
+            return half;
+        };
+        const [up, down] = rects.map(ink);
+        assert.ok(up[1] > up[0] && up[0] + up[1] > 0, `up: ${up}`);
+        assert.ok(down[0] > down[1], `down: ${down}`);
+    });
+});
