@@ -27,7 +27,8 @@ const colourOf = c => (c === null ? null : c === "windowText" ? windowText : c);
 
 export class GameWindow {
     // table: the window's layout table; press(name, node), spin(name, up, arrow) and
-    // stepRound(name) send input to the rules (the node: what was pressed); tr(text) gives a text of the table in the player's language.
+    // stepRound(name) send input to the rules (the node: what was pressed); tr(text) gives a
+    // text of the table in the player's language.
     constructor(name, table, { press, spin, stepRound, makeMap, tr }) {
         this.handlers = { press, spin, stepRound, makeMap };
         this.font = table.font;
@@ -77,16 +78,16 @@ export class GameWindow {
         return [width, height + 22];
     }
 
-    // Where the panel goes when it is stacked: under the map's column, centred in it.
+    // Where the panel goes when it is stacked: under the map's column (everything left of the
+    // panel, as wide as the panel's left edge), centred in it.
     stackedPlace() {
         const panel = this.panel;
         const left = Math.min(...panel.map(e => e.rect[0])), right = Math.max(...panel.map(e => e.rect[0] + e.rect[2]));
         const top = Math.min(...panel.map(e => e.rect[1]));
-        const column = left;  // the map's column: everything left of the panel
         const below = Math.max(...this.table.elements.filter(e => !e.parent && e.visible && e.rect[0] < left)
             .map(e => e.rect[1] + e.rect[3]));
-        const shift = [Math.round((column - (right - left)) / 2) - left, below - top];
-        return { width: column, height: this.table.height + shift[1], shift };
+        const shift = [Math.round((left - (right - left)) / 2) - left, below - top];
+        return { width: left, height: this.table.height + shift[1], shift };
     }
 
     // For fingers, a button drawn lower than a fingertip grows into the free room above and below

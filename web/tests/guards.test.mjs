@@ -1,6 +1,7 @@
 // What keeps a child's day in the browser: a warning before the page is left only while a day
 // runs; the help's keys while its text has the focus, and its words for the browser; a press
-// made while a sound holds the day looks pressed until it lands; and ?pace= slows the day.
+// made while a sound holds the day looks pressed until it lands; Option's letters as Safari
+// sends them; and ?pace= slows the day.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { launch, browserNames } from "./lib/browsers.mjs";
@@ -79,6 +80,15 @@ for (const name of browserNames) {
             if (during[0]) assert.deepEqual(during, [true, 0, true], "held: pressed, not yet counted");
             await page.waitFor(() => window.crustopolis.snapshot().OvenCount === 1, undefined, 5000);
             assert.equal(await page.evaluate(() => document.querySelector("#frmPizza [data-name=spnBake] .up").classList.contains("pressed")), false);
+        });
+
+        test("Option+S as a Mac or an iPad types it (ß, by the key KeyS) presses Start", async () => {
+            const page = await browser.newPage();
+            await page.open(host.address);
+            await page.click("#frmAbout [data-name=cmdRun]");
+            await page.waitFor(() => !document.getElementById("frmPizza").inert);
+            await page.evaluate(() => window.dispatchEvent(new KeyboardEvent("keydown", { key: "ß", code: "KeyS", altKey: true, bubbles: true, cancelable: true })));
+            await page.waitFor(() => window.crustopolis.snapshot().RunState === 1, undefined, 5000);
         });
 
         test("?pace=slower makes every minute three times as long", async () => {

@@ -126,10 +126,31 @@ async function connect(address) {
     }
 }
 
-// What the tests do with a page, the same in both drivers. Keys are named as the DOM names
+// Waiting and clicking, the same whatever drives the page: by its evaluate() and mouseClick().
+class Driven {
+    async waitFor(fn, arg, timeout = 60000) {
+        const until = Date.now() + timeout;
+        for (;;) {
+            // A page that reloads meanwhile is asked again once it is back.
+            if (await this.evaluate(fn, arg).catch(() => false)) return;
+            if (Date.now() > until) throw new Error(`waited ${timeout} ms in vain for ${fn}`);
+            await new Promise(r => setTimeout(r, 50));
+        }
+    }
+    async click(selector) {
+        const box = await this.evaluate(s => {
+            const r = document.querySelector(s).getBoundingClientRect();
+            return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+        }, selector);
+        await this.mouseClick(box.x, box.y);
+    }
+}
+
+// What the tests do with a page, the same in Playwright and Puppeteer. Keys are named as the DOM names
 // them; a chord is written "Alt+s".
-class PageBase {
+class PageBase extends Driven {
     constructor(page) {
+        super();
         this.page = page;
         this.messages = [];
         this.requests = [];
@@ -146,22 +167,6 @@ class PageBase {
     evaluate(fn, ...args) { return this.page.evaluate(fn, ...args); }
     // A script's source run in the page, as the driver runs its own (the page's policy forbids eval).
     run(source) { return this.page.evaluate(s => { (0, eval)(s); }, source); }
-    async waitFor(fn, arg, timeout = 60000) {
-        const until = Date.now() + timeout;
-        for (;;) {
-            // A page that reloads meanwhile is asked again once it is back.
-            if (await this.page.evaluate(fn, arg).catch(() => false)) return;
-            if (Date.now() > until) throw new Error(`waited ${timeout} ms in vain for ${fn}`);
-            await new Promise(r => setTimeout(r, 50));
-        }
-    }
-    async click(selector) {
-        const box = await this.evaluate(s => {
-            const r = document.querySelector(s).getBoundingClientRect();
-            return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
-        }, selector);
-        await this.page.mouse.click(box.x, box.y);
-    }
     mouseClick(x, y) { return this.page.mouse.click(x, y); }
     tap(x, y) { return this.page.touchscreen.tap(x, y); }
     async screenshot() { return Buffer.from(await this.page.screenshot({ type: "png" })); }
@@ -205,8 +210,9 @@ const seleniumKeys = { Alt: Key.ALT, Control: Key.CONTROL, Shift: Key.SHIFT, Ent
 
 // WebDriver classic has no console of the page's: the test host's page records it (server.mjs)
 // and it is read back after each step.
-class WebDriverPage {
+class WebDriverPage extends Driven {
     constructor(driver) {
+        super();
         this.driver = driver;
         this.recorded = [];
     }
@@ -224,21 +230,6 @@ class WebDriverPage {
         return result;
     }
     run(source) { return this.driver.executeScript(source); }
-    async waitFor(fn, arg, timeout = 60000) {
-        const until = Date.now() + timeout;
-        for (;;) {
-            if (await this.evaluate(fn, arg).catch(() => false)) return;
-            if (Date.now() > until) throw new Error(`waited ${timeout} ms in vain for ${fn}`);
-            await new Promise(r => setTimeout(r, 50));
-        }
-    }
-    async click(selector) {
-        const box = await this.evaluate(s => {
-            const r = document.querySelector(s).getBoundingClientRect();
-            return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
-        }, selector);
-        await this.mouseClick(box.x, box.y);
-    }
     mouseClick(x, y) {
         return this.driver.actions({ async: true }).move({ x: Math.round(x), y: Math.round(y), origin: "viewport" }).press().release().perform();
     }
