@@ -46,6 +46,12 @@ for (const name of browserNames) {
             await page.click("#frmPizza [data-name=cmdexit]");
             await resultsShown(page);
             assert.deepEqual(await faults(page), [], "results");
+            // The screen reader's table is not painted: its caption is nowhere to be seen or hit.
+            const hit = await page.evaluate(() => {
+                const caption = document.querySelector("#frmSales caption"), r = caption.getBoundingClientRect();
+                return document.elementFromPoint(r.left + Math.min(r.width, 20) / 2, r.top + Math.min(r.height, 10) / 2) === caption;
+            });
+            assert.equal(hit, false, "the results table's caption shows");
         });
 
         test("a keyboard-only day hears the new order and the delivery", async () => {
