@@ -48,8 +48,6 @@ export class Help {
     get height() { return this.clientHeight + 22; }
     get shown() { return !this.root.hidden; }
     get hasFocus() { return this.shown && this.root.contains(document.activeElement); }
-    // Help is taller than the game: it may be drawn smaller, never off the screen.
-    get shrinks() { return true; }
 
     open() {
         if (!this.frame.getAttribute("src")) this.frame.src = this.language.helpFile;

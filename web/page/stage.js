@@ -16,8 +16,8 @@ const stage = document.getElementById("stage");
 const stackedGain = 1.1;
 
 export class Stage {
-    // windows: each with root, width and height (and shrinks, when it may be drawn smaller);
-    // the main window may also be stacked. notes: the note's text on a phone and on a tablet.
+    // windows: each with root, width and height; the main window may also be stacked, and a
+    // window of the game's may grow its buttons. notes: the note's text on a phone and on a tablet.
     constructor(main, windows, map, notes, closeWord) {
         this.main = main;
         this.windows = windows;
@@ -65,7 +65,8 @@ export class Stage {
         const dpr = window.devicePixelRatio || 1;
         const snap = v => Math.round(v * dpr) / dpr;
         for (const w of this.windows) {
-            // No window is ever wider or taller than the page; for fingers, each is as big as it fits.
+            // No window is ever wider or taller than the page; for fingers, each other one is as big as it
+            // fits, up to its table's size or the main window's scale, whichever is larger.
             const fits = Math.min((innerWidth - 2 * margin) / w.width, (height - 2 * margin) / w.height);
             const scale = w === this.main ? this.scale : Math.min(fits, fingers ? Math.max(this.scale, 1) : this.scale);
             w.root.style.transform = `scale(${scale})`;
