@@ -80,7 +80,7 @@ for (const name of browserNames) {
 }
 
 // Forced colours (Windows' high contrast) are emulated in Chromium.
-describe("chromium in forced colours", { concurrency: false }, () => {
+if (browserNames.includes("chromium")) describe("chromium in forced colours", { concurrency: false }, () => {
     let browser, host;
     before(async () => { host = await serve(site); browser = await launch("chromium"); });
     after(async () => { await browser?.close(); await host?.close(); });

@@ -5,7 +5,7 @@
 // has none, at the same sizes. On a touch screen the note names the device, and closes.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { launch } from "./lib/browsers.mjs";
+import { browserNames, launch } from "./lib/browsers.mjs";
 import { serve } from "./lib/server.mjs";
 import { site } from "./lib/paths.mjs";
 import { blockPoint, delivered, firstOrder } from "./lib/day.mjs";
@@ -51,7 +51,7 @@ async function countUp(page, to) {
     }
 }
 
-for (const [name, touch] of [["chromium", true], ["webkit", false]]) {
+for (const [name, touch] of [["chromium", true], ["webkit", false]].filter(([n]) => browserNames.includes(n))) {
     describe(name, { concurrency: false }, () => {
         let browser, host;
         before(async () => { host = await serve(site); browser = await launch(name); });
