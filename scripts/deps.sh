@@ -20,10 +20,11 @@ TEST_PACKAGES="$GAME_PACKAGES googletest libgtest-dev nlohmann-json3-dev libxcb-
 # The browser edition: Emscripten, and the tools that cut its fonts.
 WEB_PACKAGES="cmake ninja-build emscripten fonttools python3-brotli fonts-liberation fonts-comic-neue fonts-paratype fonts-sil-andika fonts-opendyslexic
   librsvg2-bin"
-# And to test it in real browsers (the drivers come from npm; no browser is downloaded). Debian's
+# And to test it in real browsers (the drivers come from npm; no browser is downloaded): Chromium,
+# Firefox ESR, and WebKitGTK's MiniBrowser with its WebDriver, on an Xvfb display. Debian's
 # Node has npm in a package of its own; a Node from elsewhere brings its own npm, which Debian's
 # would conflict with.
-WEB_TEST_PACKAGES="$WEB_PACKAGES $(command -v npm >/dev/null || echo npm) chromium firefox-esr"
+WEB_TEST_PACKAGES="$WEB_PACKAGES $(command -v npm >/dev/null || echo npm) chromium firefox-esr webkit2gtk-driver xvfb xauth"
 
 need_packages() {
     local missing=""

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test (installing what it needs on Debian 12): the whole suite,
 # then the whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer (the soak then
-# plays 10,000 days), then the browser edition in Chromium and Firefox, then the sound decoder's
+# plays 10,000 days), then the browser edition in Chromium, Firefox and WebKit, then the sound decoder's
 # fuzzer for a bounded time. Every stage runs even when an earlier one failed; the last line
 # counts them all, and the exit status is non-zero if anything failed. A process the suite
 # started that is still running at the end is a failure too.
@@ -50,7 +50,7 @@ UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
 CRUSTOPOLIS_SOAK_DAYS=10000 \
     run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DCRUSTOPOLIS_SANITIZE=ON -DCRUSTOPOLIS_TESTS=ON
 # The browser edition: its runners under Node against the native ones, and the page in Debian's
-# Chromium and Firefox ESR, headless.
+# Chromium and Firefox ESR, headless, and WebKitGTK's MiniBrowser on Xvfb.
 echo "== building the browser edition"
 if scripts/build-web.sh --tests; then
     echo "== testing the browser edition"

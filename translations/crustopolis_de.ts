@@ -229,9 +229,14 @@
         <translation>Noch einmal spielen</translation>
     </message>
     <message>
-        <source>This screen is small for fingers: a block of the map is %1 pixels wide. On a screen of at least %2 × %3 pixels, or with the tablet turned sideways, every block is 24 pixels, as a fingertip needs.</source>
-        <extracomment>Browser page, on a touch screen too small for fingers: %1 is how wide a block of the map is, %2 x %3 the smallest screen (in the browser&apos;s pixels) where every block is 24 wide.</extracomment>
-        <translation>Dieser Bildschirm ist klein für Finger: Ein Block der Karte ist %1 Pixel breit. Auf einem Bildschirm mit mindestens %2 × %3 Pixeln, oder wenn du das Tablet quer hältst, ist jeder Block 24 Pixel breit, so wie eine Fingerspitze es braucht.</translation>
+        <source>On this phone the map&apos;s blocks are small for fingers: tap an order on the board to drive there, the car to come home, and the oven&apos;s number to count the pizzas.</source>
+        <extracomment>Browser page, on a phone&apos;s touch screen where the map&apos;s blocks are too small for a fingertip: how to play by the bigger controls instead. The note has a Close button.</extracomment>
+        <translation>Auf diesem Handy sind die Blöcke der Karte klein für Finger: Tippe auf eine Bestellung auf der Tafel, um dorthin zu fahren, auf das Auto, um zurückzukommen, und auf die Zahl im Ofen, um die Pizzas zu zählen.</translation>
+    </message>
+    <message>
+        <source>On this tablet the map&apos;s blocks are small for fingers: tap an order on the board to drive there, the car to come home, and the oven&apos;s number to count the pizzas.</source>
+        <extracomment>Browser page: the same on a tablet&apos;s touch screen.</extracomment>
+        <translation>Auf diesem Tablet sind die Blöcke der Karte klein für Finger: Tippe auf eine Bestellung auf der Tafel, um dorthin zu fahren, auf das Auto, um zurückzukommen, und auf die Zahl im Ofen, um die Pizzas zu zählen.</translation>
     </message>
     <message>
         <source>Crustopolis could not start: its program did not load. Please reload the page.</source>

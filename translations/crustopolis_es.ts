@@ -229,9 +229,14 @@
         <translation>Jugar otra vez</translation>
     </message>
     <message>
-        <source>This screen is small for fingers: a block of the map is %1 pixels wide. On a screen of at least %2 × %3 pixels, or with the tablet turned sideways, every block is 24 pixels, as a fingertip needs.</source>
-        <extracomment>Browser page, on a touch screen too small for fingers: %1 is how wide a block of the map is, %2 x %3 the smallest screen (in the browser&apos;s pixels) where every block is 24 wide.</extracomment>
-        <translation>Esta pantalla es pequeña para los dedos: una manzana del mapa mide %1 píxeles. En una pantalla de al menos %2 × %3 píxeles, o con la tableta girada de lado, cada manzana mide 24 píxeles, lo que necesita la punta de un dedo.</translation>
+        <source>On this phone the map&apos;s blocks are small for fingers: tap an order on the board to drive there, the car to come home, and the oven&apos;s number to count the pizzas.</source>
+        <extracomment>Browser page, on a phone&apos;s touch screen where the map&apos;s blocks are too small for a fingertip: how to play by the bigger controls instead. The note has a Close button.</extracomment>
+        <translation>En este teléfono las manzanas del mapa son pequeñas para los dedos: toca un pedido en el tablero para ir allí, el coche para volver y el número del horno para contar las pizzas.</translation>
+    </message>
+    <message>
+        <source>On this tablet the map&apos;s blocks are small for fingers: tap an order on the board to drive there, the car to come home, and the oven&apos;s number to count the pizzas.</source>
+        <extracomment>Browser page: the same on a tablet&apos;s touch screen.</extracomment>
+        <translation>En esta tableta las manzanas del mapa son pequeñas para los dedos: toca un pedido en el tablero para ir allí, el coche para volver y el número del horno para contar las pizzas.</translation>
     </message>
     <message>
         <source>Crustopolis could not start: its program did not load. Please reload the page.</source>

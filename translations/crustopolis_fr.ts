@@ -229,9 +229,14 @@
         <translation>Rejouer</translation>
     </message>
     <message>
-        <source>This screen is small for fingers: a block of the map is %1 pixels wide. On a screen of at least %2 × %3 pixels, or with the tablet turned sideways, every block is 24 pixels, as a fingertip needs.</source>
-        <extracomment>Browser page, on a touch screen too small for fingers: %1 is how wide a block of the map is, %2 x %3 the smallest screen (in the browser&apos;s pixels) where every block is 24 wide.</extracomment>
-        <translation>Cet écran est petit pour les doigts&#xa0;: un pâté de maisons de la carte mesure %1 pixels. Sur un écran d&apos;au moins %2 × %3 pixels, ou avec la tablette tournée sur le côté, chaque pâté mesure 24 pixels, comme il le faut pour le bout d&apos;un doigt.</translation>
+        <source>On this phone the map&apos;s blocks are small for fingers: tap an order on the board to drive there, the car to come home, and the oven&apos;s number to count the pizzas.</source>
+        <extracomment>Browser page, on a phone&apos;s touch screen where the map&apos;s blocks are too small for a fingertip: how to play by the bigger controls instead. The note has a Close button.</extracomment>
+        <translation>Sur ce téléphone, les pâtés de maisons de la carte sont petits pour les doigts&#xa0;: touche une commande sur le tableau pour y aller, la voiture pour rentrer, et le nombre du four pour compter les pizzas.</translation>
+    </message>
+    <message>
+        <source>On this tablet the map&apos;s blocks are small for fingers: tap an order on the board to drive there, the car to come home, and the oven&apos;s number to count the pizzas.</source>
+        <extracomment>Browser page: the same on a tablet&apos;s touch screen.</extracomment>
+        <translation>Sur cette tablette, les pâtés de maisons de la carte sont petits pour les doigts&#xa0;: touche une commande sur le tableau pour y aller, la voiture pour rentrer, et le nombre du four pour compter les pizzas.</translation>
     </message>
     <message>
         <source>Crustopolis could not start: its program did not load. Please reload the page.</source>

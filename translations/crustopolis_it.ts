@@ -229,9 +229,14 @@
         <translation>Gioca ancora</translation>
     </message>
     <message>
-        <source>This screen is small for fingers: a block of the map is %1 pixels wide. On a screen of at least %2 × %3 pixels, or with the tablet turned sideways, every block is 24 pixels, as a fingertip needs.</source>
-        <extracomment>Browser page, on a touch screen too small for fingers: %1 is how wide a block of the map is, %2 x %3 the smallest screen (in the browser&apos;s pixels) where every block is 24 wide.</extracomment>
-        <translation>Questo schermo è piccolo per le dita: un isolato della mappa è largo %1 pixel. Su uno schermo di almeno %2 × %3 pixel, o con il tablet girato di lato, ogni isolato è di 24 pixel, come serve alla punta di un dito.</translation>
+        <source>On this phone the map&apos;s blocks are small for fingers: tap an order on the board to drive there, the car to come home, and the oven&apos;s number to count the pizzas.</source>
+        <extracomment>Browser page, on a phone&apos;s touch screen where the map&apos;s blocks are too small for a fingertip: how to play by the bigger controls instead. The note has a Close button.</extracomment>
+        <translation>Su questo telefono gli isolati della mappa sono piccoli per le dita: tocca un ordine sulla lavagna per andarci, l&apos;auto per tornare e il numero del forno per contare le pizze.</translation>
+    </message>
+    <message>
+        <source>On this tablet the map&apos;s blocks are small for fingers: tap an order on the board to drive there, the car to come home, and the oven&apos;s number to count the pizzas.</source>
+        <extracomment>Browser page: the same on a tablet&apos;s touch screen.</extracomment>
+        <translation>Su questo tablet gli isolati della mappa sono piccoli per le dita: tocca un ordine sulla lavagna per andarci, l&apos;auto per tornare e il numero del forno per contare le pizze.</translation>
     </message>
     <message>
         <source>Crustopolis could not start: its program did not load. Please reload the page.</source>

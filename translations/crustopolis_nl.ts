@@ -229,9 +229,14 @@
         <translation>Nog een keer spelen</translation>
     </message>
     <message>
-        <source>This screen is small for fingers: a block of the map is %1 pixels wide. On a screen of at least %2 × %3 pixels, or with the tablet turned sideways, every block is 24 pixels, as a fingertip needs.</source>
-        <extracomment>Browser page, on a touch screen too small for fingers: %1 is how wide a block of the map is, %2 x %3 the smallest screen (in the browser&apos;s pixels) where every block is 24 wide.</extracomment>
-        <translation>Dit scherm is klein voor vingers: een blok van de kaart is %1 pixels breed. Op een scherm van minstens %2 × %3 pixels, of met de tablet dwars gehouden, is elk blok 24 pixels, zo groot als een vingertop nodig heeft.</translation>
+        <source>On this phone the map&apos;s blocks are small for fingers: tap an order on the board to drive there, the car to come home, and the oven&apos;s number to count the pizzas.</source>
+        <extracomment>Browser page, on a phone&apos;s touch screen where the map&apos;s blocks are too small for a fingertip: how to play by the bigger controls instead. The note has a Close button.</extracomment>
+        <translation>Op deze telefoon zijn de blokken van de kaart klein voor vingers: tik op een bestelling op het bord om erheen te rijden, op de auto om terug te komen en op het getal van de oven om de pizza&apos;s te tellen.</translation>
+    </message>
+    <message>
+        <source>On this tablet the map&apos;s blocks are small for fingers: tap an order on the board to drive there, the car to come home, and the oven&apos;s number to count the pizzas.</source>
+        <extracomment>Browser page: the same on a tablet&apos;s touch screen.</extracomment>
+        <translation>Op deze tablet zijn de blokken van de kaart klein voor vingers: tik op een bestelling op het bord om erheen te rijden, op de auto om terug te komen en op het getal van de oven om de pizza&apos;s te tellen.</translation>
     </message>
     <message>
         <source>Crustopolis could not start: its program did not load. Please reload the page.</source>

@@ -229,9 +229,14 @@
         <translation>Jogar de novo</translation>
     </message>
     <message>
-        <source>This screen is small for fingers: a block of the map is %1 pixels wide. On a screen of at least %2 × %3 pixels, or with the tablet turned sideways, every block is 24 pixels, as a fingertip needs.</source>
-        <extracomment>Browser page, on a touch screen too small for fingers: %1 is how wide a block of the map is, %2 x %3 the smallest screen (in the browser&apos;s pixels) where every block is 24 wide.</extracomment>
-        <translation>Esta tela é pequena para os dedos: uma quadra do mapa tem %1 pixels de largura. Numa tela de pelo menos %2 × %3 pixels, ou com o tablet na horizontal, cada quadra tem 24 pixels, o tamanho de que a ponta do dedo precisa.</translation>
+        <source>On this phone the map&apos;s blocks are small for fingers: tap an order on the board to drive there, the car to come home, and the oven&apos;s number to count the pizzas.</source>
+        <extracomment>Browser page, on a phone&apos;s touch screen where the map&apos;s blocks are too small for a fingertip: how to play by the bigger controls instead. The note has a Close button.</extracomment>
+        <translation>Neste celular as quadras do mapa são pequenas para os dedos: toque num pedido no quadro para ir até lá, no carro para voltar e no número do forno para contar as pizzas.</translation>
+    </message>
+    <message>
+        <source>On this tablet the map&apos;s blocks are small for fingers: tap an order on the board to drive there, the car to come home, and the oven&apos;s number to count the pizzas.</source>
+        <extracomment>Browser page: the same on a tablet&apos;s touch screen.</extracomment>
+        <translation>Neste tablet as quadras do mapa são pequenas para os dedos: toque num pedido no quadro para ir até lá, no carro para voltar e no número do forno para contar as pizzas.</translation>
     </message>
     <message>
         <source>Crustopolis could not start: its program did not load. Please reload the page.</source>

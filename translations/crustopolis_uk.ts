@@ -230,9 +230,14 @@
         <translation>Грати ще раз</translation>
     </message>
     <message>
-        <source>This screen is small for fingers: a block of the map is %1 pixels wide. On a screen of at least %2 × %3 pixels, or with the tablet turned sideways, every block is 24 pixels, as a fingertip needs.</source>
-        <extracomment>Browser page, on a touch screen too small for fingers: %1 is how wide a block of the map is, %2 x %3 the smallest screen (in the browser&apos;s pixels) where every block is 24 wide.</extracomment>
-        <translation>Цей екран замалий для пальців: квартал на мапі має лише %1 px завширшки. На екрані щонайменше %2 × %3 px або з планшетом, повернутим горизонтально, кожен квартал має 24 px – стільки, скільки потрібно кінчику пальця.</translation>
+        <source>On this phone the map&apos;s blocks are small for fingers: tap an order on the board to drive there, the car to come home, and the oven&apos;s number to count the pizzas.</source>
+        <extracomment>Browser page, on a phone&apos;s touch screen where the map&apos;s blocks are too small for a fingertip: how to play by the bigger controls instead. The note has a Close button.</extracomment>
+        <translation>На цьому телефоні квартали мапи замалі для пальців: торкнися замовлення на дошці, щоб поїхати туди, машини, щоб повернутися, і числа в печі, щоб полічити піци.</translation>
+    </message>
+    <message>
+        <source>On this tablet the map&apos;s blocks are small for fingers: tap an order on the board to drive there, the car to come home, and the oven&apos;s number to count the pizzas.</source>
+        <extracomment>Browser page: the same on a tablet&apos;s touch screen.</extracomment>
+        <translation>На цьому планшеті квартали мапи замалі для пальців: торкнися замовлення на дошці, щоб поїхати туди, машини, щоб повернутися, і числа в печі, щоб полічити піци.</translation>
     </message>
     <message>
         <source>Crustopolis could not start: its program did not load. Please reload the page.</source>

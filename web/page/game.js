@@ -25,7 +25,7 @@ async function main() {
     const settings = await readSettings(module);
     const facesLoaded = useFaces(settings);
     const language = await Language.load(settings.language);
-    const page = new Page(module, language);
+    const page = new Page(module, language, settings.pace);
     keepOffline(() => page.dayNotStarted());
     await page.start(Promise.all([fontsLoaded, facesLoaded]), clipsFetched, settings);
 }

@@ -1,9 +1,12 @@
 // The help pages in a window of the page's own, over the game, with a Close button; Escape
-// closes it too (keys.js), and the focus goes back where it was.
+// closes it too (keys.js), and the focus goes back where it was. The pages are the desktop's,
+// worded here for the browser: its Close button instead of the desktop's Ctrl+W (which would
+// close the tab), and the address's ?pace= instead of the command line's --pace.
 export class Help {
     // shown(): the window has come up and is to be placed.
-    // words: the module's help title, {context, title}, in English.
-    constructor(language, words, closeWord, shown) {
+    // words: the module's help title, {context, title}, in English; key(event): the page's
+    // keys, which reach it from the help's text too.
+    constructor(language, words, closeWord, shown, key) {
         this.language = language;
         this.shownHook = shown;
         const title = language.phrase(words.context, words.title);
@@ -21,6 +24,12 @@ export class Help {
         Object.assign(client.style, { width: `${this.width}px`, height: `${this.clientHeight}px` });
         this.frame = document.createElement("iframe");
         this.frame.title = title;
+        this.frame.addEventListener("load", () => {
+            const doc = this.frame.contentDocument;
+            if (!doc) return;
+            forTheBrowser(doc, closeWord);
+            doc.addEventListener("keydown", key, { capture: true });
+        });
         this.closeButton = document.createElement("button");
         this.closeButton.type = "button";
         this.closeButton.textContent = closeWord;
@@ -39,8 +48,6 @@ export class Help {
     get height() { return this.clientHeight + 22; }
     get shown() { return !this.root.hidden; }
     get hasFocus() { return this.shown && this.root.contains(document.activeElement); }
-    // Help is taller than the game: it may be drawn smaller, never off the screen.
-    get shrinks() { return true; }
 
     open() {
         if (!this.frame.getAttribute("src")) this.frame.src = this.language.helpFile;
@@ -53,5 +60,23 @@ export class Help {
     close() {
         this.root.hidden = true;
         this.returnTo?.focus?.({ preventScroll: true });
+    }
+}
+
+// The desktop's words in the help that do not hold in the browser.
+function forTheBrowser(doc, closeWord) {
+    for (const b of doc.querySelectorAll("b")) {
+        if (b.textContent.trim() === "Ctrl+W") b.textContent = closeWord;
+        const pace = /^crustopolis --pace (slow|slower)$/.exec(b.textContent.trim());
+        if (pace) {
+            const address = new URL(window.location.href);
+            address.searchParams.set("pace", pace[1]);
+            address.hash = "";
+            const link = doc.createElement("a");
+            link.href = address.href;
+            link.target = "_top";
+            link.textContent = `?pace=${pace[1]}`;
+            b.replaceChildren(link);
+        }
     }
 }

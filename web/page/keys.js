@@ -33,14 +33,18 @@ export function pageKey(page, ev) {
     const active = game.activeWindow();
     const w = page.windows[active];
     if (!w) return;
-    if (ev.key === "Tab" && !ev.altKey && !ev.ctrlKey) {
+    // Shift+Tab comes as "Unidentified" from WebKitGTK under X (its key is ISO_Left_Tab there).
+    if ((ev.key === "Tab" || ev.code === "Tab") && !ev.altKey && !ev.ctrlKey) {
         ev.preventDefault();
         const next = game.tab(!ev.shiftKey);
         if (next) page.focus.moveTo(active, next);
         return;
     }
-    if (ev.altKey && !ev.ctrlKey && ev.key.length === 1) {
-        const name = w.keys.get(ev.key.toLowerCase());
+    if (ev.altKey && !ev.ctrlKey) {
+        // Option with a letter on a Mac or an iPad types another character ("ß" for S): the
+        // key's place says which letter it was.
+        const name = (ev.key.length === 1 && w.keys.get(ev.key.toLowerCase()))
+            || w.keys.get(/^Key([A-Z])$/.exec(ev.code)?.[1].toLowerCase());
         if (!name) return;
         ev.preventDefault();
         if (!game.usable(active, name)) return;
@@ -48,8 +52,8 @@ export function pageKey(page, ev) {
         const button = w.node(name);
         button.focus({ preventScroll: true });
         button.classList.add("pressed");
-        setTimeout(() => button.classList.remove("pressed"), 100);
-        page.input(() => game.click(active, name));
+        setTimeout(() => { if (!page.waitingPresses.has(button)) button.classList.remove("pressed"); }, 100);
+        page.input(() => game.click(active, name), button);
     }
 }
 

@@ -33,7 +33,8 @@ function showMessage(text, button) {
 }
 
 export class Page {
-    constructor(module, language) {
+    // pace: the day's pace by its name, from the settings (the link's ?pace= among them).
+    constructor(module, language, pace) {
         this.module = module;
         this.language = language;
         this.sound = new Sound(module);
@@ -43,10 +44,11 @@ export class Page {
             openTab: address => window.open(address, "_blank", "noopener"),
             exit: () => this.exit(),
             phrase: (context, english, count) => language.phrase(context, english, count),
-        });
+        }, pace);
         if (language.translated) this.game.speakTranslated();
         this.englishWords = JSON.parse(module.pageWords());
         this.timer = 0;
+        this.waitingPresses = new Set();
     }
 
     // settings: the school's (settings.js), applied before the first window is drawn.
@@ -60,8 +62,8 @@ export class Page {
         // Back to front in the tables' order: the main window, the About window, the results.
         for (const [i, [name, table]] of Object.entries(tables).entries()) {
             const w = new GameWindow(name, table, {
-                press: element => this.input(() => this.game.click(name, element)),
-                spin: (element, up) => this.input(() => this.game.spin(element, up)),
+                press: (element, node) => this.input(() => this.game.click(name, element), node),
+                spin: (element, up, arrow) => this.input(() => this.game.spin(element, up), arrow),
                 stepRound: element => this.input(() => this.game.stepRound(element)),
                 makeMap: e => this.makeMap(e),
                 tr: text => this.language.phrase(name, text),
@@ -74,13 +76,26 @@ export class Page {
         const main = this.windows[mainWindow];
         document.title = this.language.phrase(mainWindow, main.table.title);
         this.board = new OrderBoard(main.nodeOfKind("list"));
-        this.help = new Help(this.language, JSON.parse(this.module.helpTitle()), this.word("close"), () => this.stage.place());
+        this.help = new Help(this.language, JSON.parse(this.module.helpTitle()), this.word("close"), () => this.stage.place(),
+            ev => pageKey(this, ev));
         stage.append(this.help.root);
-        this.stage = new Stage(main, [...Object.values(this.windows), this.help], this.map, this.word("smallScreen"));
+        this.stage = new Stage(main, [...Object.values(this.windows), this.help], this.map,
+            { phone: this.word("smallPhone"), tablet: this.word("smallTablet") }, this.word("close"));
+        this.fingerControls(main);
         this.focus = new Focus(this.game, this.windows, this.map, () => this.drawMap());
         addEventListener("resize", () => this.stage.place());
-        addEventListener("pointerdown", () => this.sound.unlock(), { capture: true });
+        // Sound may start on any of these gestures (iOS grants it on touchend and click), and a
+        // browser may suspend it while the page is hidden: each one starts or resumes it.
+        for (const gesture of ["pointerdown", "touchend", "click", "keydown"])
+            addEventListener(gesture, () => this.sound.unlock(), { capture: true });
+        document.addEventListener("visibilitychange", () => { if (!document.hidden) this.sound.resume(); });
         addEventListener("keydown", ev => pageKey(this, ev), { capture: true });
+        // A reload or a closed tab in the middle of a day would lose it without a word.
+        addEventListener("beforeunload", ev => {
+            if (!this.dayInProgress()) return;
+            ev.preventDefault();
+            ev.returnValue = "";
+        });
         window.crustopolis = {
             snapshot: () => JSON.parse(this.game.snapshot()),
             played: this.sound.played,
@@ -89,6 +104,8 @@ export class Page {
             focused: () => this.game.focus(),
             language: () => this.language.code,
             pace: () => this.game.pace(),
+            mapDrawing: () => JSON.parse(this.game.mapDrawing()),
+            held: () => this.game.held(),
         };
         if (settings) applySettings(this, settings);
         this.settle();
@@ -107,10 +124,22 @@ export class Page {
         return this.game.dayNotStarted();
     }
 
-    // Input reaches the rules, then the timers and the windows follow.
-    input(act) {
+    // A day has started and its results are not yet shown: leaving the page now would lose it.
+    dayInProgress() {
+        if (this.game.ended()) return false;
+        const { DayInProgress, windows } = JSON.parse(this.game.snapshot());
+        return DayInProgress === 1 && windows.frmSales !== "shown" && windows.frmSales !== "modal";
+    }
+
+    // Input reaches the rules, then the timers and the windows follow. A press the rules keep
+    // until a sound has ended looks pressed until then: the child sees it was taken.
+    input(act, pressed) {
         if (this.game.ended()) return;
         act();
+        if (pressed && this.game.held()) {
+            pressed.classList.add("pressed");
+            this.waitingPresses.add(pressed);
+        }
         this.settle();
     }
 
@@ -124,6 +153,10 @@ export class Page {
 
     draw() {
         if (this.game.ended()) return;
+        if (!this.game.held()) {
+            for (const node of this.waitingPresses) node.classList.remove("pressed");
+            this.waitingPresses.clear();
+        }
         this.focus.report();
         const view = JSON.parse(this.game.view());
         const main = this.windows[mainWindow];
@@ -133,6 +166,7 @@ export class Page {
         }
         for (const [name, value] of Object.entries(view.values)) main.value(name, value);
         this.board.draw(view.board, view.spokenBoard);
+        this.boardBlocks = view.boardBlocks;
         this.map.moveCursor(view.cursor);
         if (view.blocks) this.map.describe(view.blocks);
         if (view.results) this.results.fill(view.results);
@@ -150,6 +184,35 @@ export class Page {
         line.textContent = sentence;
         said.append(line);
         while (said.childElementCount > 8) said.firstElementChild.remove();
+    }
+
+    // Where the page is for fingers (stage.js), bigger things to tap for what the map's blocks
+    // and the oven's arrows do (a finger needs 24 pixels): an order's row on the board drives
+    // there, the car's picture brings it home, and the oven's number counts up, round from 8
+    // to 0, as Space does.
+    fingerControls(main) {
+        const forFingers = () => document.documentElement.classList.contains("fingers");
+        const driveTo = ([x, y]) => {
+            const [l, t, w, h] = JSON.parse(this.module.blockRect(x, y));
+            this.input(() => this.game.press(l + Math.floor(w / 2), t + Math.floor(h / 2)));
+        };
+        this.board.node.addEventListener("click", ev => {
+            const row = ev.target.closest(".row");
+            const at = [...this.board.node.children].indexOf(row);
+            if (forFingers() && at >= 0 && this.boardBlocks[at]) driveTo(this.boardBlocks[at]);
+        });
+        const car = main.table.elements.find(e => e.kind === "picture" && e.drawing && /car/i.test(e.drawing));
+        main.node(car?.name ?? "")?.addEventListener("click", () => {
+            if (!forFingers()) return;
+            const s = JSON.parse(this.game.snapshot());
+            driveTo([s.HomeX, s.HomeY]);
+        });
+        const spin = main.table.elements.find(e => e.kind === "spinButton" && e.visible);
+        const count = spin && main.table.elements.find(e => e.kind === "label" && e.visible && e.parent === spin.parent && e.rect[0] < spin.rect[0]);
+        main.node(count?.name ?? "")?.addEventListener("click", ev => {
+            if (forFingers() && this.game.usable(mainWindow, spin.name))
+                this.input(() => this.game.stepRound(spin.name), ev.currentTarget);
+        });
     }
 
     makeMap(e) {

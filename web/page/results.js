@@ -5,11 +5,15 @@ export class ResultsTable {
     constructor(w, title) {
         this.window = w;
         this.table = document.createElement("table");
-        this.table.className = "sr-only";
+        // Unseen in a box of its own: a table's caption lies outside the table's box, where
+        // Firefox would paint it over the window.
+        const unseen = document.createElement("div");
+        unseen.className = "sr-only";
+        unseen.append(this.table);
         this.table.createCaption().textContent = title;
         this.table.createTBody();
         for (const row of w.table.resultRows) for (const name of row) w.node(name).setAttribute("aria-hidden", "true");
-        w.client.append(this.table);
+        w.client.append(unseen);
     }
 
     fill({ elements, rows }) {

@@ -19,11 +19,6 @@ export async function readSettings(module) {
     return settings;
 }
 
-// The day's pace by its name; the one way the page sets it.
-export function setPace(game, pace) {
-    if (!game.setPace(pace)) console.warn(`Crustopolis: the pace ${pace} could not be set.`);
-}
-
 // What the settings change before the first window is built: the faces (loaded by the promise).
 export function useFaces(settings) {
     return chooseFace(settings.face);
@@ -31,7 +26,6 @@ export function useFaces(settings) {
 
 // What they change in the game and the page once it runs.
 export function applySettings(page, settings) {
-    setPace(page.game, settings.pace);
     page.game.setKiosk(settings.kiosk);
     // Under the classroom lock the About window has no way to the web.
     if (settings.kiosk) page.windows.frmAbout.node("Command2").hidden = true;

@@ -38,15 +38,23 @@ export class Sound {
         }));
     }
 
-    // Called on the first click or key: the browser now lets the page make sound.
+    // Called on every tap, click or key: the browser now lets the page make sound. A context
+    // the browser suspended (a page that was hidden, a gesture it did not count) is resumed.
     unlock() {
-        if (this.context) return;
+        if (this.context) {
+            this.resume();
+            return;
+        }
         const AudioContext = window.AudioContext || window.webkitAudioContext;
         if (!AudioContext) return;
         this.context = new AudioContext();
         this.output = this.context.createGain();
         this.output.gain.value = this.muted ? 0 : 1;
         this.output.connect(this.context.destination);
+    }
+
+    resume() {
+        if (this.context && this.context.state !== "running") this.context.resume().catch(() => {});
     }
 
     play(name) {

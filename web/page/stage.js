@@ -1,52 +1,84 @@
 // The windows on the page: all at one scale, the largest at which the main window fits the
-// browser's, each centred, positions on device pixels so that edges stay sharp; and on a touch
-// screen too small for fingers, a note that says so.
+// browser's, each centred, positions on device pixels so that edges stay sharp. On a touch
+// screen, on a screen held upright, or where the main window is drawn smaller than its table,
+// the page is for fingers: a screen too narrow for the main window side by side has its panel
+// under the map, which makes everything bigger, buttons lower than a fingertip grow into the
+// room around them, each other window is as big as it fits, and bigger things stand in for the
+// map's blocks and the oven's arrows (page.js). On a touch screen where the blocks are smaller
+// than a fingertip, a note (which can be closed) says how to play, in its own place at the
+// bottom. A page of the tables' size or more, on a desktop's screen, is drawn as they are.
 const margin = 8;
 const note = document.getElementById("note");
 const stage = document.getElementById("stage");
 
+// How much bigger the stacked main window must be drawn before it is worth leaving the tables'
+// arrangement (a tablet upright keeps it).
+const stackedGain = 1.1;
+
 export class Stage {
-    // windows: each with root, width and height (and shrinks, when it may be drawn smaller);
-    // smallScreen: the note's text, with %1 the block's width and %2 x %3 the screen it needs.
-    constructor(main, windows, map, smallScreen) {
+    // windows: each with root, width and height; the main window may also be stacked, and a
+    // window of the game's may grow its buttons. notes: the note's text on a phone and on a tablet.
+    constructor(main, windows, map, notes, closeWord) {
         this.main = main;
         this.windows = windows;
         this.map = map;
-        this.smallScreen = smallScreen;
+        this.notes = notes;
         this.scale = 1;
         // The school's scale (settings.js), or null: the largest that fits. A chosen scale is
         // kept only as far as the browser's window holds it.
         this.chosenScale = null;
+        this.noteClosed = false;
+        this.noteText = document.createElement("span");
+        const close = document.createElement("button");
+        close.type = "button";
+        close.textContent = closeWord;
+        close.addEventListener("click", () => {
+            this.noteClosed = true;
+            this.place();
+        });
+        note.replaceChildren(this.noteText, close);
+    }
+
+    // The main window's scale, stacked or not, in the room left above `reserved` pixels.
+    fit(fingers, reserved) {
+        const main = this.main;
+        const room = [innerWidth - 2 * margin, innerHeight - reserved - 2 * margin];
+        const scaleAs = stacked => {
+            const [w, h] = main.sizeOf(stacked);
+            return Math.min(room[0] / w, room[1] / h);
+        };
+        const side = scaleAs(false), stacked = fingers ? scaleAs(true) : 0;
+        return stacked > side * stackedGain ? { scale: stacked, stacked: true } : { scale: Math.max(side, 0.25), stacked: false };
     }
 
     place() {
-        const main = this.main;
-        const fit = Math.max(Math.min((innerWidth - 2 * margin) / main.width, (innerHeight - 2 * margin) / main.height), 0.25);
-        this.scale = this.chosenScale ? Math.min(this.chosenScale, fit) : fit;
+        const touch = matchMedia("(pointer: coarse)").matches;
+        const fingers = touch || screen.height > screen.width || this.fit(false, 0).scale < 1;
+        let fit = this.fit(fingers, 0);
+        const small = touch && 16 * fit.scale < 24 && !this.noteClosed;
+        note.hidden = !small;
+        if (small) {
+            this.noteText.textContent = this.notes[Math.min(screen.width, screen.height) < 600 ? "phone" : "tablet"];
+            fit = this.fit(fingers, note.offsetHeight);
+        }
+        this.main.arrange(fit.stacked);
+        document.documentElement.classList.toggle("fingers", fingers);
+        this.scale = this.chosenScale ? Math.min(this.chosenScale, fit.scale) : fit.scale;
+        const height = innerHeight - (small ? note.offsetHeight : 0);
         const dpr = window.devicePixelRatio || 1;
         const snap = v => Math.round(v * dpr) / dpr;
         for (const w of this.windows) {
-            const scale = w.shrinks
-                ? Math.min(this.scale, (innerWidth - 2 * margin) / w.width, (innerHeight - 2 * margin) / w.height)
-                : this.scale;
+            // No window is ever wider or taller than the page; for fingers, each other one is as big as it
+            // fits, up to its table's size or the main window's scale, whichever is larger.
+            const fits = Math.min((innerWidth - 2 * margin) / w.width, (height - 2 * margin) / w.height);
+            const scale = w === this.main ? this.scale : Math.min(fits, fingers ? Math.max(this.scale, 1) : this.scale);
             w.root.style.transform = `scale(${scale})`;
             w.root.style.left = `${snap((innerWidth - w.width * scale) / 2)}px`;
-            w.root.style.top = `${snap((innerHeight - w.height * scale) / 2)}px`;
+            w.root.style.top = `${snap((height - w.height * scale) / 2)}px`;
+            w.root.style.setProperty("--scale", scale);
+            w.growButtons?.(fingers ? scale : 0);
         }
         this.map.setScale(this.scale);
         stage.dataset.scale = this.scale;
-        this.noteSmallScreen();
-    }
-
-    // On a touch screen, a block of the map (the smallest thing to tap) should be 24 pixels wide,
-    // as a fingertip needs; where it cannot be, the page says on which screens it would be.
-    noteSmallScreen() {
-        const block = 16 * this.scale;
-        const small = matchMedia("(pointer: coarse)").matches && block < 24;
-        note.hidden = !small;
-        if (!small) return;
-        const needed = 24 / 16;
-        note.textContent = this.smallScreen.replace("%1", Math.floor(block))
-            .replace("%2", Math.ceil(this.main.width * needed + 2 * margin)).replace("%3", Math.ceil(this.main.height * needed + 2 * margin));
     }
 }

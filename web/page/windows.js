@@ -26,8 +26,9 @@ function setCaption(node, caption) {
 const colourOf = c => (c === null ? null : c === "windowText" ? windowText : c);
 
 export class GameWindow {
-    // table: the window's layout table; press(name), spin(name, up) and stepRound(name) send
-    // input to the rules; tr(text) gives a text of the table in the player's language.
+    // table: the window's layout table; press(name, node), spin(name, up, arrow) and
+    // stepRound(name) send input to the rules (the node: what was pressed); tr(text) gives a
+    // text of the table in the player's language.
     constructor(name, table, { press, spin, stepRound, makeMap, tr }) {
         this.handlers = { press, spin, stepRound, makeMap };
         this.font = table.font;
@@ -36,6 +37,7 @@ export class GameWindow {
         this.table = table;
         this.keys = new Map();  // access key letter -> element name
         this.nodes = new Map();
+        this.grown = new Map();  // element name -> pixels grown above and below, for fingers
         this.root = document.createElement("section");
         this.root.className = "window";
         this.root.id = name;
@@ -58,8 +60,81 @@ export class GameWindow {
         if (table.nextOrder) this.add(table.nextOrder).tabIndex = -1;
     }
 
-    get width() { return this.table.width; }
-    get height() { return this.table.height + 22; }
+    get width() { return this.sizeOf(this.stacked)[0]; }
+    get height() { return this.sizeOf(this.stacked)[1]; }
+
+    // The elements right of the map, its panel; none in a window without a map.
+    get panel() {
+        const map = this.table.elements.find(e => e.kind === "map");
+        if (!map) return [];
+        const right = map.rect[0] + map.rect[2];
+        return this.table.elements.filter(e => !e.parent && e.rect[0] >= right);
+    }
+
+    // The window's size with its title bar, as the tables draw it or with the panel under the map.
+    sizeOf(stacked) {
+        if (!stacked) return [this.table.width, this.table.height + 22];
+        const { width, height } = this.stackedPlace();
+        return [width, height + 22];
+    }
+
+    // Where the panel goes when it is stacked: under the map's column (everything left of the
+    // panel, as wide as the panel's left edge), centred in it.
+    stackedPlace() {
+        const panel = this.panel;
+        const left = Math.min(...panel.map(e => e.rect[0])), right = Math.max(...panel.map(e => e.rect[0] + e.rect[2]));
+        const top = Math.min(...panel.map(e => e.rect[1]));
+        const below = Math.max(...this.table.elements.filter(e => !e.parent && e.visible && e.rect[0] < left)
+            .map(e => e.rect[1] + e.rect[3]));
+        const shift = [Math.round((left - (right - left)) / 2) - left, below - top];
+        return { width: left, height: this.table.height + shift[1], shift };
+    }
+
+    // For fingers, a button drawn lower than a fingertip grows into the free room above and below
+    // it (as far as its neighbours in the table leave), its middle where it was; scale: the
+    // window's, or 0 for the tables' own sizes.
+    growButtons(scale) {
+        const want = scale ? 24 / scale : 0;
+        if (want === this.grownTo) return;
+        this.grownTo = want;
+        for (const e of this.table.elements) {
+            if (e.kind !== "pushButton" && e.kind !== "threeDButton") continue;
+            this.grown.set(e.name, Math.max(0, Math.min(Math.ceil((want - e.rect[3]) / 2), this.roomAround(e))));
+            this.place(e);
+        }
+    }
+
+    // An element where the table has it, moved with the panel when stacked, grown for fingers.
+    place(e) {
+        const [l, t, , h] = e.rect;
+        const shift = this.stacked && this.panel.includes(e) ? this.stackedPlace().shift : [0, 0];
+        const grow = this.grown.get(e.name) ?? 0;
+        Object.assign(this.nodes.get(e.name).style, { left: `${l + shift[0]}px`, top: `${t + shift[1] - grow}px`, height: `${h + 2 * grow}px` });
+    }
+
+    // How far a button may grow up and down alike before it meets a shown neighbour.
+    roomAround(e) {
+        const [l, t, w, h] = e.rect;
+        let room = Math.min(t, (e.parent ? this.table.elements.find(p => p.name === e.parent).rect[3] : this.table.height) - t - h);
+        for (const o of this.table.elements) {
+            if (o === e || o.parent !== e.parent || !o.visible || o.kind === "line") continue;
+            const [ol, ot, ow, oh] = o.rect;
+            if (ol >= l + w || ol + ow <= l) continue;
+            if (ot + oh <= t) room = Math.min(room, t - (ot + oh));
+            else if (ot >= t + h) room = Math.min(room, ot - (t + h));
+        }
+        return Math.max(0, room);
+    }
+
+    // A phone's arrangement: the panel under the map (stacked), or the tables' own.
+    arrange(stacked) {
+        if (stacked === !!this.stacked) return;
+        this.stacked = stacked;
+        for (const e of this.panel) this.place(e);
+        const [w, h] = this.sizeOf(stacked);
+        Object.assign(this.client.style, { width: `${w}px`, height: `${h - 22}px` });
+        this.root.classList.toggle("stacked", stacked);
+    }
 
     add(e) {
         const { press, spin, stepRound, makeMap } = this.handlers;
@@ -70,7 +145,7 @@ export class GameWindow {
             node = document.createElement("button");
             node.type = "button";
             if (e.kind === "threeDButton") node.classList.add("three-d");
-            node.addEventListener("click", () => press(e.name));
+            node.addEventListener("click", () => press(e.name, node));
             break;
         case "spinButton": {
             node = document.createElement("div");
@@ -86,7 +161,7 @@ export class GameWindow {
                 arrow.setAttribute("aria-hidden", "true");
                 arrow.style.background = colourOf(e.back);
                 arrow.style.color = colourOf(e.text);
-                arrow.addEventListener("click", () => { spin(e.name, up); node.focus({ preventScroll: true }); });
+                arrow.addEventListener("click", () => { spin(e.name, up, arrow); node.focus({ preventScroll: true }); });
                 node.append(arrow);
             }
             node.addEventListener("keydown", ev => {

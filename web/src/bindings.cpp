@@ -79,10 +79,10 @@ std::string readSettings(const std::string& file, const std::string& query, cons
 
 // One game in the page. `page` is the page's object with play(clipName), openHelp(),
 // openTab(address), exit(), and phrase(context, english, count) for a language other than
-// English.
+// English; `pace` is "normal", "slow" or "slower" (anything else plays at the normal pace).
 class PageGame {
 public:
-    explicit PageGame(val page)
+    PageGame(val page, const std::string& pace)
         : page_(std::move(page)),
           game_(clock_, random_,
                 web::Page{
@@ -91,7 +91,8 @@ public:
                     [this] { page_.call<void>("openHelp"); },
                     [this](const std::string& address) { page_.call<void>("openTab", address); },
                     [this] { page_.call<void>("exit"); },
-                }) {}
+                },
+                day::paceNamed(pace).value_or(day::Pace::normal)) {}
 
     // The clip's WAVE bytes; false (and silent) when they cannot be played.
     bool setClip(const std::string& name, const std::string& bytes) {
@@ -103,12 +104,6 @@ public:
         return pcm.has_value();
     }
 
-    // The pace by its name (normal, slow, slower): false, changing nothing, for another name or
-    // once the main window has loaded.
-    bool setPace(const std::string& name) {
-        const auto pace = day::paceNamed(name);
-        return pace && midend().setPace(*pace);
-    }
     std::string pace() const { return std::string(day::paceName(game_.midend().day().pace())); }
     // The classroom lock (midend::Midend::setKiosk).
     void setKiosk(bool on) { midend().setKiosk(on); }
@@ -169,6 +164,8 @@ public:
     // Nothing of a day would be lost: the main window has not been loaded yet.
     bool dayNotStarted() const { return game_.midend().day().windows().mainWindow == day::WindowState::notLoaded; }
     bool ended() const { return game_.midend().ended(); }
+    // A sound holds the day: input waits until it has ended.
+    bool held() const { return game_.midend().held(); }
 
     // Milliseconds until the page should call wake() again; -1 while no timer runs.
     double wake() {
@@ -220,9 +217,8 @@ EMSCRIPTEN_BINDINGS(crustopolis) {
     emscripten::function("readSettings", &readSettings);
     emscripten::function("pageWords", &web::pageWordsJson);
     emscripten::class_<PageGame>("Game")
-        .constructor<val>()
+        .constructor<val, std::string>()
         .function("setClip", &PageGame::setClip)
-        .function("setPace", &PageGame::setPace)
         .function("setKiosk", &PageGame::setKiosk)
         .function("pace", &PageGame::pace)
         .function("click", &PageGame::click)
@@ -240,6 +236,7 @@ EMSCRIPTEN_BINDINGS(crustopolis) {
         .function("usable", &PageGame::usable)
         .function("dayNotStarted", &PageGame::dayNotStarted)
         .function("ended", &PageGame::ended)
+        .function("held", &PageGame::held)
         .function("wake", &PageGame::wake)
         .function("speakTranslated", &PageGame::speakTranslated)
         .function("view", &PageGame::view)

@@ -85,6 +85,9 @@ std::string PageView::json(midend::Midend& game) {
     for (const day::Message& entry : d.board()) j.value(words(entry));
     j.end().key("spokenBoard").array();
     for (const day::Order& order : d.orders()) j.value(words(day::spokenOrder(order)));
+    // Where each row's order waits: a tap on the row drives there.
+    j.end().key("boardBlocks").array();
+    for (const day::Order& order : d.orders()) block(j, order.block);
     // The oven's count for a screen reader: its spin button shows no number of its own.
     j.end().key("values").object().key(day::spinnerName(day::Spinner::ovenCount)).object()
         .field("now", d.state().ovenCount).field("min", 0).end().end().key("results");

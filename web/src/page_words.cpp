@@ -22,11 +22,15 @@ constexpr std::pair<std::string_view, const char*> words[] = {
     {"closed", QT_TRANSLATE_NOOP("WebPage", "Crustopolis has closed. Thank you for playing!")},
     //: Browser page: the button that starts the game again after Exit.
     {"playAgain", QT_TRANSLATE_NOOP("WebPage", "Play again")},
-    //: Browser page, on a touch screen too small for fingers: %1 is how wide a block of the map
-    //: is, %2 x %3 the smallest screen (in the browser's pixels) where every block is 24 wide.
-    {"smallScreen", QT_TRANSLATE_NOOP("WebPage", "This screen is small for fingers: a block of the map is %1 pixels wide. "
-                                                 "On a screen of at least %2 × %3 pixels, or with the tablet turned "
-                                                 "sideways, every block is 24 pixels, as a fingertip needs.")},
+    //: Browser page, on a phone's touch screen where the map's blocks are too small for a
+    //: fingertip: how to play by the bigger controls instead. The note has a Close button.
+    {"smallPhone", QT_TRANSLATE_NOOP("WebPage", "On this phone the map's blocks are small for fingers: tap an order on "
+                                                "the board to drive there, the car to come home, and the oven's number "
+                                                "to count the pizzas.")},
+    //: Browser page: the same on a tablet's touch screen.
+    {"smallTablet", QT_TRANSLATE_NOOP("WebPage", "On this tablet the map's blocks are small for fingers: tap an order on "
+                                                 "the board to drive there, the car to come home, and the oven's number "
+                                                 "to count the pizzas.")},
     // Read before the game runs, or without it: the build writes them into the page and its
     // manifests, in every language (web/tools/page.py).
     //: Browser page: shown when the game's program could not be loaded (a network that broke off,

@@ -6,8 +6,8 @@ namespace web {
 // How late the browser's timeout may wake the midend and the ticks still keep their schedule.
 constexpr platform::Millis timeoutLateness = 20;
 
-WebGame::WebGame(const platform::Clock& clock, day::Random& random, Page page)
-    : page_(std::move(page)), midend_(clock, random, *this, day::Pace::normal, timeoutLateness) {}
+WebGame::WebGame(const platform::Clock& clock, day::Random& random, Page page, day::Pace pace)
+    : page_(std::move(page)), midend_(clock, random, *this, pace, timeoutLateness) {}
 
 // The page starts the clip now; the day waits for its length, whether or not the browser lets
 // it be heard yet, so the rules' timing never depends on the page's sound.

@@ -22,7 +22,7 @@ struct Page {
 
 class WebGame : private midend::FrontEnd {
 public:
-    WebGame(const platform::Clock& clock, day::Random& random, Page page);
+    WebGame(const platform::Clock& clock, day::Random& random, Page page, day::Pace pace = day::Pace::normal);
 
     // A clip's length, from the WAVE bytes the page fetched: how long a waiting play holds the
     // day. A clip never given, or one the reader refuses, is silent and holds nothing.

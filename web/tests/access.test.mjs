@@ -8,12 +8,13 @@ import { launch, browserNames } from "./lib/browsers.mjs";
 import { serve } from "./lib/server.mjs";
 import { site } from "./lib/paths.mjs";
 import { delivered, firstOrder, resultsShown, startByKeyboard } from "./lib/day.mjs";
+import { decodePng } from "./lib/png.mjs";
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 
 // The serious and critical faults axe finds on the page as it is now.
 async function faults(page) {
-    await page.evaluate(source => { if (!window.axe) (0, eval)(source); }, axeSource);
+    if (!await page.evaluate(() => !!window.axe)) await page.run(axeSource);
     const found = await page.evaluate(async () => {
         const result = await window.axe.run(document, { resultTypes: ["violations"] });
         return result.violations.filter(v => v.impact === "serious" || v.impact === "critical")
@@ -45,6 +46,12 @@ for (const name of browserNames) {
             await page.click("#frmPizza [data-name=cmdexit]");
             await resultsShown(page);
             assert.deepEqual(await faults(page), [], "results");
+            // The screen reader's table is not painted: its caption is nowhere to be seen or hit.
+            const hit = await page.evaluate(() => {
+                const caption = document.querySelector("#frmSales caption"), r = caption.getBoundingClientRect();
+                return document.elementFromPoint(r.left + Math.min(r.width, 20) / 2, r.top + Math.min(r.height, 10) / 2) === caption;
+            });
+            assert.equal(hit, false, "the results table's caption shows");
         });
 
         test("a keyboard-only day hears the new order and the delivery", async () => {
@@ -71,3 +78,35 @@ for (const name of browserNames) {
         });
     });
 }
+
+// Forced colours (Windows' high contrast) are emulated in Chromium.
+if (browserNames.includes("chromium")) describe("chromium in forced colours", { concurrency: false }, () => {
+    let browser, host;
+    before(async () => { host = await serve(site); browser = await launch("chromium"); });
+    after(async () => { await browser?.close(); await host?.close(); });
+
+    test("the oven's arrows stay arrows, one up and one down", async () => {
+        const page = await browser.newPage({ width: 657, height: 453, ratio: 2 });
+        await page.page.emulateMedia({ forcedColors: "active" });
+        await page.open(host.address);
+        await page.click("#frmAbout [data-name=cmdRun]");
+        await page.waitFor(() => !document.getElementById("frmPizza").hidden);
+        const rects = await page.evaluate(() => ["up", "down"].map(c => {
+            const r = document.querySelector(`#frmPizza [data-name=spnBake] .${c}`).getBoundingClientRect();
+            return [r.left, r.top, r.width, r.height];
+        }));
+        const png = decodePng(await page.screenshot());
+        // The ink (anything but the arrow's own background) in the top and the bottom half.
+        const ink = ([l, t, w, h]) => {
+            const [x0, y0, x1, y1] = [l + 2, t + 2, l + w - 2, t + h - 2].map(v => Math.round(v * 2));
+            const back = png.colour(x0, y0);
+            const half = [0, 0];
+            for (let y = y0; y < y1; ++y) for (let x = x0; x < x1; ++x)
+                if (png.colour(x, y) !== back) ++half[y < (y0 + y1) / 2 ? 0 : 1];
+            return half;
+        };
+        const [up, down] = rects.map(ink);
+        assert.ok(up[1] > up[0] && up[0] + up[1] > 0, `up: ${up}`);
+        assert.ok(down[0] > down[1], `down: ${down}`);
+    });
+});

@@ -11,6 +11,7 @@ import { serve } from "./lib/server.mjs";
 import { decodePng } from "./lib/png.mjs";
 import { site, webBuild } from "./lib/paths.mjs";
 import { blockPoint, delivered, firstOrder, resultsShown, snapshot, startByKeyboard, text } from "./lib/day.mjs";
+import { shownAsThePicture } from "./lib/visible.mjs";
 
 const main = "#frmPizza";
 // The desktop's layout tables, printed by the same tables compiled for Node.
@@ -90,26 +91,56 @@ for (const name of browserNames) {
             for (const clip of ["phone", "carbeep", "tada"]) assert.ok(clips.has(clip), clip);
         });
 
-        test("the main window shows what the day's picture shows: idle, baking, driving, paused", async () => {
+        test("every step of a day shows what the day's picture shows: windows, elements and the map", async () => {
             const page = await browser.newPage();
             await page.open(host.address);
+            const rows = new Map(layoutTables.frmPizza.elements.map(e => [e.name, e]));
+            const check = moment => shownAsThePicture(page, rows, moment);
+            const until = (fn, arg) => page.waitFor(fn, arg, 30000);
+            await check("About");
             await page.click("#frmAbout [data-name=cmdRun]");
-            await page.waitFor(() => !document.getElementById("frmPizza").hidden);
-            await shownAsThePicture(page, "idle");
+            await until(() => !document.getElementById("frmPizza").hidden);
+            await check("idle");
             await page.click(`${main} [data-name=cmdNew]`);
+            await check("started");
             const order = await firstOrder(page);
-            await page.click(`${main} [data-name=spnBake] .up`);
+            await check("an order");
+            for (const n of [1, 2]) {
+                await page.click(`${main} [data-name=spnBake] .up`);
+                await until(c => window.crustopolis.snapshot().OvenCount === c, n);
+                await check(`count ${n}`);
+            }
             await page.click(`${main} [data-name=cmdBake]`);
-            await page.waitFor(() => window.crustopolis.snapshot().BakeTicksLeft > 0);
-            await shownAsThePicture(page, "baking");
+            await until(() => window.crustopolis.snapshot().BakeTicksLeft > 0);
+            await check("baking");
+            await page.key("F1");
+            await until(() => !document.getElementById("help").hidden);
+            await check("help over the day");
+            await page.key("Escape");
+            await until(() => document.getElementById("help").hidden);
             await page.click(`${main} [data-name=cmdLoad]`);
+            await until(() => window.crustopolis.snapshot().CarPizzas > 0);
+            await check("loaded");
             const point = await blockPoint(page, order);
             await page.mouseClick(point.x, point.y);
-            await page.waitFor(() => window.crustopolis.snapshot().UnitsDriven > 0, undefined, 30000);
-            await shownAsThePicture(page, "driving");
+            await until(() => window.crustopolis.snapshot().UnitsDriven > 0);
+            await check("driving");
             await page.click(`${main} [data-name=cmdNew]`);  // Pause
-            await page.waitFor(() => window.crustopolis.snapshot().RunState === 2);
-            await shownAsThePicture(page, "paused");
+            await until(() => window.crustopolis.snapshot().RunState === 2);
+            await check("paused");
+            await page.click(`${main} [data-name=cmdNew]`);  // and on again
+            await until(() => window.crustopolis.snapshot().RunState !== 2);
+            await check("resumed");
+            await until(() => window.crustopolis.snapshot().BakeTicksLeft === 0);
+            await check("baked");
+            await delivered(page);
+            await check("delivered");
+            await page.click(`${main} [data-name=cmdexit]`);  // Stop
+            await resultsShown(page);
+            await check("results");
+            await page.click("#frmSales [data-name=cmdReturn]");
+            await until(() => document.getElementById("frmSales").hidden);
+            await check("after the day");
         });
 
         test("Tab and Shift+Tab walk the main window's chain among the stops in use, the page's focus with them", async () => {
@@ -196,22 +227,6 @@ async function tabTo(page, key, name) {
         await page.key(key);
     }
     assert.fail(`${key} never reached ${name}`);
-}
-
-// Each of the day's elements of the main window is on the screen exactly when the day's picture
-// shows it and every frame it lies in (read in one go, between two ticks).
-async function shownAsThePicture(page, moment) {
-    const { picture, onScreen } = await page.evaluate(() => {
-        const picture = window.crustopolis.snapshot().elements;
-        const onScreen = {};
-        for (const name of Object.keys(picture))
-            onScreen[name] = document.querySelector(`#frmPizza [data-name="${name}"]`).checkVisibility();
-        return { picture, onScreen };
-    });
-    const rows = new Map(layoutTables.frmPizza.elements.map(e => [e.name, e]));
-    const shows = name => (picture[name]?.visible ?? rows.get(name).visible) && (!rows.get(name).parent || shows(rows.get(name).parent));
-    assert.ok(Object.keys(picture).length > 0);
-    for (const name of Object.keys(picture)) assert.equal(onScreen[name], shows(name), `${moment}: ${name}`);
 }
 
 // Every element that shows sits at its table's place and size, relative to its container.

@@ -99,7 +99,7 @@ for (const name of browserNames) {
             const broken = await serve(site, path => path === "/crustopolis.wasm" ? { status: 404 } : null);
             try {
                 const tab = await browser.newPage();
-                await tab.page.goto(`${broken.address}?lang=de`);
+                await tab.goto(`${broken.address}?lang=de`);
                 await tab.waitFor(() => !document.getElementById("not-started").hidden);
                 const shown = await text(tab, "#not-started");
                 for (const line of said("notStarted")) assert.ok(shown.includes(line), line);

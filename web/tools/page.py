@@ -2,7 +2,8 @@
 """Writes the page and its manifests in the player's languages, with the page's own words that
 are read before the game runs or without it, from the catalogues: into index.html, the
 could-not-start and no-script lines in every language, one below the other (the page cannot tell
-the player's language without the game, nor without JavaScript); a manifest a language,
+the player's language without the game, nor without JavaScript), and its description and Home
+Screen title for search engines and iPads, in English; a manifest a language,
 manifest_CODE.webmanifest (English: manifest.webmanifest), with the game's name and description,
 which the page links once it knows the language.
 Usage: page.py WORDS.json INDEX.html MANIFEST.webmanifest SITE_DIR CATALOGUE.json..."""
@@ -43,6 +44,11 @@ def main(words_file, index_file, manifest_file, site, catalogues):
         if placeholder not in page:
             sys.exit(f"{index_file} has no {placeholder}")
         page = page.replace(placeholder, lines(languages, words, key))
+    # The page's meta, read before the game knows the language: in English.
+    for placeholder, key in (("@DESCRIPTION@", "appDescription"), ("@APP_NAME@", "appName")):
+        if placeholder not in page:
+            sys.exit(f"{index_file} has no {placeholder}")
+        page = page.replace(placeholder, html.escape(words[key]))
     with open(os.path.join(site, "index.html"), "w", encoding="utf-8") as f:
         f.write(page)
 
