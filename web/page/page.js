@@ -106,6 +106,8 @@ export class Page {
             pace: () => this.game.pace(),
             mapDrawing: () => JSON.parse(this.game.mapDrawing()),
             held: () => this.game.held(),
+            // The sound's output (an AudioContext), once a gesture has made it.
+            audio: () => this.sound.context ?? null,
         };
         if (settings) applySettings(this, settings);
         this.settle();

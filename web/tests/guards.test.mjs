@@ -73,13 +73,35 @@ for (const name of browserNames) {
             await page.open(host.address);
             await page.click("#frmAbout [data-name=cmdRun]");
             await page.click("#frmPizza [data-name=cmdNew]");
-            await page.waitFor(() => window.crustopolis.held(), undefined, 60000);  // the telephone rings
-            await page.click("#frmPizza [data-name=spnBake] .up");
-            const during = await page.evaluate(() => [window.crustopolis.held(), window.crustopolis.snapshot().OvenCount,
-                document.querySelector("#frmPizza [data-name=spnBake] .up").classList.contains("pressed")]);
-            if (during[0]) assert.deepEqual(during, [true, 0, true], "held: pressed, not yet counted");
+            // The press lands in the same task as the look that finds the day held (the telephone
+            // ringing), so the hold cannot end between the two.
+            const during = await page.evaluate(() => new Promise(resolve => {
+                const up = document.querySelector("#frmPizza [data-name=spnBake] .up");
+                const look = () => {
+                    if (!window.crustopolis.held()) return setTimeout(look, 2);
+                    up.click();
+                    resolve([window.crustopolis.held(), window.crustopolis.snapshot().OvenCount, up.classList.contains("pressed")]);
+                };
+                look();
+            }));
+            assert.deepEqual(during, [true, 0, true], "held: pressed, not yet counted");
             await page.waitFor(() => window.crustopolis.snapshot().OvenCount === 1, undefined, 5000);
             assert.equal(await page.evaluate(() => document.querySelector("#frmPizza [data-name=spnBake] .up").classList.contains("pressed")), false);
+        });
+
+        test("sound a browser suspended comes back on the next click, and when the page is shown again", async () => {
+            const page = await browser.newPage();
+            await page.open(host.address);
+            await page.click("#frmAbout [data-name=cmdRun]");  // the first gesture makes the sound's output
+            await page.waitFor(() => window.crustopolis.audio()?.state === "running", undefined, 5000);
+            const suspend = () => window.crustopolis.audio().suspend();
+            await page.evaluate(suspend);
+            await page.click("#frmPizza [data-name=cmdNew]");
+            await page.waitFor(() => window.crustopolis.audio().state === "running", undefined, 5000);
+            // A page that comes back from hidden: the browser says so with visibilitychange.
+            await page.evaluate(suspend);
+            await page.evaluate(() => document.dispatchEvent(new Event("visibilitychange")));
+            await page.waitFor(() => window.crustopolis.audio().state === "running", undefined, 5000);
         });
 
         test("Option+S as a Mac or an iPad types it (ß, by the key KeyS) presses Start", async () => {
