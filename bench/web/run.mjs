@@ -34,7 +34,7 @@ const slowPhone = { latency: 150, download: 1.6e6 / 8, upload: 750e3 / 8, cpu: 4
 const bareFolder = mkdtempSync(join(tmpdir(), "crustopolis-bare-"));
 writeFileSync(join(bareFolder, "index.html"), '<!DOCTYPE html><html lang="en"><head><meta charset="utf-8">' +
     '<meta name="viewport" content="width=device-width, initial-scale=1"><meta name="description" content="A bare page">' +
-    "<title>Bare</title></head><body><main><button type=\"button\">OK</button></main></body></html>");
+    "<title>Bare</title><link rel=\"icon\" href=\"data:,\"></head><body><main><button type=\"button\">OK</button></main></body></html>");
 
 const game = await serve(site);
 const bare = await serve(bareFolder);

@@ -1,5 +1,6 @@
 // The city map: a canvas replaying the module's draw list of the day's map (back to front, the
-// focus's outline last), with every edge on a device pixel; over it, for screen readers and the
+// focus's outline last), with every edge on a device pixel, painting again only where the list
+// changed; over it, for screen readers and the
 // keyboard, a grid of the 400 blocks with one focusable block, the module's cursor's (a roving
 // focus).
 import { cssFont } from "./fonts.js";
@@ -13,6 +14,10 @@ export class CityMap {
         this.module = module;
         this.cars = JSON.parse(module.carPixels());
         this.picture = [];
+        this.keys = [];
+        this.drawing = null;
+        this.painted = false;
+        this.carImages = new Map();  // car -> its canvas, at one map pixel a pixel
         this.scale = 1;
         this.node = document.createElement("div");
         this.node.className = "map";
@@ -73,45 +78,114 @@ export class CityMap {
 
     // Sizes the canvas's pixels to the screen's: crisp at any zoom and device-pixel ratio.
     setScale(cssScale) {
-        this.scale = cssScale * (window.devicePixelRatio || 1);
+        const scale = cssScale * (window.devicePixelRatio || 1);
+        if (scale === this.scale && this.painted) return;
+        this.scale = scale;
         const pixels = Math.round(size * this.scale);
         if (this.canvas.width !== pixels) this.canvas.width = this.canvas.height = pixels;
-        this.paint();
+        this.carImages = new Map();
+        this.repaint();
     }
 
-    show(picture) {
+    // The module's draw list (its JSON): only what changed since the last one is painted again,
+    // with whatever lies under and over it.
+    show(drawing) {
+        if (drawing === this.drawing) return;
+        this.drawing = drawing;
+        const picture = JSON.parse(drawing);
+        const keys = picture.map(item => JSON.stringify(item));
+        if (!this.painted) {
+            this.picture = picture;
+            this.keys = keys;
+            this.repaint();
+            return;
+        }
+        // The items that went and the items that came: each marks its rectangle to paint again.
+        const left = new Map();
+        this.keys.forEach((key, i) => left.set(key, [...(left.get(key) ?? []), this.picture[i]]));
+        const dirty = [];
+        keys.forEach((key, i) => {
+            const same = left.get(key);
+            if (same?.length) same.pop();
+            else dirty.push(picture[i].rect);
+        });
+        for (const gone of left.values()) for (const item of gone) dirty.push(item.rect);
         this.picture = picture;
-        this.paint();
+        this.keys = keys;
+        if (dirty.length) this.paint(dirty);
     }
 
-    paint() {
+    // The whole map again (a new scale, or the fonts have come).
+    repaint() {
+        this.paint(null);
+        this.painted = this.picture.length > 0;
+    }
+
+    // Replays the draw list, clipped to the dirty rectangles (map pixels) when given. A
+    // rectangle is widened by a pixel each way: a text may reach a little beyond its own.
+    paint(dirty) {
         const ctx = this.canvas.getContext("2d");
         const k = this.scale;
         const px = v => Math.round(v * k);
+        const meets = dirty && (([l, t, w, h]) => dirty.some(([dl, dt, dw, dh]) =>
+            l < dl + dw + 1 && dl - 1 < l + w && t < dt + dh + 1 && dt - 1 < t + h));
+        ctx.save();
+        if (dirty) {
+            ctx.beginPath();
+            for (const [l, t, w, h] of dirty) {
+                const x0 = Math.floor((l - 1) * k), y0 = Math.floor((t - 1) * k);
+                ctx.rect(x0, y0, Math.ceil((l + w + 1) * k) - x0, Math.ceil((t + h + 1) * k) - y0);
+            }
+            ctx.clip();
+        }
         // Whole device pixels, each rectangle as wide as its own size makes it: every line of
         // the grid has the same width at any scale.
         const fill = ([l, t, w, h], colour) => {
             ctx.fillStyle = colour;
             ctx.fillRect(px(l), px(t), Math.max(1, px(w)), Math.max(1, px(h)));
         };
+        let font = null;
         for (const item of this.picture) {
+            if (dirty && !meets(item.rect)) continue;
             if (item.fill) fill(item.rect, item.fill);
-            else if (item.text !== undefined) this.text(ctx, item, k);
+            else if (item.text !== undefined) font = this.text(ctx, item, k, font);
             else if (item.car) {
                 const [l, t] = item.rect;
-                this.cars[item.car].forEach((row, y) =>
-                    [...row].forEach((c, x) => fill([l + x, t + y, 1, 1], carColours[c])));
+                const image = this.carImage(item.car);
+                ctx.imageSmoothingEnabled = false;
+                ctx.drawImage(image, px(l), px(t), px(l + image.width) - px(l), px(t + image.height) - px(t));
             }
         }
+        ctx.restore();
     }
 
-    text(ctx, item, k) {
+    // A car's picture, a canvas pixel a map pixel, made once.
+    carImage(car) {
+        if (!this.carImages.has(car)) {
+            const rows = this.cars[car];
+            const image = document.createElement("canvas");
+            image.width = rows[0].length;
+            image.height = rows.length;
+            const ctx = image.getContext("2d");
+            rows.forEach((row, y) => [...row].forEach((c, x) => {
+                ctx.fillStyle = carColours[c];
+                ctx.fillRect(x, y, 1, 1);
+            }));
+            this.carImages.set(car, image);
+        }
+        return this.carImages.get(car);
+    }
+
+    // Draws a text item; the context's font is set only when it changes (font is the last one set).
+    text(ctx, item, k, font) {
         const [l, t, w, h] = item.rect;
-        ctx.font = cssFont({ ...item.font, points: item.font.points * k });
+        const css = cssFont({ ...item.font, points: item.font.points * k });
+        if (css !== font) ctx.font = css;
         ctx.fillStyle = item.colour;
         ctx.textBaseline = "middle";
         ctx.textAlign = item.align === "right" ? "right" : "center";
         const x = item.align === "right" ? (l + w) * k : (l + w / 2) * k;
         ctx.fillText(item.text, Math.round(x), Math.round((t + h / 2) * k));
+        return css;
     }
 }

@@ -3,9 +3,10 @@
 // nothing the module knows: which control can be used, where the keyboard's focus and the map's
 // cursor are, which window is active, whether the game has ended.
 import { OrderBoard } from "./board.js";
-import { useFacesOf } from "./fonts.js";
+import { fontsOfWindow, loadFonts, pageFonts, useFacesOf } from "./fonts.js";
 import { Focus } from "./focus.js";
 import { Help } from "./help.js";
+import { keepOffline } from "./offline.js";
 import { mapKey, pageKey } from "./keys.js";
 import { CityMap } from "./map.js";
 import { ResultsTable } from "./results.js";
@@ -19,6 +20,8 @@ const said = document.getElementById("said");
 
 // The window the game is played in: the scale of the page is its.
 const mainWindow = "frmPizza";
+// The window the game opens with.
+const firstWindow = "frmAbout";
 
 function showMessage(text, button) {
     message.textContent = text;
@@ -37,7 +40,7 @@ export class Page {
         this.language = language;
         this.sound = new Sound(module);
         this.game = new module.Game({
-            play: clip => this.sound.play(clip),
+            play: clip => this.sound.play(clip, this.game.clipLength(clip)),
             openHelp: () => this.help.open(),
             openTab: address => window.open(address, "_blank", "noopener"),
             exit: () => this.exit(),
@@ -48,12 +51,15 @@ export class Page {
         this.timer = 0;
     }
 
-    async start(fontsLoaded, clipsFetched) {
-        await Promise.all([fontsLoaded, this.sound.load(this.game, clipsFetched)]);
+    // The About window comes first, as soon as its fonts are in; the other windows' fonts, the
+    // clips and the offline copy follow once it is on the screen. A clip not in yet plays as a
+    // missing one does: silent, holding nothing.
+    async start() {
         document.documentElement.lang = this.language.tag;
         document.querySelector("link[rel=manifest]").href = this.language.manifest;
         useFacesOf(this.language, JSON.parse(this.module.fontFaces()));
         const tables = JSON.parse(this.module.layoutTables());
+        await loadFonts(fontsOfWindow(tables[firstWindow]));
         this.windows = {};
         // Back to front in the tables' order: the main window, the About window, the results.
         for (const [i, [name, table]] of Object.entries(tables).entries()) {
@@ -63,6 +69,7 @@ export class Page {
                 stepRound: element => this.input(() => this.game.stepRound(element)),
                 makeMap: e => this.makeMap(e),
                 tr: text => this.language.phrase(name, text),
+                picturesNow: name === firstWindow,
             });
             w.root.style.zIndex = i + 1;
             stage.append(w.root);
@@ -90,7 +97,22 @@ export class Page {
         this.settle();
         document.documentElement.dataset.ready = "true";
         // For the benchmark and the browser's own tools: when the first window is on the screen.
-        requestAnimationFrame(() => performance.mark("crustopolis: first window drawn"));
+        requestAnimationFrame(() => {
+            performance.mark("crustopolis: first window drawn");
+            setTimeout(() => this.loadTheRest(tables));
+        });
+    }
+
+    // After the first frame: the fonts of the other windows and of the map, then the clips, then
+    // the copy for playing offline (which keeps what the page has fetched by then).
+    async loadTheRest(tables) {
+        const mapFonts = JSON.parse(this.game.mapDrawing()).flatMap(item => (item.font ? [item.font] : []));
+        await loadFonts([...pageFonts, ...Object.values(tables).flatMap(fontsOfWindow), ...mapFonts]);
+        this.map.repaint();
+        for (const w of Object.values(this.windows)) w.showPictures();
+        await this.sound.load(this.game, Sound.fetchClips());
+        document.documentElement.dataset.loaded = "true";
+        keepOffline(() => this.dayNotStarted(), this.language);
     }
 
     // One of the page's own words, in the player's language.
@@ -159,7 +181,7 @@ export class Page {
 
     // The map as the module draws it, the focus's outline with it.
     drawMap() {
-        this.map?.show(JSON.parse(this.game.mapDrawing()));
+        this.map?.show(this.game.mapDrawing());
     }
 
     exit() {

@@ -1,6 +1,7 @@
 // The game's four clips through the Web Audio API. The samples come from the game's own WAVE
 // reader in the module; the rules time a waiting play by the clip's length, so nothing here
-// holds the day. Browsers let sound start only after a click or a key: until then a clip plays
+// holds the day. The clips are fetched after the first window: one that has not come yet plays
+// as a missing one does, silent and holding nothing. Browsers let sound start only after a click or a key: until then a clip plays
 // silently, and the day goes on exactly the same.
 export const clipNames = ["phone", "carbeep", "ding", "tada"];
 
@@ -11,7 +12,7 @@ export class Sound {
         this.context = null;
         this.output = null;
         this.muted = false;
-        this.played = [];  // every play the rules asked for: {clip, at, heard}
+        this.played = [];  // every play the rules asked for: {clip, at, heard, holds}
     }
 
     // Starts fetching the clips, before the module is there to read them.
@@ -49,8 +50,9 @@ export class Sound {
         this.output.connect(this.context.destination);
     }
 
-    play(name) {
-        const entry = { clip: name, at: performance.now(), heard: false };
+    // holds: how long the rules hold the day for this play, when it waits (0 for a clip not in).
+    play(name, holds) {
+        const entry = { clip: name, at: performance.now(), heard: false, holds };
         this.played.push(entry);
         const clip = this.clips.get(name);
         if (!clip || !this.context) return;

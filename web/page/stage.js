@@ -16,10 +16,15 @@ export class Stage {
         this.scale = 1;
     }
 
-    place() {
+    // Places the windows for the browser window's size; again only when that has changed (or
+    // `again`: a window has come up).
+    place(again = false) {
+        const dpr = window.devicePixelRatio || 1;
+        const size = `${innerWidth}x${innerHeight}@${dpr}`;
+        if (size === this.placedFor && !again) return;
+        this.placedFor = size;
         const main = this.main;
         this.scale = Math.max(Math.min((innerWidth - 2 * margin) / main.width, (innerHeight - 2 * margin) / main.height), 0.25);
-        const dpr = window.devicePixelRatio || 1;
         const snap = v => Math.round(v * dpr) / dpr;
         for (const w of this.windows) {
             const scale = w.shrinks

@@ -28,8 +28,10 @@ const colourOf = c => (c === null ? null : c === "windowText" ? windowText : c);
 export class GameWindow {
     // table: the window's layout table; press(name), spin(name, up) and stepRound(name) send
     // input to the rules; tr(text) gives a text of the table in the player's language.
-    constructor(name, table, { press, spin, stepRound, makeMap, tr }) {
+    // picturesNow: the window's pictures are fetched as it is built (else by showPictures).
+    constructor(name, table, { press, spin, stepRound, makeMap, tr, picturesNow }) {
         this.handlers = { press, spin, stepRound, makeMap };
+        this.picturesNow = picturesNow;
         this.font = table.font;
         this.tr = tr;
         this.name = name;
@@ -101,7 +103,9 @@ export class GameWindow {
         case "picture":
             if (e.drawing) {
                 node = document.createElement("img");
-                node.src = `pictures/${e.drawing}.svg`;
+                // The first window's at once, the others' once it is on the screen (showPictures).
+                node.dataset.src = `pictures/${e.drawing}.svg`;
+                if (this.picturesNow) node.src = node.dataset.src;
                 node.alt = this.tr(e.description);
                 node.draggable = false;
             } else {
@@ -161,6 +165,10 @@ export class GameWindow {
         return node;
     }
 
+    showPictures() {
+        for (const img of this.root.querySelectorAll("img[data-src]:not([src])")) img.src = img.dataset.src;
+    }
+
     node(name) { return this.nodes.get(name); }
     nodeOfKind(kind) { return this.node(this.table.elements.find(e => e.kind === kind).name); }
 
@@ -175,10 +183,11 @@ export class GameWindow {
         if (key && node.tagName === "BUTTON") this.keys.set(key, name);
     }
 
-    // Shows an element, enabled or not.
+    // Shows an element, enabled or not (the page is touched only where that changed).
     state(name, { visible, enabled }) {
         const node = this.nodes.get(name);
-        node.hidden = !visible;
+        if (node.hidden !== !visible) node.hidden = !visible;
+        if (node.classList.contains("disabled") === !enabled) return;
         if (node.tagName === "BUTTON") node.disabled = !enabled;
         node.classList.toggle("disabled", !enabled);
         if (node.classList.contains("spin")) for (const b of node.querySelectorAll("button")) b.disabled = !enabled;
@@ -187,8 +196,8 @@ export class GameWindow {
     // A spin button's value, for a screen reader.
     value(name, { now, min }) {
         const node = this.nodes.get(name);
-        node.setAttribute("aria-valuenow", now);
-        node.setAttribute("aria-valuemin", min);
+        if (node.getAttribute("aria-valuenow") !== String(now)) node.setAttribute("aria-valuenow", now);
+        if (node.getAttribute("aria-valuemin") !== String(min)) node.setAttribute("aria-valuemin", min);
     }
 }
 
@@ -196,9 +205,13 @@ export class GameWindow {
 export function showWindows(windows, states, active) {
     for (const [name, state] of Object.entries(states)) {
         const root = windows[name].root;
-        root.hidden = state !== "shown" && state !== "modal";
-        root.inert = name !== active;
-        root.setAttribute("aria-modal", state === "modal" ? "true" : "false");
-        root.classList.toggle("inactive", name !== active);
+        const hidden = state !== "shown" && state !== "modal", inert = name !== active;
+        const modal = state === "modal" ? "true" : "false";
+        if (root.hidden !== hidden) root.hidden = hidden;
+        if (root.inert !== inert) {
+            root.inert = inert;
+            root.classList.toggle("inactive", inert);
+        }
+        if (root.getAttribute("aria-modal") !== modal) root.setAttribute("aria-modal", modal);
     }
 }

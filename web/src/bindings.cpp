@@ -83,6 +83,13 @@ public:
         return pcm.has_value();
     }
 
+    // How long a waiting play of the named clip holds the day: 0 until its bytes have come
+    // (and for a name that is no clip).
+    int clipLength(const std::string& name) const {
+        const auto clip = day::clipNamed(name);
+        return clip ? static_cast<int>(game_.clipLength(*clip)) : 0;
+    }
+
     // A button by its window's and its own layout name; false for a name that is no button.
     bool click(const std::string& window, const std::string& element) {
         const auto w = web::windowNamed(window);
@@ -192,6 +199,7 @@ EMSCRIPTEN_BINDINGS(crustopolis) {
     emscripten::class_<PageGame>("Game")
         .constructor<val>()
         .function("setClip", &PageGame::setClip)
+        .function("clipLength", &PageGame::clipLength)
         .function("click", &PageGame::click)
         .function("spin", &PageGame::spin)
         .function("stepRound", &PageGame::stepRound)

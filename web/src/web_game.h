@@ -27,6 +27,8 @@ public:
     // A clip's length, from the WAVE bytes the page fetched: how long a waiting play holds the
     // day. A clip never given, or one the reader refuses, is silent and holds nothing.
     void setClipLength(day::Clip clip, platform::Millis ms) { lengths_[static_cast<int>(clip)] = ms; }
+    // How long a waiting play of the clip holds the day now.
+    platform::Millis clipLength(day::Clip clip) const { return lengths_[static_cast<int>(clip)]; }
 
     midend::Midend& midend() { return midend_; }
     const midend::Midend& midend() const { return midend_; }

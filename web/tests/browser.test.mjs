@@ -5,6 +5,7 @@
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
+import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { launch, browserNames } from "./lib/browsers.mjs";
 import { serve } from "./lib/server.mjs";
@@ -15,6 +16,20 @@ import { blockPoint, delivered, firstOrder, resultsShown, snapshot, startByKeybo
 const main = "#frmPizza";
 // The desktop's layout tables, printed by the same tables compiled for Node.
 const layoutTables = JSON.parse(execFileSync(process.execPath, [join(webBuild, "bin", "crustopolis-layout-tables.js")], { encoding: "utf8" }));
+
+// A WAVE file's playing length in whole milliseconds, from its format and data chunks.
+function wavePlayingMs(bytes) {
+    let at = 12, rate = 0, frameBytes = 0;
+    while (at + 8 <= bytes.length) {
+        const id = bytes.toString("latin1", at, at + 4), size = bytes.readUInt32LE(at + 4);
+        if (id === "fmt ") {
+            rate = bytes.readUInt32LE(at + 12);
+            frameBytes = bytes.readUInt16LE(at + 20);
+        } else if (id === "data") return Math.floor(size / frameBytes * 1000 / rate);
+        at += 8 + size + (size & 1);
+    }
+    throw new Error("no data chunk");
+}
 
 async function playedClips(page) {
     const played = await page.evaluate(() => window.crustopolis.played);
@@ -166,6 +181,34 @@ for (const name of browserNames) {
                 assert.equal(await at(`${main} [data-name=Shape2]`, 40, 3), back("Shape2"));       // the car panel's cyan
             });
         }
+
+        test("a clip not in yet rings unheard and holds nothing, as a missing one; once in, it holds its length", async () => {
+            let release;
+            const held = new Promise(resolve => { release = resolve; });
+            const wave = readFileSync(join(site, "sounds/phone.wav"));
+            const late = await serve(site, path => path === "/sounds/phone.wav" ? held.then(() => ({ status: 200, type: "audio/wav", body: wave })) : null);
+            try {
+                const page = await browser.newPage();
+                await page.open(late.address, { firstWindowOnly: true });
+                await page.click("#frmAbout [data-name=cmdRun]");
+                await page.click(`${main} [data-name=cmdNew]`);
+                await firstOrder(page);  // the telephone rang before its clip came: the order came all the same
+                const rings = () => page.evaluate(() => window.crustopolis.played.filter(p => p.clip === "phone"));
+                const [first] = await rings();
+                assert.deepEqual([first.heard, first.holds], [false, 0]);
+                release();
+                await page.waitFor(() => document.documentElement.dataset.loaded === "true");
+                const count = (await rings()).length;
+                await page.waitFor(n => window.crustopolis.played.filter(p => p.clip === "phone").length > n, count, 90000);
+                const ring = (await rings())[count];
+                assert.equal(ring.heard, true);
+                assert.equal(ring.holds, wavePlayingMs(wave));
+                assert.deepEqual(page.messages.filter(m => /error|warn/i.test(m)), []);  // late is not missing
+            } finally {
+                release();
+                await late.close();
+            }
+        });
 
         test("a missing clip, a broken one and a missing font: the game plays, one line each in the console", async () => {
             const broken = await serve(site, path =>

@@ -39,6 +39,8 @@ def main(words_file, index_file, manifest_file, site, catalogues):
 
     with open(index_file, encoding="utf-8") as f:
         page = f.read()
+    # What a search engine shows of the page, in the language the page is written in.
+    page = page.replace("@DESCRIPTION@", html.escape(words["appDescription"], quote=True))
     for placeholder, key in (("@NOT_STARTED@", "notStarted"), ("@NO_SCRIPT@", "noScript")):
         if placeholder not in page:
             sys.exit(f"{index_file} has no {placeholder}")

@@ -1,6 +1,7 @@
 // A static web host for the site, as a school's server would be: each file with its type, text
-// and the module compressed (brotli or gzip, whichever the browser takes), and a count of what it
-// sent, for the benchmark.
+// and the module compressed (brotli or gzip, whichever the browser takes), an entity tag that
+// lets a browser ask whether its copy is still good, and a count of what it sent, for the
+// benchmark.
 // Usage: node web/tools/serve.mjs FOLDER PORT   (prints the address, serves until stopped)
 import { createServer } from "node:http";
 import { readFile, stat } from "node:fs/promises";
@@ -19,7 +20,7 @@ const types = {
 const compressible = new Set([".html", ".js", ".mjs", ".css", ".wasm", ".svg", ".json", ".webmanifest"]);
 
 // Serves `folder` on `port` (0: a free one); override(path) may answer a path itself.
-// sent: {requests, bytes} on the wire since the start or the last reset().
+// sent: {requests, bytes} on the wire (bodies and headers) since the start or the last reset().
 export async function serve(folder, { port = 0, override = () => null } = {}) {
     folder = resolve(folder);
     const compressed = new Map();  // "encoding path mtime" -> bytes
@@ -27,7 +28,7 @@ export async function serve(folder, { port = 0, override = () => null } = {}) {
     const server = createServer(async (request, response) => {
         const reply = (status, headers, body) => {
             sent.requests += 1;
-            sent.bytes += body?.length ?? 0;
+            sent.bytes += (body?.length ?? 0) + 17 + Object.entries(headers).reduce((n, [k, v]) => n + k.length + String(v).length + 4, 0);
             sent.paths.push(request.url);
             response.writeHead(status, headers);
             response.end(body);
@@ -45,7 +46,10 @@ export async function serve(folder, { port = 0, override = () => null } = {}) {
             return reply(404, {}, "");
         }
         const ext = extname(file);
-        const headers = { "content-type": types[ext] ?? "application/octet-stream", "cache-control": "no-cache" };
+        // Asked again, a file not changed since costs a line: the browser keeps what it has.
+        const etag = `"${info.size.toString(36)}-${Math.floor(info.mtimeMs).toString(36)}"`;
+        if (request.headers["if-none-match"] === etag) return reply(304, { etag, "cache-control": "no-cache" }, "");
+        const headers = { "content-type": types[ext] ?? "application/octet-stream", "cache-control": "no-cache", etag };
         const accepted = request.headers["accept-encoding"] ?? "";
         const encoding = !compressible.has(ext) || body.length < 512 ? null : /\bbr\b/.test(accepted) ? "br" : /\bgzip\b/.test(accepted) ? "gzip" : null;
         if (encoding) {

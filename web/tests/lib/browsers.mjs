@@ -61,9 +61,12 @@ class PageBase {
         page.on("console", m => this.messages.push(`${typeof m.type === "function" ? m.type() : m.type}: ${m.text()}`));
         page.on("pageerror", e => this.messages.push(`pageerror: ${e.message}`));
     }
-    async open(address) {
+    // Opens the page and waits for its first window, and (unless `firstWindowOnly`) for what the
+    // page loads after it: the other windows' fonts and the clips.
+    async open(address, { firstWindowOnly = false } = {}) {
         await this.page.goto(address);
         await this.waitFor(() => document.documentElement.dataset.ready === "true");
+        if (!firstWindowOnly) await this.waitFor(() => document.documentElement.dataset.loaded === "true");
     }
     evaluate(fn, ...args) { return this.page.evaluate(fn, ...args); }
     async waitFor(fn, arg, timeout = 60000) {

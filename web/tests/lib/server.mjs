@@ -8,11 +8,12 @@ const types = {
     ".svg": "image/svg+xml", ".wav": "audio/wav", ".woff2": "font/woff2", ".json": "application/json",
 };
 
-// Serves `folder`; `override(path)` may answer a path itself (a missing or broken file).
+// Serves `folder`; `override(path)` may answer a path itself (a missing or broken file), or
+// with a promise of the answer, a file that comes late.
 export async function serve(folder, override = () => null) {
     const server = createServer(async (request, response) => {
         const path = decodeURIComponent(new URL(request.url, "http://host").pathname);
-        const special = override(path);
+        const special = await override(path);
         if (special) {
             response.writeHead(special.status, { "content-type": special.type ?? "application/octet-stream" });
             response.end(special.body ?? "");
