@@ -14,7 +14,8 @@ const everyLanguage = @COMMON@;
 const cacheName = `crustopolis-${version}`;
 const inSite = new Set(files.map(file => new URL(file, self.location).href));
 
-const keep = (cache, urls) => Promise.all(urls.map(async url => {
+// A file the server cannot give now (the page could not either) is left out, the others kept.
+const keep = (cache, urls) => Promise.allSettled(urls.map(async url => {
     if (!(await cache.match(url))) await cache.add(new Request(url, { cache: "no-cache" }));
 }));
 
@@ -38,12 +39,8 @@ self.addEventListener("message", event => {
         const urls = event.data.keep.map(u => new URL(u, self.location).href).filter(u => inSite.has(u));
         event.waitUntil((async () => {
             const cache = await caches.open(cacheName);
-            try {
-                for (let i = 0; i < urls.length; i += 4) await keep(cache, urls.slice(i, i + 4));
-                event.ports[0]?.postMessage("kept");
-            } catch (error) {
-                event.ports[0]?.postMessage(`not kept: ${error.message}`);
-            }
+            for (let i = 0; i < urls.length; i += 4) await keep(cache, urls.slice(i, i + 4));
+            event.ports[0]?.postMessage("kept");
         })());
     }
 });

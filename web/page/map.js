@@ -15,6 +15,7 @@ export class CityMap {
         this.cars = JSON.parse(module.carPixels());
         this.picture = [];
         this.keys = [];
+        this.items = new Map();  // an item's line in the draw list -> the item
         this.drawing = null;
         this.painted = false;
         this.carImages = new Map();  // car -> its canvas, at one map pixel a pixel
@@ -28,6 +29,7 @@ export class CityMap {
         this.grid.setAttribute("role", "grid");
         this.grid.setAttribute("aria-label", label);
         this.cells = new Map();  // "x,y" -> cell
+        this.cellList = [];  // row 20 first, west to east
         for (let y = 20; y >= 1; --y) {
             const row = document.createElement("div");
             row.setAttribute("role", "row");
@@ -39,6 +41,7 @@ export class CityMap {
                 const [l, t, w, h] = JSON.parse(module.blockRect(x, y));
                 Object.assign(cell.style, { left: `${l}px`, top: `${t}px`, width: `${w}px`, height: `${h}px` });
                 this.cells.set(`${x},${y}`, cell);
+                this.cellList.push(cell);
                 row.append(cell);
             }
             this.grid.append(row);
@@ -66,14 +69,9 @@ export class CityMap {
 
     focus() { this.cursorCell.focus({ preventScroll: true }); }
 
-    // The blocks' spoken descriptions, row 20 first.
-    describe(blocks) {
-        let i = 0;
-        for (let y = 20; y >= 1; --y)
-            for (let x = 1; x <= 20; ++x) {
-                const cell = this.cells.get(`${x},${y}`), text = blocks[i++];
-                if (cell.getAttribute("aria-label") !== text) cell.setAttribute("aria-label", text);
-            }
+    // The blocks' spoken descriptions that changed: [index, text], row 20 first, west to east.
+    describe(changes) {
+        for (const [i, text] of changes) this.cellList[i].setAttribute("aria-label", text);
     }
 
     // Sizes the canvas's pixels to the screen's: crisp at any zoom and device-pixel ratio.
@@ -92,8 +90,11 @@ export class CityMap {
     show(drawing) {
         if (drawing === this.drawing) return;
         this.drawing = drawing;
-        const picture = JSON.parse(drawing);
-        const keys = picture.map(item => JSON.stringify(item));
+        // An item a line (the module writes it so): an item seen in the last list is not read again.
+        const keys = drawing.length > 2 ? drawing.slice(1, -1).split(",\n") : [];
+        const seen = this.items;
+        const picture = keys.map(key => seen.get(key) ?? JSON.parse(key));
+        this.items = new Map(keys.map((key, i) => [key, picture[i]]));
         if (!this.painted) {
             this.picture = picture;
             this.keys = keys;

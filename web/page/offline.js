@@ -20,10 +20,7 @@ export function keepOffline(mayReload, language) {
         const used = [language.catalogueFile, language.helpFile, language.manifest, location.href,
             ...performance.getEntriesByType("resource").map(entry => entry.name)].filter(Boolean);
         const channel = new MessageChannel();
-        channel.port1.onmessage = ({ data }) => {
-            if (data === "kept") document.documentElement.dataset.kept = "true";
-            else console.warn(`Crustopolis: the game could not be kept for playing offline (${data}).`);
-        };
+        channel.port1.onmessage = ({ data }) => { if (data === "kept") document.documentElement.dataset.kept = "true"; };
         (registration.installing ?? registration.waiting ?? registration.active).postMessage({ keep: used }, [channel.port2]);
     }).catch(error => console.warn(`Crustopolis: the game could not be kept for playing offline (${error.message}).`));
 }

@@ -89,6 +89,7 @@ export class Page {
         window.crustopolis = {
             snapshot: () => JSON.parse(this.game.snapshot()),
             played: this.sound.played,
+            holds: clip => this.game.clipLength(clip),
             muted: () => this.sound.muted,
             scale: () => this.stage.scale,
             focused: () => this.game.focus(),
@@ -150,9 +151,9 @@ export class Page {
             main.state(name, el);
         }
         for (const [name, value] of Object.entries(view.values)) main.value(name, value);
-        this.board.draw(view.board, view.spokenBoard);
+        if (view.board) this.board.draw(view.board.entries, view.board.spoken);
         this.map.moveCursor(view.cursor);
-        if (view.blocks) this.map.describe(view.blocks);
+        this.map.describe(view.blocks);
         if (view.results) this.results.fill(view.results);
         showWindows(this.windows, view.windows, view.active);
         this.stage.place();

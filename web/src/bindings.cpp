@@ -172,7 +172,7 @@ public:
         const midend::Midend& m = game_.midend();
         return headless::snapshotJson(m.day(), m.timers(), m.now(), m.pausedControls());
     }
-    std::string mapDrawing() const { return web::drawListJson(game_.midend().mapDrawing()); }
+    std::string mapDrawing() { return mapJson_.json(game_.midend().mapDrawing()); }
 
 private:
     midend::Midend& midend() { return game_.midend(); }
@@ -182,6 +182,7 @@ private:
     BrowserClock clock_;
     platform::SeededRandom random_;
     web::PageView view_;
+    web::DrawListWriter mapJson_;  // the map's draw list as the page last had it
     web::WebGame game_;
 };
 

@@ -194,13 +194,13 @@ for (const name of browserNames) {
                 await page.click(`${main} [data-name=cmdNew]`);
                 await firstOrder(page);  // the telephone rang before its clip came: the order came all the same
                 const rings = () => page.evaluate(() => window.crustopolis.played.filter(p => p.clip === "phone"));
-                const [first] = await rings();
-                assert.deepEqual([first.heard, first.holds], [false, 0]);
+                assert.deepEqual(await rings(), []);  // silent, as a missing clip
+                assert.equal(await page.evaluate(() => window.crustopolis.holds("phone")), 0);
                 release();
                 await page.waitFor(() => document.documentElement.dataset.loaded === "true");
-                const count = (await rings()).length;
-                await page.waitFor(n => window.crustopolis.played.filter(p => p.clip === "phone").length > n, count, 90000);
-                const ring = (await rings())[count];
+                assert.equal(await page.evaluate(() => window.crustopolis.holds("phone")), wavePlayingMs(wave));
+                await page.waitFor(() => window.crustopolis.played.some(p => p.clip === "phone"), undefined, 90000);
+                const [ring] = await rings();
                 assert.equal(ring.heard, true);
                 assert.equal(ring.holds, wavePlayingMs(wave));
                 assert.deepEqual(page.messages.filter(m => /error|warn/i.test(m)), []);  // late is not missing
