@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "clip_lengths.h"
 #include "day/names.h"
 #include "headless/json.h"
 #include "headless/json_writer.h"
@@ -15,7 +16,6 @@
 #include "page_view.h"
 #include "page_words.h"
 #include "platform/random.h"
-#include "platform/wave.h"
 #include "web_game.h"
 
 namespace {
@@ -27,19 +27,6 @@ class BrowserClock final : public platform::Clock {
 public:
     platform::Millis now() const override { return static_cast<platform::Millis>(emscripten_get_now()); }
 };
-
-// A clip's samples for the page's audio buffer, from the game's own reader: {rate, channels,
-// samples (Float32Array, interleaved)}, or null when the bytes are not a clip we can play.
-val decodeClip(const std::string& bytes) {
-    const auto pcm = platform::wave::parse(bytes);
-    if (!pcm) return val::null();
-    const std::vector<float> samples = platform::wave::toFloat(*pcm);
-    val out = val::object();
-    out.set("rate", pcm->format.rate);
-    out.set("channels", pcm->format.channels);
-    out.set("samples", val(emscripten::typed_memory_view(samples.size(), samples.data())).call<val>("slice"));
-    return out;
-}
 
 // The language to speak: `query` is the address's ?lang= (empty when there is none), as the
 // desktop's --lang; `browser` the browser's languages, one a line, in its order of preference.
@@ -73,14 +60,14 @@ public:
                     [this] { page_.call<void>("exit"); },
                 }) {}
 
-    // The clip's WAVE bytes; false (and silent) when they cannot be played.
-    bool setClip(const std::string& name, const std::string& bytes) {
+    // The named clip has come and can be played: from now on a waiting play of it holds the day
+    // for its length; false (and silent still) for a clip the module has no length of.
+    bool clipArrived(const std::string& name) {
         const auto clip = day::clipNamed(name);
-        const auto pcm = platform::wave::parse(bytes);
-        if (!clip) return false;
-        const auto ms = pcm ? std::chrono::duration_cast<std::chrono::milliseconds>(pcm->duration()).count() : 0;
-        game_.setClipLength(*clip, ms);
-        return pcm.has_value();
+        const auto ms = clip ? web::builtClipLength(*clip) : std::nullopt;
+        if (!ms) return false;
+        game_.setClipLength(*clip, *ms);
+        return true;
     }
 
     // How long a waiting play of the named clip holds the day: 0 until its bytes have come
@@ -194,12 +181,11 @@ EMSCRIPTEN_BINDINGS(crustopolis) {
     emscripten::function("carPixels", &web::carPixelsJson);
     emscripten::function("blockRect", &web::blockRectJson);
     emscripten::function("fontFaces", &web::fontFacesJson);
-    emscripten::function("decodeClip", &decodeClip);
     emscripten::function("chooseLanguage", &chooseLanguage);
     emscripten::function("pageWords", &web::pageWordsJson);
     emscripten::class_<PageGame>("Game")
         .constructor<val>()
-        .function("setClip", &PageGame::setClip)
+        .function("clipArrived", &PageGame::clipArrived)
         .function("clipLength", &PageGame::clipLength)
         .function("click", &PageGame::click)
         .function("spin", &PageGame::spin)

@@ -5,7 +5,7 @@ import { extname, join, normalize } from "node:path";
 
 const types = {
     ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm",
-    ".svg": "image/svg+xml", ".wav": "audio/wav", ".woff2": "font/woff2", ".json": "application/json",
+    ".svg": "image/svg+xml", ".wav": "audio/wav", ".mp3": "audio/mpeg", ".woff2": "font/woff2", ".json": "application/json",
 };
 
 // Serves `folder`; `override(path)` may answer a path itself (a missing or broken file), or
