@@ -2,6 +2,11 @@
 // cannot be loaded leaves the browser's own in its place, with one line in the console. Which
 // face draws which of the layout's families is the module's (useFacesOf).
 const families = {}, generic = {};
+let cyrillic = false;  // whether the player's language is written in Cyrillic letters
+
+// Each font is served in two files, its Latin letters and its Cyrillic (web/CMakeLists.txt).
+const latinRange = "U+0020-007E,U+00A0-017F,U+2009,U+2013-2014,U+2018-201E,U+2022,U+2026,U+202F,U+20AC";
+const cyrillicRange = "U+0400-045F,U+0490-0491";
 
 const files = [
     ["Liberation Sans", "LiberationSans-Regular", {}], ["Liberation Sans", "LiberationSans-Bold", { weight: "bold" }],
@@ -16,6 +21,7 @@ const files = [
 // faces is the module's table, {family: {face, generic, context}}; a face with a context is the
 // catalogue's to name.
 export function useFacesOf(language, faces) {
+    cyrillic = language.writesCyrillic;
     for (const [family, { face, generic: fallback, context }] of Object.entries(faces)) {
         families[family] = context === null ? face : language.phrase(context, face);
         generic[family] = fallback;
@@ -34,16 +40,22 @@ function fileOf({ family, bold, italic }) {
 
 const loading = new Map();  // file name -> promise of its load
 
+// Loads a font's Latin file, and its Cyrillic one for a language written in it; the other is
+// left for the browser to fetch should a text ever need it.
 function loadFile([family, file, descriptors]) {
-    if (!loading.has(file))
-        loading.set(file, (async () => {
-            const face = new FontFace(family, `url(fonts/${file}.woff2)`, descriptors);
+    if (!loading.has(file)) {
+        const load = async (name, unicodeRange) => {
+            const face = new FontFace(family, `url(fonts/${name}.woff2)`, { ...descriptors, unicodeRange });
             try {
                 document.fonts.add(await face.load());
             } catch {
-                console.warn(`Crustopolis: the font fonts/${file}.woff2 could not be loaded; the browser's own font stands in.`);
+                console.warn(`Crustopolis: the font fonts/${name}.woff2 could not be loaded; the browser's own font stands in.`);
             }
-        })());
+        };
+        const later = new FontFace(family, `url(fonts/${file}-cyrillic.woff2)`, { ...descriptors, unicodeRange: cyrillicRange });
+        if (!cyrillic) document.fonts.add(later);
+        loading.set(file, Promise.all([load(file, latinRange), cyrillic ? load(`${file}-cyrillic`, cyrillicRange) : null]));
+    }
     return loading.get(file);
 }
 

@@ -17,6 +17,8 @@ export class CityMap {
         this.keys = [];
         this.items = new Map();  // an item's line in the draw list -> the item
         this.drawing = null;
+        this.visible = false;
+        this.waiting = null;  // the last draw list while the map was hidden
         this.painted = false;
         this.carImages = new Map();  // car -> its canvas, at one map pixel a pixel
         this.scale = 1;
@@ -30,6 +32,7 @@ export class CityMap {
         this.grid.setAttribute("aria-label", label);
         this.cells = new Map();  // "x,y" -> cell
         this.cellList = [];  // row 20 first, west to east
+        const rects = JSON.parse(module.blockRects());  // row 20 first, as the rows are made
         for (let y = 20; y >= 1; --y) {
             const row = document.createElement("div");
             row.setAttribute("role", "row");
@@ -38,7 +41,7 @@ export class CityMap {
                 cell.setAttribute("role", "gridcell");
                 cell.tabIndex = -1;
                 cell.dataset.block = `${x},${y}`;
-                const [l, t, w, h] = JSON.parse(module.blockRect(x, y));
+                const [l, t, w, h] = rects[this.cellList.length];
                 Object.assign(cell.style, { left: `${l}px`, top: `${t}px`, width: `${w}px`, height: `${h}px` });
                 this.cells.set(`${x},${y}`, cell);
                 this.cellList.push(cell);
@@ -74,6 +77,17 @@ export class CityMap {
         for (const [i, text] of changes) this.cellList[i].setAttribute("aria-label", text);
     }
 
+    // Whether the map's window shows: a map that cannot be seen is not painted.
+    set shown(shown) {
+        const was = this.visible;
+        this.visible = shown;
+        if (!shown || was) return;
+        const drawing = this.waiting ?? this.drawing;
+        this.waiting = null;
+        this.painted = false;  // all of it again
+        if (drawing !== null) this.show(drawing);
+    }
+
     // Sizes the canvas's pixels to the screen's: crisp at any zoom and device-pixel ratio.
     setScale(cssScale) {
         const scale = cssScale * (window.devicePixelRatio || 1);
@@ -82,13 +96,18 @@ export class CityMap {
         const pixels = Math.round(size * this.scale);
         if (this.canvas.width !== pixels) this.canvas.width = this.canvas.height = pixels;
         this.carImages = new Map();
-        this.repaint();
+        if (this.visible) this.repaint();
+        else this.painted = false;  // all of it, once it shows
     }
 
     // The module's draw list (its JSON): only what changed since the last one is painted again,
     // with whatever lies under and over it.
     show(drawing) {
-        if (drawing === this.drawing) return;
+        if (!this.visible) {
+            this.waiting = drawing;  // painted when the map comes up
+            return;
+        }
+        if (drawing === this.drawing && this.painted) return;
         this.drawing = drawing;
         // An item a line (the module writes it so): an item seen in the last list is not read again.
         const keys = drawing.length > 2 ? drawing.slice(1, -1).split(",\n") : [];

@@ -156,6 +156,7 @@ export class Page {
         this.map.describe(view.blocks);
         if (view.results) this.results.fill(view.results);
         showWindows(this.windows, view.windows, view.active);
+        this.map.shown = !main.root.hidden;
         this.stage.place();
         if (view.focus) this.focus.later(view.active, view.focus);
         this.drawMap();

@@ -180,6 +180,7 @@ EMSCRIPTEN_BINDINGS(crustopolis) {
     emscripten::function("helpTitle", &web::helpTitleJson);
     emscripten::function("carPixels", &web::carPixelsJson);
     emscripten::function("blockRect", &web::blockRectJson);
+    emscripten::function("blockRects", &web::blockRectsJson);
     emscripten::function("fontFaces", &web::fontFacesJson);
     emscripten::function("chooseLanguage", &chooseLanguage);
     emscripten::function("pageWords", &web::pageWordsJson);

@@ -217,4 +217,12 @@ std::string blockRectJson(int x, int y) {
     return j.str();
 }
 
+std::string blockRectsJson() {
+    JsonWriter j;
+    j.array();
+    for (int y = day::GridSize; y >= 1; --y)
+        for (int x = 1; x <= day::GridSize; ++x) rect(j, day::blockRect({x, y}));
+    return j.end().str();
+}
+
 }  // namespace web

@@ -37,5 +37,7 @@ private:
 std::string fontFacesJson();
 // A block's cell [l, t, w, h] in map pixels.
 std::string blockRectJson(int x, int y);
+// Every block's cell, row 20 first, west to east: [[l, t, w, h], ...].
+std::string blockRectsJson();
 
 }  // namespace web

@@ -132,6 +132,11 @@ std::string PageView::json(midend::Midend& game) {
     j.key("cursor");
     block(j, game.cursor());
     j.key("blocks");
+    // Nobody reads the map's blocks before the map's window is up: worded from then on.
+    if (!shows(d.windows().mainWindow)) {
+        j.array().end();
+        return j.end().str();
+    }
     // A block's description changes only with the orders, the shop and the car: only the blocks
     // those marked, before or now, are worded again, and those that changed are sent.
     const day::MapMarks marks = d.marks();
