@@ -30,9 +30,24 @@ export class CityMap {
         this.grid.className = "map-grid";
         this.grid.setAttribute("role", "grid");
         this.grid.setAttribute("aria-label", label);
-        this.cells = new Map();  // "x,y" -> cell
+        this.cells = new Map();  // "x,y" -> cell, once the grid is made (makeGrid)
         this.cellList = [];  // row 20 first, west to east
-        const rects = JSON.parse(module.blockRects());  // row 20 first, as the rows are made
+        this.cursor = [1, 1];
+        this.node.append(this.canvas, this.grid);
+        this.node.addEventListener("pointerdown", ev => {
+            // The press goes to the rules; the keyboard's focus stays on the cursor's block.
+            ev.preventDefault();
+            const r = this.node.getBoundingClientRect();
+            press(Math.floor((ev.clientX - r.left) * size / r.width), Math.floor((ev.clientY - r.top) * size / r.height));
+            this.focus();
+        });
+        this.node.addEventListener("keydown", ev => { if (key(ev)) ev.preventDefault(); });
+    }
+
+    // The 400 blocks of the grid: made after the first window is up, or when first wanted.
+    makeGrid() {
+        if (this.cellList.length) return;
+        const rects = JSON.parse(this.module.blockRects());  // row 20 first, as the rows are made
         for (let y = 20; y >= 1; --y) {
             const row = document.createElement("div");
             row.setAttribute("role", "row");
@@ -49,16 +64,6 @@ export class CityMap {
             }
             this.grid.append(row);
         }
-        this.node.append(this.canvas, this.grid);
-        this.node.addEventListener("pointerdown", ev => {
-            // The press goes to the rules; the keyboard's focus stays on the cursor's block.
-            ev.preventDefault();
-            const r = this.node.getBoundingClientRect();
-            press(Math.floor((ev.clientX - r.left) * size / r.width), Math.floor((ev.clientY - r.top) * size / r.height));
-            this.focus();
-        });
-        this.node.addEventListener("keydown", ev => { if (key(ev)) ev.preventDefault(); });
-        this.cursorCell = this.cells.get("1,1");
     }
 
     get focused() { return this.node.contains(document.activeElement); }
@@ -66,14 +71,20 @@ export class CityMap {
     // The cursor's block, as the module has it, takes the focus while the map has it.
     moveCursor([x, y]) {
         const had = this.focused;
-        this.cursorCell = this.cells.get(`${x},${y}`);
+        this.cursor = [x, y];
         if (had) this.focus();
     }
 
-    focus() { this.cursorCell.focus({ preventScroll: true }); }
+    get cursorCell() { return this.cells.get(`${this.cursor[0]},${this.cursor[1]}`); }
+
+    focus() {
+        this.makeGrid();
+        this.cursorCell.focus({ preventScroll: true });
+    }
 
     // The blocks' spoken descriptions that changed: [index, text], row 20 first, west to east.
     describe(changes) {
+        if (changes.length) this.makeGrid();
         for (const [i, text] of changes) this.cellList[i].setAttribute("aria-label", text);
     }
 
@@ -82,6 +93,7 @@ export class CityMap {
         const was = this.visible;
         this.visible = shown;
         if (!shown || was) return;
+        this.makeGrid();
         const drawing = this.waiting ?? this.drawing;
         this.waiting = null;
         this.painted = false;  // all of it again

@@ -109,6 +109,7 @@ export class Page {
     async loadTheRest(tables) {
         const mapFonts = JSON.parse(this.game.mapDrawing()).flatMap(item => (item.font ? [item.font] : []));
         await loadFonts([...pageFonts, ...Object.values(tables).flatMap(fontsOfWindow), ...mapFonts]);
+        this.map.makeGrid();
         this.map.repaint();
         for (const w of Object.values(this.windows)) w.showPictures();
         await this.sound.load(this.game, Sound.fetchClips());
