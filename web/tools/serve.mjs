@@ -5,7 +5,7 @@
 // Usage: node web/tools/serve.mjs FOLDER PORT   (prints the address, serves until stopped)
 import { createServer } from "node:http";
 import { readFile, stat } from "node:fs/promises";
-import { extname, join, normalize, resolve } from "node:path";
+import { extname, join, normalize, resolve, sep } from "node:path";
 import { brotliCompressSync, gzipSync, constants } from "node:zlib";
 import { fileURLToPath } from "node:url";
 
@@ -37,7 +37,7 @@ export async function serve(folder, { port = 0, override = () => null } = {}) {
         const special = override(path);
         if (special) return reply(special.status, { "content-type": special.type ?? "application/octet-stream" }, special.body ?? "");
         const file = normalize(join(folder, path.endsWith("/") ? `${path}index.html` : path));
-        if (!file.startsWith(folder)) return reply(403, {}, "");
+        if (!file.startsWith(folder + sep)) return reply(403, {}, "");  // nothing beside the folder
         let body, info;
         try {
             info = await stat(file);
