@@ -5,11 +5,11 @@
 // in a minute of play on the slow CPU; Lighthouse's four scores (mobile); and the WebAssembly
 // runner's days per second against the native one. The site is served compressed, as
 // scripts/play-web.sh serves it. Run after scripts/build-web.sh --tests and a native build:
-//     node bench/web/run.mjs [ROUNDS] [--only=about,bytes,ticks,lighthouse,days]
+//     node bench/web/run.mjs [ROUNDS] [--only=site,about,bytes,ticks,lighthouse,days]
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { join, relative } from "node:path";
 import { chromium } from "../../web/node_modules/playwright-core/index.mjs";
 import { serve } from "../../web/tools/serve.mjs";
 import { site, webBuild, nativeBuild } from "../../web/tests/lib/paths.mjs";
@@ -35,6 +35,26 @@ const bareFolder = mkdtempSync(join(tmpdir(), "crustopolis-bare-"));
 writeFileSync(join(bareFolder, "index.html"), '<!DOCTYPE html><html lang="en"><head><meta charset="utf-8">' +
     '<meta name="viewport" content="width=device-width, initial-scale=1"><meta name="description" content="A bare page">' +
     "<title>Bare</title><link rel=\"icon\" href=\"data:,\"></head><body><main><button type=\"button\">OK</button></main></body></html>");
+
+// The site as built: its files by folder, as they lie on the disk (fonts, clips and icons are
+// sent so; the rest is compressed on the way).
+if (wanted("site")) {
+    const files = dir => readdirSync(dir).flatMap(name => {
+        const path = join(dir, name);
+        return statSync(path).isDirectory() ? files(path) : [path];
+    });
+    const all = files(site);
+    const folders = new Map();
+    for (const file of all) {
+        const folder = relative(site, file).split("/").slice(0, -1).join("/") || ".";
+        folders.set(folder, [...(folders.get(folder) ?? []), file]);
+    }
+    console.log(`site: ${all.length} files, ${kib(all.reduce((n, f) => n + statSync(f).size, 0))} on the disk`);
+    for (const [folder, list] of [...folders].sort())
+        console.log(`  ${folder}: ${list.length} files, ${kib(list.reduce((n, f) => n + statSync(f).size, 0))}` +
+                    (list.length <= 4 || folder === "fonts" ? ` (${list.filter(f => folder !== "fonts" || /LiberationSans-Bold|ComicNeue-Italic/.test(f))
+                        .map(f => `${relative(join(site, folder), f)} ${kib(statSync(f).size)}`).join(", ")})` : ""));
+}
 
 const game = await serve(site);
 const bare = await serve(bareFolder);
