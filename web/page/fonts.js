@@ -2,11 +2,22 @@
 // cannot be loaded leaves the browser's own in its place, with one line in the console. Which
 // face draws which of the layout's families is the module's (useFacesOf).
 const families = {}, generic = {};
-let cyrillic = false;  // whether the player's language is written in Cyrillic letters
+// Each font is served in three files (web/CMakeLists.txt): the letters of plain English, the
+// other Latin letters with the typographer's marks, and the Cyrillic. Which the page's texts use
+// is known before any window is built (useTextsOf); the others are left to the browser to fetch
+// should a text ever need them.
+const parts = [
+    { suffix: "", range: "U+0020-007E", test: /[\u0020-\u007e]/ },
+    { suffix: "-latin", range: "U+00A0-017F,U+2009,U+2013-2014,U+2018-201E,U+2022,U+2026,U+202F,U+20AC",
+      test: /[\u00a0-\u017f\u2009\u2013\u2014\u2018-\u201e\u2022\u2026\u202f\u20ac]/ },
+    { suffix: "-cyrillic", range: "U+0400-045F,U+0490-0491", test: /[\u0400-\u045f\u0490\u0491]/ },
+];
+const used = new Set([""]);  // the parts the page's texts use, by suffix
 
-// Each font is served in two files, its Latin letters and its Cyrillic (web/CMakeLists.txt).
-const latinRange = "U+0020-007E,U+00A0-017F,U+2009,U+2013-2014,U+2018-201E,U+2022,U+2026,U+202F,U+20AC";
-const cyrillicRange = "U+0400-045F,U+0490-0491";
+// texts: everything the windows may show in the player's language, as one string.
+export function useTextsOf(texts) {
+    for (const part of parts) if (part.test.test(texts)) used.add(part.suffix);
+}
 
 const files = [
     ["Liberation Sans", "LiberationSans-Regular", {}], ["Liberation Sans", "LiberationSans-Bold", { weight: "bold" }],
@@ -21,7 +32,6 @@ const files = [
 // faces is the module's table, {family: {face, generic, context}}; a face with a context is the
 // catalogue's to name.
 export function useFacesOf(language, faces) {
-    cyrillic = language.writesCyrillic;
     for (const [family, { face, generic: fallback, context }] of Object.entries(faces)) {
         families[family] = context === null ? face : language.phrase(context, face);
         generic[family] = fallback;
@@ -40,21 +50,22 @@ function fileOf({ family, bold, italic }) {
 
 const loading = new Map();  // file name -> promise of its load
 
-// Loads a font's Latin file, and its Cyrillic one for a language written in it; the other is
-// left for the browser to fetch should a text ever need it.
+// Loads the parts of a font the page's texts use.
 function loadFile([family, file, descriptors]) {
     if (!loading.has(file)) {
-        const load = async (name, unicodeRange) => {
-            const face = new FontFace(family, `url(fonts/${name}.woff2)`, { ...descriptors, unicodeRange });
+        const load = async ({ suffix, range }) => {
+            const face = new FontFace(family, `url(fonts/${file}${suffix}.woff2)`, { ...descriptors, unicodeRange: range });
+            if (!used.has(suffix)) {
+                document.fonts.add(face);
+                return;
+            }
             try {
                 document.fonts.add(await face.load());
             } catch {
-                console.warn(`Crustopolis: the font fonts/${name}.woff2 could not be loaded; the browser's own font stands in.`);
+                console.warn(`Crustopolis: the font fonts/${file}${suffix}.woff2 could not be loaded; the browser's own font stands in.`);
             }
         };
-        const later = new FontFace(family, `url(fonts/${file}-cyrillic.woff2)`, { ...descriptors, unicodeRange: cyrillicRange });
-        if (!cyrillic) document.fonts.add(later);
-        loading.set(file, Promise.all([load(file, latinRange), cyrillic ? load(`${file}-cyrillic`, cyrillicRange) : null]));
+        loading.set(file, Promise.all(parts.map(load)));
     }
     return loading.get(file);
 }

@@ -43,8 +43,6 @@ export class Language {
     }
 
     get translated() { return this.contexts !== null; }
-    // Written in Cyrillic letters: the fonts' Cyrillic files are wanted.
-    get writesCyrillic() { return /[\u0400-\u04ff]/.test(JSON.stringify(this.contexts ?? {})); }
     get tag() { return this.code.replace("_", "-"); }
     get catalogueFile() { return this.code === "en" ? null : `lang/${this.code}.json`; }
     get helpFile() { return this.code === "en" ? "help/pizza.html" : `help/pizza_${this.code}.html`; }

@@ -3,7 +3,7 @@
 // nothing the module knows: which control can be used, where the keyboard's focus and the map's
 // cursor are, which window is active, whether the game has ended.
 import { OrderBoard } from "./board.js";
-import { fontsOfWindow, loadFonts, pageFonts, useFacesOf } from "./fonts.js";
+import { fontsOfWindow, loadFonts, pageFonts, useFacesOf, useTextsOf } from "./fonts.js";
 import { Focus } from "./focus.js";
 import { Help } from "./help.js";
 import { keepOffline } from "./offline.js";
@@ -59,6 +59,8 @@ export class Page {
         document.querySelector("link[rel=manifest]").href = this.language.manifest;
         useFacesOf(this.language, JSON.parse(this.module.fontFaces()));
         const tables = JSON.parse(this.module.layoutTables());
+        // What the windows may show: the tables' texts, or the catalogue's for them.
+        useTextsOf(JSON.stringify(this.language.contexts ?? [tables, this.englishWords]));
         await loadFonts(fontsOfWindow(tables[firstWindow]));
         this.windows = {};
         // Back to front in the tables' order: the main window, the About window, the results.
