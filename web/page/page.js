@@ -60,7 +60,7 @@ export class Page {
         useFacesOf(this.language, JSON.parse(this.module.fontFaces()));
         const tables = JSON.parse(this.module.layoutTables());
         // What the windows may show: the tables' texts, or the catalogue's for them.
-        useTextsOf(JSON.stringify(this.language.contexts ?? [tables, this.englishWords]));
+        useTextsOf(JSON.stringify(this.language.contexts ?? tables));
         await loadFonts(fontsOfWindow(tables[firstWindow]));
         this.windows = {};
         // Back to front in the tables' order: the main window, the About window, the results.
