@@ -17,9 +17,9 @@ TEST_PACKAGES="$GAME_PACKAGES googletest libgtest-dev nlohmann-json3-dev libxcb-
   weston sway wtype cage xdotool wmctrl dbus dbus-x11 at-spi2-core
   python3-pyatspi gir1.2-atspi-2.0 python3-gi pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber
   orca speech-dispatcher speech-dispatcher-espeak-ng libglib2.0-bin"
-# The browser edition: Emscripten, and the tools that cut its fonts.
+# The browser edition: Emscripten, the tools that cut its fonts and compress its clips and icons.
 WEB_PACKAGES="cmake ninja-build emscripten fonttools python3-brotli fonts-liberation fonts-comic-neue fonts-paratype fonts-sil-andika fonts-opendyslexic
-  librsvg2-bin"
+  librsvg2-bin lame optipng"
 # And to test it in real browsers (the drivers come from npm; no browser is downloaded): Chromium,
 # Firefox ESR, and WebKitGTK's MiniBrowser with its WebDriver, on an Xvfb display. Debian's
 # Node has npm in a package of its own; a Node from elsewhere brings its own npm, which Debian's

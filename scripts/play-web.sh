@@ -7,5 +7,5 @@ scripts/build-web.sh
 port=${1:-8080}
 free() { python3 -c "import socket; socket.socket().bind(('127.0.0.1', $1))" 2>/dev/null; }
 until free "$port"; do port=$((port + 1)); done
-echo "Crustopolis is at http://127.0.0.1:$port/ (Ctrl+C stops it)"
-exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web/site
+# Served as a school's web server would: text and the module compressed (web/tools/serve.mjs).
+exec node web/tools/serve.mjs build-web/site "$port"

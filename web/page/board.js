@@ -15,18 +15,26 @@ export class OrderBoard {
         return [...this.node.children].findIndex(r => r.classList.contains("selected"));
     }
 
+    // The rows brought up to date one by one: a row that has not changed is left as it is.
     draw(entries, spoken) {
         const at = this.selected();
-        this.node.replaceChildren(...entries.map((text, i) => {
-            const row = document.createElement("div");
-            row.className = "row";
-            row.setAttribute("role", "listitem");
-            row.setAttribute("aria-label", spoken[i] ?? text);
-            row.textContent = text;
-            if (i === Math.min(at, entries.length - 1)) row.classList.add("selected");
-            row.addEventListener("pointerdown", () => this.select(i));
-            return row;
-        }));
+        const rows = this.node.children;
+        entries.forEach((text, i) => {
+            let row = rows[i];
+            if (!row) {
+                row = document.createElement("div");
+                row.className = "row";
+                row.setAttribute("role", "listitem");
+                row.addEventListener("pointerdown", () => this.select(i));
+                this.node.append(row);
+            }
+            const label = spoken[i] ?? text;
+            if (row.getAttribute("aria-label") !== label) row.setAttribute("aria-label", label);
+            if (row.textContent !== text) row.textContent = text;
+            const selected = i === Math.min(at, entries.length - 1);
+            if (row.classList.contains("selected") !== selected) row.classList.toggle("selected", selected);
+        });
+        while (rows.length > entries.length) this.node.lastElementChild.remove();
     }
 
     select(i) {

@@ -23,7 +23,7 @@ export class Language {
 
     static async load(code) {
         if (code === "en") return new Language();
-        const file = `lang/${code}.json`;
+        const file = new Language(code).catalogueFile;
         try {
             const response = await fetch(file);
             if (!response.ok) throw new Error(`HTTP ${response.status}`);
@@ -38,6 +38,7 @@ export class Language {
 
     get translated() { return this.contexts !== null; }
     get tag() { return this.code.replace("_", "-"); }
+    get catalogueFile() { return this.code === "en" ? null : `lang/${this.code}.json`; }
     get helpFile() { return this.code === "en" ? "help/pizza.html" : `help/pizza_${this.code}.html`; }
     // The name and description a browser offers to install the game with, in this language.
     get manifest() { return this.code === "en" ? "manifest.webmanifest" : `manifest_${this.code}.webmanifest`; }

@@ -1,5 +1,6 @@
 // The city map: a canvas replaying the module's draw list of the day's map (back to front, the
-// focus's outline last), with every edge on a device pixel; over it, for screen readers and the
+// focus's outline last), with every edge on a device pixel, painting again only where the list
+// changed; over it, for screen readers and the
 // keyboard, a grid of the 400 blocks with one focusable block, the module's cursor's (a roving
 // focus).
 import { cssFont } from "./fonts.js";
@@ -13,6 +14,13 @@ export class CityMap {
         this.module = module;
         this.cars = JSON.parse(module.carPixels());
         this.picture = [];
+        this.keys = [];
+        this.items = new Map();  // an item's line in the draw list -> the item
+        this.drawing = null;
+        this.visible = false;
+        this.waiting = null;  // the last draw list while the map was hidden
+        this.painted = false;
+        this.carImages = new Map();  // car -> its canvas, at one map pixel a pixel
         this.scale = 1;
         this.node = document.createElement("div");
         this.node.className = "map";
@@ -22,22 +30,9 @@ export class CityMap {
         this.grid.className = "map-grid";
         this.grid.setAttribute("role", "grid");
         this.grid.setAttribute("aria-label", label);
-        this.cells = new Map();  // "x,y" -> cell
-        for (let y = 20; y >= 1; --y) {
-            const row = document.createElement("div");
-            row.setAttribute("role", "row");
-            for (let x = 1; x <= 20; ++x) {
-                const cell = document.createElement("div");
-                cell.setAttribute("role", "gridcell");
-                cell.tabIndex = -1;
-                cell.dataset.block = `${x},${y}`;
-                const [l, t, w, h] = JSON.parse(module.blockRect(x, y));
-                Object.assign(cell.style, { left: `${l}px`, top: `${t}px`, width: `${w}px`, height: `${h}px` });
-                this.cells.set(`${x},${y}`, cell);
-                row.append(cell);
-            }
-            this.grid.append(row);
-        }
+        this.cells = new Map();  // "x,y" -> cell, once the grid is made (makeGrid)
+        this.cellList = [];  // row 20 first, west to east
+        this.cursor = [1, 1];
         this.node.append(this.canvas, this.grid);
         this.node.addEventListener("pointerdown", ev => {
             // The press goes to the rules; the keyboard's focus stays on the cursor's block.
@@ -47,7 +42,28 @@ export class CityMap {
             this.focus();
         });
         this.node.addEventListener("keydown", ev => { if (key(ev)) ev.preventDefault(); });
-        this.cursorCell = this.cells.get("1,1");
+    }
+
+    // The 400 blocks of the grid: made after the first window is up, or when first wanted.
+    makeGrid() {
+        if (this.cellList.length) return;
+        const rects = JSON.parse(this.module.blockRects());  // row 20 first, as the rows are made
+        for (let y = 20; y >= 1; --y) {
+            const row = document.createElement("div");
+            row.setAttribute("role", "row");
+            for (let x = 1; x <= 20; ++x) {
+                const cell = document.createElement("div");
+                cell.setAttribute("role", "gridcell");
+                cell.tabIndex = -1;
+                cell.dataset.block = `${x},${y}`;
+                const [l, t, w, h] = rects[this.cellList.length];
+                Object.assign(cell.style, { left: `${l}px`, top: `${t}px`, width: `${w}px`, height: `${h}px` });
+                this.cells.set(`${x},${y}`, cell);
+                this.cellList.push(cell);
+                row.append(cell);
+            }
+            this.grid.append(row);
+        }
     }
 
     get focused() { return this.node.contains(document.activeElement); }
@@ -55,63 +71,153 @@ export class CityMap {
     // The cursor's block, as the module has it, takes the focus while the map has it.
     moveCursor([x, y]) {
         const had = this.focused;
-        this.cursorCell = this.cells.get(`${x},${y}`);
+        this.cursor = [x, y];
         if (had) this.focus();
     }
 
-    focus() { this.cursorCell.focus({ preventScroll: true }); }
+    get cursorCell() { return this.cells.get(`${this.cursor[0]},${this.cursor[1]}`); }
 
-    // The blocks' spoken descriptions, row 20 first.
-    describe(blocks) {
-        let i = 0;
-        for (let y = 20; y >= 1; --y)
-            for (let x = 1; x <= 20; ++x) {
-                const cell = this.cells.get(`${x},${y}`), text = blocks[i++];
-                if (cell.getAttribute("aria-label") !== text) cell.setAttribute("aria-label", text);
-            }
+    focus() {
+        this.makeGrid();
+        this.cursorCell.focus({ preventScroll: true });
+    }
+
+    // The blocks' spoken descriptions that changed: [index, text], row 20 first, west to east.
+    describe(changes) {
+        if (changes.length) this.makeGrid();
+        for (const [i, text] of changes) this.cellList[i].setAttribute("aria-label", text);
+    }
+
+    // Whether the map's window shows: a map that cannot be seen is not painted.
+    set shown(shown) {
+        const was = this.visible;
+        this.visible = shown;
+        if (!shown || was) return;
+        this.makeGrid();
+        const drawing = this.waiting ?? this.drawing;
+        this.waiting = null;
+        this.painted = false;  // all of it again
+        if (drawing !== null) this.show(drawing);
     }
 
     // Sizes the canvas's pixels to the screen's: crisp at any zoom and device-pixel ratio.
     setScale(cssScale) {
-        this.scale = cssScale * (window.devicePixelRatio || 1);
+        const scale = cssScale * (window.devicePixelRatio || 1);
+        if (scale === this.scale && this.painted) return;
+        this.scale = scale;
         const pixels = Math.round(size * this.scale);
         if (this.canvas.width !== pixels) this.canvas.width = this.canvas.height = pixels;
-        this.paint();
+        this.carImages = new Map();
+        if (this.visible) this.repaint();
+        else this.painted = false;  // all of it, once it shows
     }
 
-    show(picture) {
+    // The module's draw list (its JSON): only what changed since the last one is painted again,
+    // with whatever lies under and over it.
+    show(drawing) {
+        if (!this.visible) {
+            this.waiting = drawing;  // painted when the map comes up
+            return;
+        }
+        if (drawing === this.drawing && this.painted) return;
+        this.drawing = drawing;
+        // An item a line (the module writes it so): an item seen in the last list is not read again.
+        const keys = drawing.length > 2 ? drawing.slice(1, -1).split(",\n") : [];
+        const seen = this.items;
+        const picture = keys.map(key => seen.get(key) ?? JSON.parse(key));
+        this.items = new Map(keys.map((key, i) => [key, picture[i]]));
+        if (!this.painted) {
+            this.picture = picture;
+            this.keys = keys;
+            this.repaint();
+            return;
+        }
+        // The items that went and the items that came: each marks its rectangle to paint again.
+        const left = new Map();
+        this.keys.forEach((key, i) => left.set(key, [...(left.get(key) ?? []), this.picture[i]]));
+        const dirty = [];
+        keys.forEach((key, i) => {
+            const same = left.get(key);
+            if (same?.length) same.pop();
+            else dirty.push(picture[i].rect);
+        });
+        for (const gone of left.values()) for (const item of gone) dirty.push(item.rect);
         this.picture = picture;
-        this.paint();
+        this.keys = keys;
+        if (dirty.length) this.paint(dirty);
     }
 
-    paint() {
+    // The whole map again (a new scale, or the fonts have come).
+    repaint() {
+        this.paint(null);
+        this.painted = this.picture.length > 0;
+    }
+
+    // Replays the draw list, clipped to the dirty rectangles (map pixels) when given. A
+    // rectangle is widened by a pixel each way: a text may reach a little beyond its own.
+    paint(dirty) {
         const ctx = this.canvas.getContext("2d");
         const k = this.scale;
         const px = v => Math.round(v * k);
+        const meets = dirty && (([l, t, w, h]) => dirty.some(([dl, dt, dw, dh]) =>
+            l < dl + dw + 1 && dl - 1 < l + w && t < dt + dh + 1 && dt - 1 < t + h));
+        ctx.save();
+        if (dirty) {
+            ctx.beginPath();
+            for (const [l, t, w, h] of dirty) {
+                const x0 = Math.floor((l - 1) * k), y0 = Math.floor((t - 1) * k);
+                ctx.rect(x0, y0, Math.ceil((l + w + 1) * k) - x0, Math.ceil((t + h + 1) * k) - y0);
+            }
+            ctx.clip();
+        }
         // Whole device pixels, each rectangle as wide as its own size makes it: every line of
         // the grid has the same width at any scale.
         const fill = ([l, t, w, h], colour) => {
             ctx.fillStyle = colour;
             ctx.fillRect(px(l), px(t), Math.max(1, px(w)), Math.max(1, px(h)));
         };
+        let font = null;
         for (const item of this.picture) {
+            if (dirty && !meets(item.rect)) continue;
             if (item.fill) fill(item.rect, item.fill);
-            else if (item.text !== undefined) this.text(ctx, item, k);
+            else if (item.text !== undefined) font = this.text(ctx, item, k, font);
             else if (item.car) {
                 const [l, t] = item.rect;
-                this.cars[item.car].forEach((row, y) =>
-                    [...row].forEach((c, x) => fill([l + x, t + y, 1, 1], carColours[c])));
+                const image = this.carImage(item.car);
+                ctx.imageSmoothingEnabled = false;
+                ctx.drawImage(image, px(l), px(t), px(l + image.width) - px(l), px(t + image.height) - px(t));
             }
         }
+        ctx.restore();
     }
 
-    text(ctx, item, k) {
+    // A car's picture, a canvas pixel a map pixel, made once.
+    carImage(car) {
+        if (!this.carImages.has(car)) {
+            const rows = this.cars[car];
+            const image = document.createElement("canvas");
+            image.width = rows[0].length;
+            image.height = rows.length;
+            const ctx = image.getContext("2d");
+            rows.forEach((row, y) => [...row].forEach((c, x) => {
+                ctx.fillStyle = carColours[c];
+                ctx.fillRect(x, y, 1, 1);
+            }));
+            this.carImages.set(car, image);
+        }
+        return this.carImages.get(car);
+    }
+
+    // Draws a text item; the context's font is set only when it changes (font is the last one set).
+    text(ctx, item, k, font) {
         const [l, t, w, h] = item.rect;
-        ctx.font = cssFont({ ...item.font, points: item.font.points * k });
+        const css = cssFont({ ...item.font, points: item.font.points * k });
+        if (css !== font) ctx.font = css;
         ctx.fillStyle = item.colour;
         ctx.textBaseline = "middle";
         ctx.textAlign = item.align === "right" ? "right" : "center";
         const x = item.align === "right" ? (l + w) * k : (l + w / 2) * k;
         ctx.fillText(item.text, Math.round(x), Math.round((t + h / 2) * k));
+        return css;
     }
 }

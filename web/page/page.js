@@ -3,9 +3,10 @@
 // nothing the module knows: which control can be used, where the keyboard's focus and the map's
 // cursor are, which window is active, whether the game has ended.
 import { OrderBoard } from "./board.js";
-import { useFacesOf } from "./fonts.js";
+import { fontsOfWindow, loadFonts, pageFonts, useFacesOf, useTextsOf } from "./fonts.js";
 import { Focus } from "./focus.js";
 import { Help } from "./help.js";
+import { keepOffline } from "./offline.js";
 import { mapKey, pageKey } from "./keys.js";
 import { CityMap } from "./map.js";
 import { ResultsTable } from "./results.js";
@@ -20,6 +21,8 @@ const said = document.getElementById("said");
 
 // The window the game is played in: the scale of the page is its.
 const mainWindow = "frmPizza";
+// The window the game opens with.
+const firstWindow = "frmAbout";
 
 function showMessage(text, button) {
     message.textContent = text;
@@ -39,7 +42,7 @@ export class Page {
         this.language = language;
         this.sound = new Sound(module);
         this.game = new module.Game({
-            play: clip => this.sound.play(clip),
+            play: clip => this.sound.play(clip, this.game.clipLength(clip)),
             openHelp: () => this.help.open(),
             openTab: address => window.open(address, "_blank", "noopener"),
             exit: () => this.exit(),
@@ -51,13 +54,17 @@ export class Page {
         this.waitingPresses = new Set();
     }
 
-    // settings: the school's (settings.js), applied before the first window is drawn.
-    async start(fontsLoaded, clipsFetched, settings) {
-        await Promise.all([fontsLoaded, this.sound.load(this.game, clipsFetched)]);
+    // The About window comes first, as soon as its fonts are in; the other windows' fonts, the
+    // clips and the offline copy follow once it is on the screen. A clip not in yet plays as a
+    // missing one does: silent, holding nothing. settings: the school's (settings.js).
+    async start(settings) {
         document.documentElement.lang = this.language.tag;
         document.querySelector("link[rel=manifest]").href = this.language.manifest;
         useFacesOf(this.language, JSON.parse(this.module.fontFaces()));
         const tables = JSON.parse(this.module.layoutTables());
+        // What the windows may show: the tables' texts, or the catalogue's for them.
+        useTextsOf(JSON.stringify(this.language.contexts ?? tables));
+        await loadFonts(fontsOfWindow(tables[firstWindow]));
         this.windows = {};
         // Back to front in the tables' order: the main window, the About window, the results.
         for (const [i, [name, table]] of Object.entries(tables).entries()) {
@@ -67,6 +74,7 @@ export class Page {
                 stepRound: element => this.input(() => this.game.stepRound(element)),
                 makeMap: e => this.makeMap(e),
                 tr: text => this.language.phrase(name, text),
+                picturesNow: name === firstWindow,
             });
             w.root.style.zIndex = i + 1;
             stage.append(w.root);
@@ -76,7 +84,7 @@ export class Page {
         const main = this.windows[mainWindow];
         document.title = this.language.phrase(mainWindow, main.table.title);
         this.board = new OrderBoard(main.nodeOfKind("list"));
-        this.help = new Help(this.language, JSON.parse(this.module.helpTitle()), this.word("close"), () => this.stage.place(),
+        this.help = new Help(this.language, JSON.parse(this.module.helpTitle()), this.word("close"), () => this.stage.place(true),
             ev => pageKey(this, ev));
         stage.append(this.help.root);
         this.stage = new Stage(main, [...Object.values(this.windows), this.help], this.map,
@@ -99,6 +107,7 @@ export class Page {
         window.crustopolis = {
             snapshot: () => JSON.parse(this.game.snapshot()),
             played: this.sound.played,
+            holds: clip => this.game.clipLength(clip),
             muted: () => this.sound.muted,
             scale: () => this.stage.scale,
             focused: () => this.game.focus(),
@@ -113,7 +122,23 @@ export class Page {
         this.settle();
         document.documentElement.dataset.ready = "true";
         // For the benchmark and the browser's own tools: when the first window is on the screen.
-        requestAnimationFrame(() => performance.mark("crustopolis: first window drawn"));
+        requestAnimationFrame(() => {
+            performance.mark("crustopolis: first window drawn");
+            setTimeout(() => this.loadTheRest(tables));
+        });
+    }
+
+    // After the first frame: the fonts of the other windows and of the map, then the clips, then
+    // the copy for playing offline (which keeps what the page has fetched by then).
+    async loadTheRest(tables) {
+        const mapFonts = JSON.parse(this.game.mapDrawing()).flatMap(item => (item.font ? [item.font] : []));
+        await loadFonts([...pageFonts, ...Object.values(tables).flatMap(fontsOfWindow), ...mapFonts]);
+        this.map.makeGrid();
+        this.map.repaint();
+        for (const w of Object.values(this.windows)) w.showPictures();
+        await this.sound.load(this.game, Sound.fetchClips());
+        document.documentElement.dataset.loaded = "true";
+        keepOffline(() => this.dayNotStarted(), this.language);
     }
 
     // One of the page's own words, in the player's language.
@@ -167,12 +192,15 @@ export class Page {
             main.state(name, el);
         }
         for (const [name, value] of Object.entries(view.values)) main.value(name, value);
-        this.board.draw(view.board, view.spokenBoard);
-        this.boardBlocks = view.boardBlocks;
+        if (view.board) {
+            this.board.draw(view.board.entries, view.board.spoken);
+            this.boardBlocks = view.board.blocks;
+        }
         this.map.moveCursor(view.cursor);
-        if (view.blocks) this.map.describe(view.blocks);
+        this.map.describe(view.blocks);
         if (view.results) this.results.fill(view.results);
         showWindows(this.windows, view.windows, view.active);
+        this.map.shown = !main.root.hidden;
         this.stage.place();
         if (view.focus) this.focus.later(view.active, view.focus);
         this.drawMap();
@@ -228,7 +256,7 @@ export class Page {
 
     // The map as the module draws it, the focus's outline with it.
     drawMap() {
-        this.map?.show(JSON.parse(this.game.mapDrawing()));
+        this.map?.show(this.game.mapDrawing());
     }
 
     exit() {

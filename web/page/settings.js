@@ -19,9 +19,9 @@ export async function readSettings(module) {
     return settings;
 }
 
-// What the settings change before the first window is built: the faces (loaded by the promise).
+// What the settings change before the first window is built: the faces.
 export function useFaces(settings) {
-    return chooseFace(settings.face);
+    chooseFace(settings.face);
 }
 
 // What they change in the game and the page once it runs.

@@ -51,7 +51,13 @@ export class Stage {
         return stacked > side * stackedGain ? { scale: stacked, stacked: true } : { scale: Math.max(side, 0.25), stacked: false };
     }
 
-    place() {
+    // Places the windows for the browser window's size; again only when that (or the note, or the
+    // chosen scale) has changed, or `again`: a window has come up.
+    place(again = false) {
+        const dpr = window.devicePixelRatio || 1;
+        const size = `${innerWidth}x${innerHeight}@${dpr} ${this.noteClosed} ${this.chosenScale}`;
+        if (size === this.placedFor && !again) return;
+        this.placedFor = size;
         const touch = matchMedia("(pointer: coarse)").matches;
         const fingers = touch || screen.height > screen.width || this.fit(false, 0).scale < 1;
         let fit = this.fit(fingers, 0);
@@ -65,7 +71,6 @@ export class Stage {
         document.documentElement.classList.toggle("fingers", fingers);
         this.scale = this.chosenScale ? Math.min(this.chosenScale, fit.scale) : fit.scale;
         const height = innerHeight - (small ? note.offsetHeight : 0);
-        const dpr = window.devicePixelRatio || 1;
         const snap = v => Math.round(v * dpr) / dpr;
         for (const w of this.windows) {
             // No window is ever wider or taller than the page; for fingers, each other one is as big as it

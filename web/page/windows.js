@@ -29,8 +29,10 @@ export class GameWindow {
     // table: the window's layout table; press(name, node), spin(name, up, arrow) and
     // stepRound(name) send input to the rules (the node: what was pressed); tr(text) gives a
     // text of the table in the player's language.
-    constructor(name, table, { press, spin, stepRound, makeMap, tr }) {
+    // picturesNow: the window's pictures are fetched as it is built (else by showPictures).
+    constructor(name, table, { press, spin, stepRound, makeMap, tr, picturesNow }) {
         this.handlers = { press, spin, stepRound, makeMap };
+        this.picturesNow = picturesNow;
         this.font = table.font;
         this.tr = tr;
         this.name = name;
@@ -176,7 +178,9 @@ export class GameWindow {
         case "picture":
             if (e.drawing) {
                 node = document.createElement("img");
-                node.src = `pictures/${e.drawing}.svg`;
+                // The first window's at once, the others' once it is on the screen (showPictures).
+                node.dataset.src = `pictures/${e.drawing}.svg`;
+                if (this.picturesNow) node.src = node.dataset.src;
                 node.alt = this.tr(e.description);
                 node.draggable = false;
             } else {
@@ -236,6 +240,10 @@ export class GameWindow {
         return node;
     }
 
+    showPictures() {
+        for (const img of this.root.querySelectorAll("img[data-src]:not([src])")) img.src = img.dataset.src;
+    }
+
     node(name) { return this.nodes.get(name); }
     nodeOfKind(kind) { return this.node(this.table.elements.find(e => e.kind === kind).name); }
 
@@ -276,10 +284,11 @@ export class GameWindow {
         for (const node of this.nodes.values()) if (node.dataset.caption !== undefined) this.fit(node);
     }
 
-    // Shows an element, enabled or not.
+    // Shows an element, enabled or not (the page is touched only where that changed).
     state(name, { visible, enabled }) {
         const node = this.nodes.get(name);
-        node.hidden = !visible;
+        if (node.hidden !== !visible) node.hidden = !visible;
+        if (node.classList.contains("disabled") === !enabled) return;
         if (node.tagName === "BUTTON") node.disabled = !enabled;
         node.classList.toggle("disabled", !enabled);
         if (node.classList.contains("spin")) for (const b of node.querySelectorAll("button")) b.disabled = !enabled;
@@ -288,8 +297,8 @@ export class GameWindow {
     // A spin button's value, for a screen reader.
     value(name, { now, min }) {
         const node = this.nodes.get(name);
-        node.setAttribute("aria-valuenow", now);
-        node.setAttribute("aria-valuemin", min);
+        if (node.getAttribute("aria-valuenow") !== String(now)) node.setAttribute("aria-valuenow", now);
+        if (node.getAttribute("aria-valuemin") !== String(min)) node.setAttribute("aria-valuemin", min);
     }
 }
 
@@ -297,11 +306,16 @@ export class GameWindow {
 export function showWindows(windows, states, active) {
     for (const [name, state] of Object.entries(states)) {
         const root = windows[name].root;
-        const wasHidden = root.hidden;
-        root.hidden = state !== "shown" && state !== "modal";
-        if (wasHidden && !root.hidden) windows[name].fitCaptions();
-        root.inert = name !== active;
-        root.setAttribute("aria-modal", state === "modal" ? "true" : "false");
-        root.classList.toggle("inactive", name !== active);
+        const hidden = state !== "shown" && state !== "modal", inert = name !== active;
+        const modal = state === "modal" ? "true" : "false";
+        if (root.hidden !== hidden) {
+            root.hidden = hidden;
+            if (!hidden) windows[name].fitCaptions();
+        }
+        if (root.inert !== inert) {
+            root.inert = inert;
+            root.classList.toggle("inactive", inert);
+        }
+        if (root.getAttribute("aria-modal") !== modal) root.setAttribute("aria-modal", modal);
     }
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "clip_lengths.h"
 #include "day/names.h"
 #include "headless/json.h"
 #include "headless/json_writer.h"
@@ -16,7 +17,6 @@
 #include "page_view.h"
 #include "page_words.h"
 #include "platform/random.h"
-#include "platform/wave.h"
 #include "web_game.h"
 
 namespace {
@@ -28,19 +28,6 @@ class BrowserClock final : public platform::Clock {
 public:
     platform::Millis now() const override { return static_cast<platform::Millis>(emscripten_get_now()); }
 };
-
-// A clip's samples for the page's audio buffer, from the game's own reader: {rate, channels,
-// samples (Float32Array, interleaved)}, or null when the bytes are not a clip we can play.
-val decodeClip(const std::string& bytes) {
-    const auto pcm = platform::wave::parse(bytes);
-    if (!pcm) return val::null();
-    const std::vector<float> samples = platform::wave::toFloat(*pcm);
-    val out = val::object();
-    out.set("rate", pcm->format.rate);
-    out.set("channels", pcm->format.channels);
-    out.set("samples", val(emscripten::typed_memory_view(samples.size(), samples.data())).call<val>("slice"));
-    return out;
-}
 
 // The settings for the page, by the desktop's rules: `file` the text of the site's
 // settings.json ("" when the site has none), `query` the link's (after "?"), `browser` the
@@ -94,14 +81,21 @@ public:
                 },
                 day::paceNamed(pace).value_or(day::Pace::normal)) {}
 
-    // The clip's WAVE bytes; false (and silent) when they cannot be played.
-    bool setClip(const std::string& name, const std::string& bytes) {
+    // The named clip has come and can be played: from now on a waiting play of it holds the day
+    // for its length; false (and silent still) for a clip the module has no length of.
+    bool clipArrived(const std::string& name) {
         const auto clip = day::clipNamed(name);
-        const auto pcm = platform::wave::parse(bytes);
-        if (!clip) return false;
-        const auto ms = pcm ? std::chrono::duration_cast<std::chrono::milliseconds>(pcm->duration()).count() : 0;
-        game_.setClipLength(*clip, ms);
-        return pcm.has_value();
+        const auto ms = clip ? web::builtClipLength(*clip) : std::nullopt;
+        if (!ms) return false;
+        game_.setClipLength(*clip, *ms);
+        return true;
+    }
+
+    // How long a waiting play of the named clip holds the day: 0 until its bytes have come
+    // (and for a name that is no clip).
+    int clipLength(const std::string& name) const {
+        const auto clip = day::clipNamed(name);
+        return clip ? static_cast<int>(game_.clipLength(*clip)) : 0;
     }
 
     std::string pace() const { return std::string(day::paceName(game_.midend().day().pace())); }
@@ -192,7 +186,7 @@ public:
         const midend::Midend& m = game_.midend();
         return headless::snapshotJson(m.day(), m.timers(), m.now(), m.pausedControls());
     }
-    std::string mapDrawing() const { return web::drawListJson(game_.midend().mapDrawing()); }
+    std::string mapDrawing() { return mapJson_.json(game_.midend().mapDrawing()); }
 
 private:
     midend::Midend& midend() { return game_.midend(); }
@@ -202,6 +196,7 @@ private:
     BrowserClock clock_;
     platform::SeededRandom random_;
     web::PageView view_;
+    web::DrawListWriter mapJson_;  // the map's draw list as the page last had it
     web::WebGame game_;
 };
 
@@ -212,13 +207,14 @@ EMSCRIPTEN_BINDINGS(crustopolis) {
     emscripten::function("helpTitle", &web::helpTitleJson);
     emscripten::function("carPixels", &web::carPixelsJson);
     emscripten::function("blockRect", &web::blockRectJson);
+    emscripten::function("blockRects", &web::blockRectsJson);
     emscripten::function("fontFaces", &web::fontFacesJson);
-    emscripten::function("decodeClip", &decodeClip);
     emscripten::function("readSettings", &readSettings);
     emscripten::function("pageWords", &web::pageWordsJson);
     emscripten::class_<PageGame>("Game")
         .constructor<val, std::string>()
-        .function("setClip", &PageGame::setClip)
+        .function("clipArrived", &PageGame::clipArrived)
+        .function("clipLength", &PageGame::clipLength)
         .function("setKiosk", &PageGame::setKiosk)
         .function("pace", &PageGame::pace)
         .function("click", &PageGame::click)

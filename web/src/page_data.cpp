@@ -165,11 +165,24 @@ std::string carPixelsJson() {
     return j.end().str();
 }
 
-std::string drawListJson(const midend::DrawList& list) {
-    JsonWriter j;
-    j.array();
-    for (const midend::DrawItem& item : list) drawItem(j, item);
-    return j.end().str();
+std::string drawListJson(const midend::DrawList& list) { return DrawListWriter{}.json(list); }
+
+std::string DrawListWriter::json(const midend::DrawList& list) {
+    // An item a line: the page compares the lines with the last list's and reads only new ones.
+    // An item the same as the last list's at its place keeps its line.
+    lines_.resize(list.size());
+    std::string out = "[";
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (i >= items_.size() || !(items_[i] == list[i])) {
+            JsonWriter j;
+            drawItem(j, list[i]);
+            lines_[i] = j.str();
+        }
+        if (i > 0) out += ",\n";
+        out += lines_[i];
+    }
+    items_ = list;
+    return out + "]";
 }
 
 namespace {
@@ -202,6 +215,14 @@ std::string blockRectJson(int x, int y) {
     JsonWriter j;
     rect(j, day::blockRect({x, y}));
     return j.str();
+}
+
+std::string blockRectsJson() {
+    JsonWriter j;
+    j.array();
+    for (int y = day::GridSize; y >= 1; --y)
+        for (int x = 1; x <= day::GridSize; ++x) rect(j, day::blockRect({x, y}));
+    return j.end().str();
 }
 
 }  // namespace web

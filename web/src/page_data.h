@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "midend/map_drawing.h"
 
@@ -18,13 +19,25 @@ std::string helpTitleJson();
 std::string carPixelsJson();
 // The map's draw list, back to front: [{"fill": "#rrggbb", "rect": [l, t, w, h]},
 // {"text": "5", "rect": [...], "colour": ..., "font": {...}, "align": "centre" | "right"},
-// {"car": "imgHoriz", "rect": [...]}], the focus outline included.
+// {"car": "imgHoriz", "rect": [...]}], the focus outline included; the items one a line, each
+// line but the last ending in a comma.
 std::string drawListJson(const midend::DrawList& list);
+// The same for one list after another, each item written once while it stays at its place.
+class DrawListWriter {
+public:
+    std::string json(const midend::DrawList& list);
+
+private:
+    midend::DrawList items_;
+    std::vector<std::string> lines_;
+};
 // {"Arial": {"face": "Liberation Sans", "context": null}, ..., "Comic Sans MS": {"face":
 // "Comic Neue", "context": "Fonts"}}: the faces that draw the layout's families, with the
 // catalogue's context for a face a language may name otherwise.
 std::string fontFacesJson();
 // A block's cell [l, t, w, h] in map pixels.
 std::string blockRectJson(int x, int y);
+// Every block's cell, row 20 first, west to east: [[l, t, w, h], ...].
+std::string blockRectsJson();
 
 }  // namespace web

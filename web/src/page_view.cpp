@@ -76,20 +76,33 @@ std::string PageView::json(midend::Midend& game) {
     for (int i = 0; i < day::ElementCount; ++i) {
         const auto e = static_cast<day::El>(i);
         const day::Element& el = shown.elements[e];
-        j.key(day::elementName(e)).object().key("caption");
-        if (el.caption) j.value(words(*el.caption));
-        else j.null();
-        j.field("visible", el.visible).field("enabled", el.enabled).end();
+        JsonWriter entry;
+        entry.object().key("caption");
+        if (el.caption) entry.value(words(*el.caption));
+        else entry.null();
+        entry.field("visible", el.visible).field("enabled", el.enabled).end();
+        if (entry.str() == elements_[i]) continue;  // the page has it already
+        elements_[i] = entry.str();
+        j.key(day::elementName(e)).raw(elements_[i]);
     }
-    j.end().key("board").array();
-    for (const day::Message& entry : d.board()) j.value(words(entry));
-    j.end().key("spokenBoard").array();
-    for (const day::Order& order : d.orders()) j.value(words(day::spokenOrder(order)));
+    j.end().key("board");
+    JsonWriter board;
+    board.object().key("entries").array();
+    for (const day::Message& entry : d.board()) board.value(words(entry));
+    board.end().key("spoken").array();
+    for (const day::Order& order : d.orders()) board.value(words(day::spokenOrder(order)));
     // Where each row's order waits: a tap on the row drives there.
-    j.end().key("boardBlocks").array();
-    for (const day::Order& order : d.orders()) block(j, order.block);
+    board.end().key("blocks").array();
+    for (const day::Order& order : d.orders()) block(board, order.block);
+    board.end().end();
+    if (board.str() != board_) {
+        board_ = board.str();
+        j.raw(board_);
+    } else {
+        j.null();
+    }
     // The oven's count for a screen reader: its spin button shows no number of its own.
-    j.end().key("values").object().key(day::spinnerName(day::Spinner::ovenCount)).object()
+    j.key("values").object().key(day::spinnerName(day::Spinner::ovenCount)).object()
         .field("now", d.state().ovenCount).field("min", 0).end().end().key("results");
     if (const auto& r = d.results()) {
         const std::string_view hourly = midend::layoutName(midend::WidgetId::hourlyProfit);
@@ -122,28 +135,38 @@ std::string PageView::json(midend::Midend& game) {
     j.key("cursor");
     block(j, game.cursor());
     j.key("blocks");
-    // The blocks' descriptions change only with the orders, the shop and the car.
-    const day::MapMarks marks = d.marks();
-    JsonWriter key;
-    key.array();
-    for (const day::Order& o : d.orders()) key.value(o.block.x).value(o.block.y).value(o.pizzas).value(o.minute);
-    key.value(marks.home.x).value(marks.home.y).value(marks.carVisible && marks.car);
-    if (marks.car) key.value(marks.car->x).value(marks.car->y);
-    key.end();
-    if (key.str() != blocksKey_) {
-        blocksKey_ = key.str();
-        j.raw(blocksJson(d));
-    } else {
-        j.null();
+    // Nobody reads the map's blocks before the map's window is up: worded from then on.
+    if (!shows(d.windows().mainWindow)) {
+        j.array().end();
+        return j.end().str();
     }
-    return j.end().str();
-}
-
-std::string PageView::blocksJson(const day::Day& d) const {
-    JsonWriter j;
+    // A block's description changes only with the orders, the shop and the car: only the blocks
+    // those marked, before or now, are worded again, and those that changed are sent.
+    const day::MapMarks marks = d.marks();
+    std::vector<day::Block> marked;
+    for (const day::Order& o : d.orders()) marked.push_back(o.block);
+    marked.push_back(marks.home);
+    if (marks.car) marked.push_back(*marks.car);
+    std::vector<day::Block> again = marked;
+    if (blocks_.empty()) {
+        blocks_.resize(day::GridSize * day::GridSize);
+        again.clear();
+        for (int y = day::GridSize; y >= 1; --y)
+            for (int x = 1; x <= day::GridSize; ++x) again.push_back({x, y});
+    } else {
+        again.insert(again.end(), marked_.begin(), marked_.end());
+    }
+    marked_ = std::move(marked);
     j.array();
-    for (int y = day::GridSize; y >= 1; --y)
-        for (int x = 1; x <= day::GridSize; ++x) j.value(words(day::describeBlock(d, {x, y})));
+    for (const day::Block b : again) {
+        if (b.x < 1 || b.y < 1 || b.x > day::GridSize || b.y > day::GridSize) continue;
+        const std::size_t at = static_cast<std::size_t>((day::GridSize - b.y) * day::GridSize + b.x - 1);
+        std::string text = words(day::describeBlock(d, b));
+        if (text == blocks_[at]) continue;
+        blocks_[at] = std::move(text);
+        j.array().value(static_cast<int>(at)).value(blocks_[at]).end();
+    }
+    j.end();
     return j.end().str();
 }
 

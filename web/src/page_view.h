@@ -4,9 +4,11 @@
 // to go. English when no phrasebook. The page draws this and decides nothing itself.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "day/wording.h"
 #include "midend/midend.h"
@@ -25,24 +27,29 @@ public:
     // tells the page, while the main window is the active one.
     void focusWanted(midend::Stop s) { wanted_ = s; }
 
-    // {"elements": {name: {caption, visible, enabled}}, "board": [...], "spokenBoard": [...],
+    // Each view says only what changed since the one before (the first: everything).
+    // {"elements": {name: {caption, visible, enabled}} of the elements that changed,
+    //  "board": {"entries": [...], "spoken": [...]} when it changed, else null,
     //  "values": {spin button: {now, min}}, "results": {"elements": {name: {caption, visible}}, "rows": [[label,
     //  amount], ...]} or null, "said": [sentences since the last view], "windows": {name: state},
     //  "active": name or null, "focus": the stop to move the focus to now, or null,
-    //  "cursor": [x, y], "blocks": the blocks' descriptions when they changed, else null}
+    //  "cursor": [x, y], "blocks": [[index, description], ...] of the blocks whose description
+    //  changed, row 20 first, west to east (index 0 the north-west block)}
     std::string json(midend::Midend& game);
     // A message in the player's language.
     std::string words(const day::Message& m) const;
 
 private:
     std::optional<midend::Stop> focusNow(const day::Day& d);
-    std::string blocksJson(const day::Day& d) const;
 
     day::Phrasebook phrase_;
     std::optional<midend::Stop> wanted_;
     std::optional<midend::Window> active_;  // as the last view left them
     day::Windows shown_{day::WindowState::hidden, day::WindowState::hidden, day::WindowState::hidden};
-    std::string blocksKey_;
+    std::vector<std::string> blocks_;      // each block's description, as the page last had it
+    std::vector<day::Block> marked_;       // the blocks with an order, the shop or the car, then
+    std::array<std::string, day::ElementCount> elements_;  // each element as the page last had it
+    std::string board_;
 };
 
 }  // namespace web

@@ -1,5 +1,5 @@
 // The game in a browser page: the midend on the browser's clock, and what it asks of the
-// machine passed to the page. The clips' lengths are the page's: it fetched them. Standard C++
+// machine passed to the page. A clip holds the day only once the page has it. Standard C++
 // only, like the rules.
 #pragma once
 
@@ -24,9 +24,11 @@ class WebGame : private midend::FrontEnd {
 public:
     WebGame(const platform::Clock& clock, day::Random& random, Page page, day::Pace pace = day::Pace::normal);
 
-    // A clip's length, from the WAVE bytes the page fetched: how long a waiting play holds the
-    // day. A clip never given, or one the reader refuses, is silent and holds nothing.
+    // A clip's length, once the page has it: how long a waiting play holds the day. A clip
+    // never given (not come yet, or missing) is silent and holds nothing.
     void setClipLength(day::Clip clip, platform::Millis ms) { lengths_[static_cast<int>(clip)] = ms; }
+    // How long a waiting play of the clip holds the day now.
+    platform::Millis clipLength(day::Clip clip) const { return lengths_[static_cast<int>(clip)]; }
 
     midend::Midend& midend() { return midend_; }
     const midend::Midend& midend() const { return midend_; }

@@ -5,17 +5,36 @@
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
+import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { launch, browserNames } from "./lib/browsers.mjs";
 import { serve } from "./lib/server.mjs";
 import { decodePng } from "./lib/png.mjs";
-import { site, webBuild } from "./lib/paths.mjs";
+import { root, site, webBuild } from "./lib/paths.mjs";
 import { blockPoint, delivered, firstOrder, resultsShown, snapshot, startByKeyboard, text } from "./lib/day.mjs";
 import { shownAsThePicture } from "./lib/visible.mjs";
 
 const main = "#frmPizza";
 // The desktop's layout tables, printed by the same tables compiled for Node.
 const layoutTables = JSON.parse(execFileSync(process.execPath, [join(webBuild, "bin", "crustopolis-layout-tables.js")], { encoding: "utf8" }));
+
+// A WAVE file's playing length in whole milliseconds, from its format and data chunks.
+function wavePlayingMs(bytes) {
+    let at = 12, rate = 0, frameBytes = 0;
+    while (at + 8 <= bytes.length) {
+        const id = bytes.toString("latin1", at, at + 4), size = bytes.readUInt32LE(at + 4);
+        if (id === "fmt ") {
+            rate = bytes.readUInt32LE(at + 12);
+            frameBytes = bytes.readUInt16LE(at + 20);
+        } else if (id === "data") return Math.floor(size / frameBytes * 1000 / rate);
+        at += 8 + size + (size & 1);
+    }
+    throw new Error("no data chunk");
+}
+
+// The desktop's clips' lengths: what a waiting play of each holds the day for.
+const waveLengths = Object.fromEntries(["phone", "carbeep", "ding", "tada"].map(name =>
+    [name, wavePlayingMs(readFileSync(join(root, "assets", "sounds", `${name}.wav`)))]));
 
 async function playedClips(page) {
     const played = await page.evaluate(() => window.crustopolis.played);
@@ -198,10 +217,46 @@ for (const name of browserNames) {
             });
         }
 
+        test("the clips, served compressed, hold the day exactly as long as the desktop's WAVE files play", async () => {
+            const page = await browser.newPage();
+            await page.open(host.address);
+            const holds = await page.evaluate(names => Object.fromEntries(names.map(n => [n, window.crustopolis.holds(n)])), Object.keys(waveLengths));
+            assert.deepEqual(holds, waveLengths);
+            assert.deepEqual(page.messages.filter(m => /error|warn/i.test(m)), []);  // every clip decoded
+        });
+
+        test("a clip not in yet rings unheard and holds nothing, as a missing one; once in, it holds its length", async () => {
+            let release;
+            const held = new Promise(resolve => { release = resolve; });
+            const clip = readFileSync(join(site, "sounds/phone.mp3"));
+            const late = await serve(site, path => path === "/sounds/phone.mp3" ? held.then(() => ({ status: 200, type: "audio/mpeg", body: clip })) : null);
+            try {
+                const page = await browser.newPage();
+                await page.open(late.address, { firstWindowOnly: true });
+                await page.click("#frmAbout [data-name=cmdRun]");
+                await page.click(`${main} [data-name=cmdNew]`);
+                await firstOrder(page);  // the telephone rang before its clip came: the order came all the same
+                const rings = () => page.evaluate(() => window.crustopolis.played.filter(p => p.clip === "phone"));
+                assert.deepEqual(await rings(), []);  // silent, as a missing clip
+                assert.equal(await page.evaluate(() => window.crustopolis.holds("phone")), 0);
+                release();
+                await page.waitFor(() => document.documentElement.dataset.loaded === "true");
+                assert.equal(await page.evaluate(() => window.crustopolis.holds("phone")), waveLengths.phone);
+                await page.waitFor(() => window.crustopolis.played.some(p => p.clip === "phone"), undefined, 90000);
+                const [ring] = await rings();
+                assert.equal(ring.heard, true);
+                assert.equal(ring.holds, waveLengths.phone);
+                assert.deepEqual(page.messages.filter(m => /error|warn/i.test(m)), []);  // late is not missing
+            } finally {
+                release();
+                await late.close();
+            }
+        });
+
         test("a missing clip, a broken one and a missing font: the game plays, one line each in the console", async () => {
             const broken = await serve(site, path =>
-                path === "/sounds/phone.wav" || path === "/fonts/ComicNeue-Italic.woff2" ? { status: 404 } :
-                path === "/sounds/ding.wav" ? { status: 200, type: "audio/wav", body: "RIFF nonsense" } : null);
+                path === "/sounds/phone.mp3" || path === "/fonts/ComicNeue-Italic.woff2" ? { status: 404 } :
+                path === "/sounds/ding.mp3" ? { status: 200, type: "audio/mpeg", body: "ID3 nonsense" } : null);
             try {
                 const page = await browser.newPage();
                 await page.open(broken.address);
@@ -210,7 +265,7 @@ for (const name of browserNames) {
                 await firstOrder(page);  // the telephone rings unheard; the order comes all the same
                 const lines = page.messages.filter(m => m.includes("Crustopolis:"));
                 assert.equal(lines.length, 3, lines.join("\n"));
-                for (const file of ["sounds/phone.wav", "sounds/ding.wav", "fonts/ComicNeue-Italic.woff2"])
+                for (const file of ["sounds/phone.mp3", "sounds/ding.mp3", "fonts/ComicNeue-Italic.woff2"])
                     assert.ok(lines.some(l => l.includes(file)), file);
                 assert.ok(!(await page.evaluate(() => window.crustopolis.played)).some(p => p.clip === "phone"));
             } finally {

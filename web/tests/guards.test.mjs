@@ -89,7 +89,9 @@ for (const name of browserNames) {
             assert.equal(await page.evaluate(() => document.querySelector("#frmPizza [data-name=spnBake] .up").classList.contains("pressed")), false);
         });
 
-        test("sound a browser suspended comes back on the next click, and when the page is shown again", async () => {
+        // Headless Firefox has no sound output on these machines: its AudioContext never runs.
+        const noSoundOutput = name === "firefox" && "headless Firefox's AudioContext never runs without a sound device";
+        test("sound a browser suspended comes back on the next click, and when the page is shown again", { skip: noSoundOutput }, async () => {
             const page = await browser.newPage();
             await page.open(host.address);
             await page.click("#frmAbout [data-name=cmdRun]");  // the first gesture makes the sound's output

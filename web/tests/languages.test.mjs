@@ -60,7 +60,9 @@ for (const name of browserNames) {
                 // Comic Sans MS in the face the catalogue names: Comic Neue, or one with the language's letters.
                 const face = await page.evaluate(() => getComputedStyle(document.querySelector("#frmPizza [data-name=cmdNew]")).fontFamily);
                 assert.ok(face.startsWith(`"${words.Fonts["Comic Neue"]}"`), `${code}: ${face}`);
-                assert.ok(await page.evaluate(f => document.fonts.check(`16px "${f}"`, "Старт"), words.Fonts["Comic Neue"]), code);
+                // Its letters are in: the language's own (the fonts come in a Latin and a Cyrillic part).
+                assert.ok(await page.evaluate(([f, start]) => document.fonts.check(`16px "${f}"`, start),
+                    [words.Fonts["Comic Neue"], plain(words.frmPizza["&Start"])]), code);
                 await page.key("F1");
                 await page.waitFor(() => !document.getElementById("help").hidden);
                 assert.equal(await page.evaluate(() => document.querySelector("#help iframe").getAttribute("src")), `help/pizza_${code}.html`);

@@ -10,8 +10,10 @@ import { serve } from "./lib/server.mjs";
 import { site } from "./lib/paths.mjs";
 import { blockPoint, delivered, firstOrder, resultsShown } from "./lib/day.mjs";
 
+// Kept: the worker controls the page and has kept what the page named (its fonts, its
+// language's files) beside the rest.
 const kept = page => page.waitFor(() => navigator.serviceWorker?.controller !== null &&
-    caches.keys().then(k => k.some(n => n.startsWith("crustopolis-"))));
+    document.documentElement.dataset.kept === "true" && caches.keys().then(k => k.some(n => n.startsWith("crustopolis-"))));
 
 for (const name of browserNames) {
     describe(name, { concurrency: false }, () => {

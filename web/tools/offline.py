@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the site's service worker: the template with the list of every file in the site and a
-version made from their contents, so that any change to any file makes a new version.
+"""Writes the site's service worker: the template with the list of every file in the site, the
+files every language plays with, and a version made from their contents, so that any change to
+any file makes a new version.
 Usage: offline.py TEMPLATE SITE_DIR"""
 import hashlib
 import json
@@ -18,7 +19,12 @@ def main(template, site):
             digest.update(f.read())
     with open(template, encoding="utf-8") as f:
         text = f.read()
-    text = text.replace("@VERSION@", digest.hexdigest()[:16]).replace("@FILES@", json.dumps(["./"] + files))
+    # A language's catalogue, help and manifest, the fonts (which faces a language uses is the
+    # page's to say) and the icons (only installing asks for them) are kept as they are used.
+    by_use = ("lang/", "help/", "fonts/", "icons/", "manifest_")
+    common = ["./"] + [name for name in files if not name.startswith(by_use)]
+    text = (text.replace("@VERSION@", digest.hexdigest()[:16]).replace("@FILES@", json.dumps(["./"] + files))
+            .replace("@COMMON@", json.dumps(common)))
     with open(os.path.join(site, "sw.js"), "w", encoding="utf-8") as f:
         f.write(text)
 

@@ -44,11 +44,12 @@ def main(words_file, index_file, manifest_file, site, catalogues):
         if placeholder not in page:
             sys.exit(f"{index_file} has no {placeholder}")
         page = page.replace(placeholder, lines(languages, words, key))
-    # The page's meta, read before the game knows the language: in English.
+    # The page's meta (what a search engine shows of it, and a Home Screen's name), read before
+    # the game knows the language: in English.
     for placeholder, key in (("@DESCRIPTION@", "appDescription"), ("@APP_NAME@", "appName")):
         if placeholder not in page:
             sys.exit(f"{index_file} has no {placeholder}")
-        page = page.replace(placeholder, html.escape(words[key]))
+        page = page.replace(placeholder, html.escape(words[key], quote=True))
     with open(os.path.join(site, "index.html"), "w", encoding="utf-8") as f:
         f.write(page)
 

@@ -47,7 +47,7 @@ export async function launch(name) {
             await page.setViewport({ width, height, deviceScaleFactor: ratio });
             return new PuppeteerPage(page);
         },
-        close: async () => { await browser.close(); rmSync(profile, { recursive: true, force: true }); },
+        close: async () => { await browser.close(); rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 }); },
     });
 }
 
@@ -160,9 +160,12 @@ class PageBase extends Driven {
     }
     // To the address, without waiting for the game.
     goto(address) { return this.page.goto(address); }
-    async open(address) {
+    // Opens the page and waits for its first window, and (unless `firstWindowOnly`) for what the
+    // page loads after it: the other windows' fonts and the clips.
+    async open(address, { firstWindowOnly = false } = {}) {
         await this.page.goto(address);
         await this.waitFor(() => document.documentElement.dataset.ready === "true");
+        if (!firstWindowOnly) await this.waitFor(() => document.documentElement.dataset.loaded === "true");
     }
     evaluate(fn, ...args) { return this.page.evaluate(fn, ...args); }
     // A script's source run in the page, as the driver runs its own (the page's policy forbids eval).
@@ -219,9 +222,10 @@ class WebDriverPage extends Driven {
     get messages() { return this.recorded; }
     get requests() { return []; }
     goto(address) { return this.driver.get(address); }
-    async open(address) {
+    async open(address, { firstWindowOnly = false } = {}) {
         await this.driver.get(address);
         await this.waitFor(() => document.documentElement.dataset.ready === "true");
+        if (!firstWindowOnly) await this.waitFor(() => document.documentElement.dataset.loaded === "true");
     }
     async evaluate(fn, ...args) {
         const result = await this.driver.executeScript(`return (${fn}).apply(null, arguments)`, ...args);

@@ -5,7 +5,7 @@ import { extname, join, normalize } from "node:path";
 
 const types = {
     ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm",
-    ".svg": "image/svg+xml", ".wav": "audio/wav", ".woff2": "font/woff2", ".json": "application/json",
+    ".svg": "image/svg+xml", ".wav": "audio/wav", ".mp3": "audio/mpeg", ".woff2": "font/woff2", ".json": "application/json",
 };
 
 // WebDriver classic, which drives WebKit here, cannot read a page's console: for that browser
@@ -24,12 +24,13 @@ const recordsConsole = request => {
     return /AppleWebKit/.test(agent) && !/Chrome|Firefox/.test(agent);
 };
 
-// Serves `folder`; `override(path)` may answer a path itself (a missing or broken file).
+// Serves `folder`; `override(path)` may answer a path itself (a missing or broken file), or
+// with a promise of the answer, a file that comes late.
 export async function serve(folder, override = () => null) {
     const server = createServer(async (request, response) => {
         const path = decodeURIComponent(new URL(request.url, "http://host").pathname);
         if (path === recorder) return response.writeHead(200, { "content-type": types[".js"] }).end(recorderScript);
-        const special = override(path);
+        const special = await override(path);
         if (special) {
             response.writeHead(special.status, { "content-type": special.type ?? "application/octet-stream" });
             response.end(special.body ?? "");
