@@ -4,9 +4,11 @@
 import createCrustopolis from "./crustopolis.js";
 import { Language } from "./language.js";
 import { Page } from "./page.js";
-import { readSettings, useFaces } from "./settings.js";
+import { fetchSettingsFile, readSettings, useFaces } from "./settings.js";
 
 async function main() {
+    // The school's settings come while the module compiles.
+    const settingsFile = fetchSettingsFile();
     let module;
     try {
         module = await createCrustopolis();
@@ -16,7 +18,7 @@ async function main() {
         return;
     }
     // The school's settings, the link's among them (?lang=), before anything is shown.
-    const settings = await readSettings(module);
+    const settings = await readSettings(module, settingsFile);
     useFaces(settings);
     const language = await Language.load(settings.language);
     const page = new Page(module, language, settings.pace);

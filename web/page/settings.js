@@ -5,14 +5,19 @@
 // line, value or key is one line in the console, and the game starts all the same.
 import { chooseFace } from "./fonts.js";
 
-export async function readSettings(module) {
-    let file = "";
+// The site's settings file's text ("" when there is none), asked for while the module loads.
+export async function fetchSettingsFile() {
     try {
         const response = await fetch("settings.json", { cache: "no-store" });
-        if (response.ok) file = await response.text();
+        return response.ok ? await response.text() : "";
     } catch {
-        // Offline with no copy kept: the defaults and the link.
+        return "";  // offline with no copy kept: the defaults and the link
     }
+}
+
+// fileText: the promise fetchSettingsFile() gave.
+export async function readSettings(module, fileText) {
+    const file = await fileText;
     const languages = (navigator.languages ?? [navigator.language]).join("\n");
     const settings = JSON.parse(module.readSettings(file, location.search.replace(/^\?/, ""), languages));
     for (const line of settings.complaints) console.warn(`Crustopolis: ${line}`);
