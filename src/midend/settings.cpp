@@ -491,7 +491,7 @@ std::vector<SettingsFile> desktopSettingsFiles(const Variable& variable) {
     while (!list.empty()) {
         const auto colon = list.find(':');
         const std::string_view folder = list.substr(0, colon);
-        // The base directory specification takes absolute paths only.
+        // XDG folders count only as absolute paths; a relative one is passed over.
         if (folder.starts_with('/')) systemFolders.emplace_back(folder);
         list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
     }
