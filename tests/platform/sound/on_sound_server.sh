@@ -2,7 +2,8 @@
 # The real game on a real PulseAudio server of its own (a null sink, recorded through its
 # monitor) and a virtual X display: the telephone at Start is heard sample for sample under the
 # game's name, icon and role; paused, the game holds no stream and the sink suspends; after the
-# server is killed and started again, the next ring is heard; Ctrl+M silences the next sound.
+# server is killed and started again, the next ring is heard; Ctrl+M the moment the stream is
+# back after another restart silences that ring and every sound after it.
 # Usage: on_sound_server.sh path/to/crustopolis path/to/heard path/to/menu-entry.desktop
 set -eu
 
@@ -110,10 +111,31 @@ within 60 no_stream || fail "after the ring the game still holds a stream"
 stop_recording
 "$heard" "$work/after-restart.raw" "$clips/phone.wav" || fail "after the restart the telephone was not heard whole"
 
-# Muted, Stop's fanfare opens no stream and nothing is heard.
+# Paused, the server comes back once more, and Ctrl+M goes the moment the game's stream is
+# back: the ring is cut off, and no later ring opens a stream or is heard. Calls come at most
+# 20 s apart (8 game minutes), so the 23 s listened to hold at least one muted ring.
+xdotool key alt+p  # taken once a ring playing now has ended
+within 60 no_stream || fail "paused, the game still holds a stream"
+kill -9 "$server"; wait "$server" 2>/dev/null || true
+start_server
+xdotool key alt+r
+stream_back() {  # as soon as it shows: no pause between the looks
+    local until=$(($(date +%s) + 30))
+    until [ -n "$(pactl list short sink-inputs 2>/dev/null)" ]; do [ "$(date +%s)" -lt "$until" ] || return 1; done
+}
+stream_back || fail "no stream within 30 s of Restart after the server came back"
+xdotool key ctrl+m
+within 50 no_stream || fail "muted as its stream came back, the ring still holds it"
+muted=$(mark)
+record "$work/muted-return.raw"
+sleep 23
+! created_since "$muted" "" || { logged_since "$muted"; fail "muted as the server came back, a later ring opened a stream"; }
+stop_recording
+"$heard" "$work/muted-return.raw" --silent || fail "muted as the server came back, a later ring was heard"
+
+# Still muted, Stop's fanfare opens no stream and nothing is heard.
 record "$work/muted.raw"
 muted=$(mark)
-xdotool key ctrl+m
 xdotool key alt+s  # Stop: the fanfare, and the results window
 within 100 xwininfo -name "Sales Results" || fail "no results window after Stop"
 sleep 2.5  # the fanfare's length and more
@@ -122,4 +144,4 @@ stop_recording
 "$heard" "$work/muted.raw" --silent || fail "muted, something was heard"
 
 kill "$pid"
-echo "PASS: heard on PulseAudio by name, idle when paused, back after a restart, silent when muted"
+echo "PASS: heard on PulseAudio by name, idle when paused, back after a restart, silent when muted as it comes back"
