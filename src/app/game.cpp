@@ -245,6 +245,8 @@ void Game::showCriticalMessage(const day::Message& title, const day::Message& te
     QWidget* over = main_ && main_->isVisible() && !about_->isVisible() ? static_cast<QWidget*>(main_.get())
                                                                           : static_cast<QWidget*>(about_.get());
     QMessageBox box(QMessageBox::Critical, windows::translated(title), windows::translated(text), QMessageBox::Ok, over);
+    // The day goes on while it is open, and the phone with it: Ctrl+M holds here as well.
+    addMuteKey(box);
     box.exec();
 }
 

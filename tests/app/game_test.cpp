@@ -12,6 +12,7 @@
 #include <QTranslator>
 
 #include <functional>
+#include <optional>
 
 #include "app/game.h"
 #include "day/geometry.h"
@@ -315,6 +316,22 @@ TEST_F(GameTest, CtrlMTogglesMuteInEveryWindow) {
     click(mainWin(), Button::info);
     pressCtrlM(game.aboutWindow());
     EXPECT_FALSE(sound.muted()) << "About window";
+    // The on-line error's message box (the offscreen platform opens no web pages); the day goes
+    // on ringing while it is open.
+    std::optional<bool> mutedInBox, unmutedInBox;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        pressCtrlM(*box);
+        mutedInBox = sound.muted();
+        pressCtrlM(*box);
+        unmutedInBox = !sound.muted();
+        box->accept();
+    });
+    click(game.aboutWindow(), Button::aboutWebSite);
+    ASSERT_TRUE(mutedInBox) << "no message box";
+    EXPECT_TRUE(*mutedInBox) << "message box";
+    EXPECT_TRUE(*unmutedInBox) << "message box, pressed again";
     click(game.aboutWindow(), Button::aboutOk);
 
     QApplication::setActiveWindow(&mainWin());
