@@ -2,8 +2,8 @@
 # The real game on a real PulseAudio server of its own (a null sink, recorded through its
 # monitor) and a virtual X display: the telephone at Start is heard sample for sample under the
 # game's name, icon and role; paused, the game holds no stream and the sink suspends; after the
-# server is killed and started again, the next ring is heard; Ctrl+M the moment the stream is
-# back after another restart silences that ring and every sound after it.
+# server is killed and started again, the next ring is heard; after another restart, Ctrl+M the
+# moment the stream is back silences every sound after it.
 # Usage: on_sound_server.sh path/to/crustopolis path/to/heard path/to/menu-entry.desktop
 set -eu
 
@@ -112,7 +112,7 @@ stop_recording
 "$heard" "$work/after-restart.raw" "$clips/phone.wav" || fail "after the restart the telephone was not heard whole"
 
 # Paused, the server comes back once more, and Ctrl+M goes the moment the game's stream is
-# back: the ring is cut off, and no later ring opens a stream or is heard. Calls come at most
+# back: that ring's stream goes, and no later ring opens one or is heard. Calls come at most
 # 20 s apart (8 game minutes), so the 23 s listened to hold at least one muted ring.
 xdotool key alt+p  # taken once a ring playing now has ended
 within 60 no_stream || fail "paused, the game still holds a stream"
