@@ -28,6 +28,7 @@ int main(int argumentCount, char** argv) {
                              "(neither DISPLAY nor WAYLAND_DISPLAY is set)\n");
         return 1;
     }
+    windows::readFontConfigurationAhead();
     const midend::Settings settings = app::readSettings(arguments);
     // Qt sees only the program's name and the window system chosen for it; the arguments are
     // the game's settings. (An option, not QT_QPA_PLATFORM: the programs the game starts,

@@ -10,6 +10,8 @@
 #include <QStyleOptionButton>
 #include <QWidget>
 
+#include <dlfcn.h>
+
 #include <future>
 
 #include "midend/layout.h"
@@ -132,12 +134,40 @@ QFont layoutFont(const QString& family, double points, bool bold, bool italic) {
     return font;
 }
 
+namespace {
+
+// fontconfig's set-up, under way or done (see readFontConfigurationAhead).
+std::future<void>& configurationRead() {
+    static std::future<void> reading;
+    return reading;
+}
+
+}  // namespace
+
+void readFontConfigurationAhead() {
+    std::future<void>& reading = configurationRead();
+    if (reading.valid()) return;
+    // fontconfig is called where Qt has loaded it, never loaded nor linked here: Qt decides whether
+    // it is used at all.
+    // FcInit reads the configuration once per process; Qt's own call later finds it read.
+    reading = std::async(std::launch::async, [] {
+        void* library = dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_LOCAL | RTLD_NOLOAD);
+        if (!library) return;
+        if (const auto init = reinterpret_cast<int (*)()>(dlsym(library, "FcInit"))) init();
+        // Never closed: the configuration it holds is Qt's from now on.
+    });
+}
+
 void lookUpFontsAhead() {
     static std::future<void> lookup;
     if (lookup.valid()) return;
     // The faces themselves are looked up where they are drawn: a second thread looking them up
-    // here only held the others up at the font database's lock (measured).
-    lookup = std::async(std::launch::async, [] { QFontDatabase::families(); });
+    // here only held the others up at the font database's lock (measured). The list waits for
+    // fontconfig's configuration if that is being read: two threads would each read it whole.
+    lookup = std::async(std::launch::async, [] {
+        if (configurationRead().valid()) configurationRead().wait();
+        QFontDatabase::families();
+    });
     // Qt's fonts go with the application: the thread must be done by then.
     qAddPostRoutine([] { lookup.wait(); });
 }

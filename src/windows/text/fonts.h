@@ -27,11 +27,14 @@ const QString& chosenFamily();
 // smaller size of it there, never clipped; the layout's own faces keep the layout's sizes.
 void fitCaption(QWidget& element, const QString& caption);
 
-// Reads the machine's fonts (fontconfig's configuration and list, into Qt's font database) on a
-// thread of its own while the first window is built: the first text measured or drawn would
-// otherwise wait for all of it. Call it once the application object exists: started earlier,
-// beside the application object's own set-up, it held that set-up up by more than it saved
-// (measured). The program waits for it before it ends.
+// Reads fontconfig's configuration (its many files, a few milliseconds) on a thread of its own,
+// before the application object exists: that work no longer waits for the window system to be
+// set up, and Qt finds it done. Call it first thing; lookUpFontsAhead() goes on from it.
+void readFontConfigurationAhead();
+
+// Reads the machine's fonts (fontconfig's list, into Qt's font database) on a thread of its own
+// while the first window is built: the first text measured or drawn would otherwise wait for it.
+// The program waits for it before it ends.
 void lookUpFontsAhead();
 
 }  // namespace windows

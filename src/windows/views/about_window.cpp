@@ -29,15 +29,12 @@ AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent) {
     auto& text = widget<ThreeDPanel>(*this, WidgetId::aboutText);
     setAccessibleRole(text, QAccessible::StaticText);
     text.setAccessibleName(text.text());
-    auto* ring = new FocusRing(*this);
+    new FocusRing(*this);
     //: About window: the line under "Brightwick" in the maker's logo, white on dark blue, 12 px
     //: bold on a picture 180 px wide; a longer line is drawn smaller.
     const QString tagline = AboutWindowText::tr("software for bright kids");
     widget<Picture>(*this, WidgetId::logo).setDrawingAhead(
         [tagline](QSvgRenderer& drawing) { pictures::loadLogoWithTagline(drawing, tagline); }, devicePixelRatioF());
-    // Painted after the window's texts (nothing overlaps it but the ring): the first paint draws
-    // them while the logo's thread finishes, instead of waiting for the logo first.
-    widget<Picture>(*this, WidgetId::logo).stackUnder(ring);
     for (day::Button button : {day::Button::aboutOk, day::Button::aboutWebSite})
         connect(&widget<QAbstractButton>(*this, button), &QAbstractButton::clicked, this,
                 [this, button] { emit clicked(button); });
