@@ -14,12 +14,8 @@ export class CityMap {
         this.module = module;
         this.cars = JSON.parse(module.carPixels());
         this.picture = [];
-        this.keys = [];
-        this.items = new Map();  // an item's line in the draw list -> the item
-        this.drawing = null;
         this.visible = false;
-        this.waiting = null;  // the last draw list while the map was hidden
-        this.painted = false;
+        this.painted = false;  // the canvas shows the whole picture
         this.carImages = new Map();  // car -> its canvas, at one map pixel a pixel
         this.scale = 1;
         this.node = document.createElement("div");
@@ -94,10 +90,7 @@ export class CityMap {
         this.visible = shown;
         if (!shown || was) return;
         this.makeGrid();
-        const drawing = this.waiting ?? this.drawing;
-        this.waiting = null;
-        this.painted = false;  // all of it again
-        if (drawing !== null) this.show(drawing);
+        this.repaint();  // all of it again
     }
 
     // Sizes the canvas's pixels to the screen's: crisp at any zoom and device-pixel ratio.
@@ -112,38 +105,31 @@ export class CityMap {
         else this.painted = false;  // all of it, once it shows
     }
 
-    // The module's draw list (its JSON): only what changed since the last one is painted again,
-    // with whatever lies under and over it.
-    show(drawing) {
-        if (!this.visible) {
-            this.waiting = drawing;  // painted when the map comes up
-            return;
-        }
-        if (drawing === this.drawing && this.painted) return;
-        this.drawing = drawing;
-        // An item a line (the module writes it so): an item seen in the last list is not read again.
-        const keys = drawing.length > 2 ? drawing.slice(1, -1).split(",\n") : [];
-        const seen = this.items;
-        const picture = keys.map(key => seen.get(key) ?? JSON.parse(key));
-        this.items = new Map(keys.map((key, i) => [key, picture[i]]));
-        if (!this.painted) {
-            this.picture = picture;
-            this.keys = keys;
-            this.repaint();
-            return;
-        }
-        // The items that went and the items that came: each marks its rectangle to paint again.
-        const left = new Map();
-        this.keys.forEach((key, i) => left.set(key, [...(left.get(key) ?? []), this.picture[i]]));
+    // What changed in the module's draw list (its mapChanges: "" for nothing), applied to the
+    // picture: only the rectangles of the items that came or went are painted again, with
+    // whatever lies under and over them. A map that cannot be seen is painted when it shows.
+    show(changes) {
+        if (changes === "") return;
+        const { from, items } = JSON.parse(changes);
+        const last = this.picture;
+        const kept = new Uint8Array(last.length);
         const dirty = [];
-        keys.forEach((key, i) => {
-            const same = left.get(key);
-            if (same?.length) same.pop();
-            else dirty.push(picture[i].rect);
+        let next = 0;
+        this.picture = from.map(k => {
+            if (k >= 0) {
+                kept[k] = 1;
+                return last[k];
+            }
+            const item = items[next++];
+            dirty.push(item.rect);
+            return item;
         });
-        for (const gone of left.values()) for (const item of gone) dirty.push(item.rect);
-        this.picture = picture;
-        this.keys = keys;
+        last.forEach((item, k) => { if (!kept[k]) dirty.push(item.rect); });
+        if (!this.visible || !this.painted) {
+            this.painted = false;  // all of it, once it shows
+            if (this.visible) this.repaint();
+            return;
+        }
         if (dirty.length) this.paint(dirty);
     }
 
