@@ -5,7 +5,7 @@
 // focus).
 import { cssFont } from "./fonts.js";
 
-const carColours = { W: "#ffffff", K: "#000000", Y: "#ffff00" };
+const carColours = { W: [255, 255, 255], K: [0, 0, 0], Y: [255, 255, 0] };
 const size = 361;
 
 export class CityMap {
@@ -16,7 +16,7 @@ export class CityMap {
         this.picture = [];
         this.visible = false;
         this.painted = false;  // the canvas shows the whole picture
-        this.carImages = new Map();  // car -> its canvas, at one map pixel a pixel
+        this.carImages = new Map();  // car -> its canvas, at one map pixel a pixel, at any scale
         this.scale = 1;
         this.node = document.createElement("div");
         this.node.className = "map";
@@ -100,7 +100,6 @@ export class CityMap {
         this.scale = scale;
         const pixels = Math.round(size * this.scale);
         if (this.canvas.width !== pixels) this.canvas.width = this.canvas.height = pixels;
-        this.carImages = new Map();
         if (this.visible) this.repaint();
         else this.painted = false;  // all of it, once it shows
     }
@@ -142,7 +141,7 @@ export class CityMap {
     // Replays the draw list, clipped to the dirty rectangles (map pixels) when given. A
     // rectangle is widened by a pixel each way: a text may reach a little beyond its own.
     paint(dirty) {
-        const ctx = this.canvas.getContext("2d");
+        const ctx = this.context ??= this.canvas.getContext("2d");
         const k = this.scale;
         const px = v => Math.round(v * k);
         const meets = dirty && (([l, t, w, h]) => dirty.some(([dl, dt, dw, dh]) =>
@@ -177,18 +176,18 @@ export class CityMap {
         ctx.restore();
     }
 
-    // A car's picture, a canvas pixel a map pixel, made once.
+    // A car's picture, a canvas pixel a map pixel, made once (in one write of its pixels).
     carImage(car) {
         if (!this.carImages.has(car)) {
             const rows = this.cars[car];
             const image = document.createElement("canvas");
             image.width = rows[0].length;
             image.height = rows.length;
-            const ctx = image.getContext("2d");
+            const pixels = new ImageData(image.width, image.height);
             rows.forEach((row, y) => [...row].forEach((c, x) => {
-                ctx.fillStyle = carColours[c];
-                ctx.fillRect(x, y, 1, 1);
+                pixels.data.set([...carColours[c], 255], (y * image.width + x) * 4);
             }));
+            image.getContext("2d").putImageData(pixels, 0, 0);
             this.carImages.set(car, image);
         }
         return this.carImages.get(car);
