@@ -16,6 +16,7 @@ export class CityMap {
         this.picture = [];
         this.visible = false;
         this.painted = false;  // the canvas shows the whole picture
+        this.font = null;  // the canvas context's font, as set outside any save
         this.carImages = new Map();  // car -> its canvas, at one map pixel a pixel, at any scale
         this.scale = 1;
         this.node = document.createElement("div");
@@ -99,7 +100,8 @@ export class CityMap {
         if (scale === this.scale && this.painted) return;
         this.scale = scale;
         const pixels = Math.round(size * this.scale);
-        if (this.canvas.width !== pixels) this.canvas.width = this.canvas.height = pixels;
+        if (this.canvas.width !== pixels) this.canvas.width = this.canvas.height = pixels;  // its state is reset
+        this.font = null;
         if (this.visible) this.repaint();
         else this.painted = false;  // all of it, once it shows
     }
@@ -132,8 +134,9 @@ export class CityMap {
         if (dirty.length) this.paint(dirty);
     }
 
-    // The whole map again (a new scale, or the fonts have come).
+    // The whole map again (a new scale, or the fonts have come: the font is looked up again).
     repaint() {
+        this.font = null;
         this.paint(null);
         this.painted = this.picture.length > 0;
     }
@@ -146,6 +149,11 @@ export class CityMap {
         const px = v => Math.round(v * k);
         const meets = dirty && (([l, t, w, h]) => dirty.some(([dl, dt, dw, dh]) =>
             l < dl + dw + 1 && dl - 1 < l + w && t < dt + dh + 1 && dt - 1 < t + h));
+        const drawn = dirty ? this.picture.filter(item => meets(item.rect)) : this.picture;
+        // The first text's font is set outside the clip's save and restore, so that the context
+        // keeps it for the next paint: setting a font costs more than drawing a digit.
+        const first = drawn.find(item => item.text !== undefined);
+        if (first && this.cssOf(first) !== this.font) ctx.font = this.font = this.cssOf(first);
         ctx.save();
         if (dirty) {
             ctx.beginPath();
@@ -161,9 +169,8 @@ export class CityMap {
             ctx.fillStyle = colour;
             ctx.fillRect(px(l), px(t), Math.max(1, px(w)), Math.max(1, px(h)));
         };
-        let font = null;
-        for (const item of this.picture) {
-            if (dirty && !meets(item.rect)) continue;
+        let font = this.font;
+        for (const item of drawn) {
             if (item.fill) fill(item.rect, item.fill);
             else if (item.text !== undefined) font = this.text(ctx, item, k, font);
             else if (item.car) {
@@ -193,10 +200,14 @@ export class CityMap {
         return this.carImages.get(car);
     }
 
+    cssOf(item) {
+        return cssFont({ ...item.font, points: item.font.points * this.scale });
+    }
+
     // Draws a text item; the context's font is set only when it changes (font is the last one set).
     text(ctx, item, k, font) {
         const [l, t, w, h] = item.rect;
-        const css = cssFont({ ...item.font, points: item.font.points * k });
+        const css = this.cssOf(item);
         if (css !== font) ctx.font = css;
         ctx.fillStyle = item.colour;
         ctx.textBaseline = "middle";

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <string_view>
+#include <utility>
 
 #include "day/geometry.h"
 #include "headless/json_writer.h"
@@ -176,7 +177,7 @@ std::string drawListJson(const midend::DrawList& list) {
     return out + "]";
 }
 
-std::string DrawListChanges::json(const midend::DrawList& list) {
+std::string DrawListChanges::json(midend::DrawList list) {
     if (list == last_) return "";
     // Items keep their order: the same items at the start and at the end are matched where they
     // stand, and only those between are looked for among the last list's.
@@ -206,7 +207,7 @@ std::string DrawListChanges::json(const midend::DrawList& list) {
     j.end().key("items").array();
     for (std::size_t i = 0; i < n; ++i)
         if (from[i] < 0) drawItem(j, list[i]);
-    last_ = list;
+    last_ = std::move(list);
     return j.end().end().str();
 }
 

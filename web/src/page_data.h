@@ -27,7 +27,7 @@ std::string drawListJson(const midend::DrawList& list);
 // gives (as drawListJson writes them) in the order they stand. The first list's items are all new.
 class DrawListChanges {
 public:
-    std::string json(const midend::DrawList& list);
+    std::string json(midend::DrawList list);
 
 private:
     midend::DrawList last_;
