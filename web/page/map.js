@@ -5,7 +5,7 @@
 // focus).
 import { cssFont } from "./fonts.js";
 
-const carColours = { W: "#ffffff", K: "#000000", Y: "#ffff00" };
+const carColours = { W: [255, 255, 255], K: [0, 0, 0], Y: [255, 255, 0] };
 const size = 361;
 
 export class CityMap {
@@ -14,13 +14,10 @@ export class CityMap {
         this.module = module;
         this.cars = JSON.parse(module.carPixels());
         this.picture = [];
-        this.keys = [];
-        this.items = new Map();  // an item's line in the draw list -> the item
-        this.drawing = null;
         this.visible = false;
-        this.waiting = null;  // the last draw list while the map was hidden
-        this.painted = false;
-        this.carImages = new Map();  // car -> its canvas, at one map pixel a pixel
+        this.painted = false;  // the canvas shows the whole picture
+        this.font = null;  // the canvas context's font, as set outside any save
+        this.carImages = new Map();  // car -> its canvas, at one map pixel a pixel, at any scale
         this.scale = 1;
         this.node = document.createElement("div");
         this.node.className = "map";
@@ -94,10 +91,7 @@ export class CityMap {
         this.visible = shown;
         if (!shown || was) return;
         this.makeGrid();
-        const drawing = this.waiting ?? this.drawing;
-        this.waiting = null;
-        this.painted = false;  // all of it again
-        if (drawing !== null) this.show(drawing);
+        this.repaint();  // all of it again
     }
 
     // Sizes the canvas's pixels to the screen's: crisp at any zoom and device-pixel ratio.
@@ -106,49 +100,43 @@ export class CityMap {
         if (scale === this.scale && this.painted) return;
         this.scale = scale;
         const pixels = Math.round(size * this.scale);
-        if (this.canvas.width !== pixels) this.canvas.width = this.canvas.height = pixels;
-        this.carImages = new Map();
+        if (this.canvas.width !== pixels) this.canvas.width = this.canvas.height = pixels;  // its state is reset
+        this.font = null;
         if (this.visible) this.repaint();
         else this.painted = false;  // all of it, once it shows
     }
 
-    // The module's draw list (its JSON): only what changed since the last one is painted again,
-    // with whatever lies under and over it.
-    show(drawing) {
-        if (!this.visible) {
-            this.waiting = drawing;  // painted when the map comes up
-            return;
-        }
-        if (drawing === this.drawing && this.painted) return;
-        this.drawing = drawing;
-        // An item a line (the module writes it so): an item seen in the last list is not read again.
-        const keys = drawing.length > 2 ? drawing.slice(1, -1).split(",\n") : [];
-        const seen = this.items;
-        const picture = keys.map(key => seen.get(key) ?? JSON.parse(key));
-        this.items = new Map(keys.map((key, i) => [key, picture[i]]));
-        if (!this.painted) {
-            this.picture = picture;
-            this.keys = keys;
-            this.repaint();
-            return;
-        }
-        // The items that went and the items that came: each marks its rectangle to paint again.
-        const left = new Map();
-        this.keys.forEach((key, i) => left.set(key, [...(left.get(key) ?? []), this.picture[i]]));
+    // What changed in the module's draw list (its mapChanges: "" for nothing), applied to the
+    // picture: only the rectangles of the items that came or went are painted again, with
+    // whatever lies under and over them. A map that cannot be seen is painted when it shows.
+    show(changes) {
+        if (changes === "") return;
+        const { from, items } = JSON.parse(changes);
+        const last = this.picture;
+        const kept = new Uint8Array(last.length);
         const dirty = [];
-        keys.forEach((key, i) => {
-            const same = left.get(key);
-            if (same?.length) same.pop();
-            else dirty.push(picture[i].rect);
+        let next = 0;
+        this.picture = from.map(k => {
+            if (k >= 0) {
+                kept[k] = 1;
+                return last[k];
+            }
+            const item = items[next++];
+            dirty.push(item.rect);
+            return item;
         });
-        for (const gone of left.values()) for (const item of gone) dirty.push(item.rect);
-        this.picture = picture;
-        this.keys = keys;
+        last.forEach((item, k) => { if (!kept[k]) dirty.push(item.rect); });
+        if (!this.visible || !this.painted) {
+            this.painted = false;  // all of it, once it shows
+            if (this.visible) this.repaint();
+            return;
+        }
         if (dirty.length) this.paint(dirty);
     }
 
-    // The whole map again (a new scale, or the fonts have come).
+    // The whole map again (a new scale, or the fonts have come: the font is looked up again).
     repaint() {
+        this.font = null;
         this.paint(null);
         this.painted = this.picture.length > 0;
     }
@@ -156,11 +144,16 @@ export class CityMap {
     // Replays the draw list, clipped to the dirty rectangles (map pixels) when given. A
     // rectangle is widened by a pixel each way: a text may reach a little beyond its own.
     paint(dirty) {
-        const ctx = this.canvas.getContext("2d");
+        const ctx = this.context ??= this.canvas.getContext("2d");
         const k = this.scale;
         const px = v => Math.round(v * k);
         const meets = dirty && (([l, t, w, h]) => dirty.some(([dl, dt, dw, dh]) =>
             l < dl + dw + 1 && dl - 1 < l + w && t < dt + dh + 1 && dt - 1 < t + h));
+        const drawn = dirty ? this.picture.filter(item => meets(item.rect)) : this.picture;
+        // The first text's font is set outside the clip's save and restore, so that the context
+        // keeps it for the next paint: setting a font costs more than drawing a digit.
+        const first = drawn.find(item => item.text !== undefined);
+        if (first && this.cssOf(first) !== this.font) ctx.font = this.font = this.cssOf(first);
         ctx.save();
         if (dirty) {
             ctx.beginPath();
@@ -176,9 +169,8 @@ export class CityMap {
             ctx.fillStyle = colour;
             ctx.fillRect(px(l), px(t), Math.max(1, px(w)), Math.max(1, px(h)));
         };
-        let font = null;
-        for (const item of this.picture) {
-            if (dirty && !meets(item.rect)) continue;
+        let font = this.font;
+        for (const item of drawn) {
             if (item.fill) fill(item.rect, item.fill);
             else if (item.text !== undefined) font = this.text(ctx, item, k, font);
             else if (item.car) {
@@ -191,27 +183,31 @@ export class CityMap {
         ctx.restore();
     }
 
-    // A car's picture, a canvas pixel a map pixel, made once.
+    // A car's picture, a canvas pixel a map pixel, made once (in one write of its pixels).
     carImage(car) {
         if (!this.carImages.has(car)) {
             const rows = this.cars[car];
             const image = document.createElement("canvas");
             image.width = rows[0].length;
             image.height = rows.length;
-            const ctx = image.getContext("2d");
+            const pixels = new ImageData(image.width, image.height);
             rows.forEach((row, y) => [...row].forEach((c, x) => {
-                ctx.fillStyle = carColours[c];
-                ctx.fillRect(x, y, 1, 1);
+                pixels.data.set([...carColours[c], 255], (y * image.width + x) * 4);
             }));
+            image.getContext("2d").putImageData(pixels, 0, 0);
             this.carImages.set(car, image);
         }
         return this.carImages.get(car);
     }
 
+    cssOf(item) {
+        return cssFont({ ...item.font, points: item.font.points * this.scale });
+    }
+
     // Draws a text item; the context's font is set only when it changes (font is the last one set).
     text(ctx, item, k, font) {
         const [l, t, w, h] = item.rect;
-        const css = cssFont({ ...item.font, points: item.font.points * k });
+        const css = this.cssOf(item);
         if (css !== font) ctx.font = css;
         ctx.fillStyle = item.colour;
         ctx.textBaseline = "middle";

@@ -254,9 +254,9 @@ export class Page {
         return this.map.node;
     }
 
-    // The map as the module draws it, the focus's outline with it.
+    // The map as the module draws it, the focus's outline with it: what changed since the last time.
     drawMap() {
-        this.map?.show(this.game.mapDrawing());
+        this.map?.show(this.game.mapChanges());
     }
 
     exit() {

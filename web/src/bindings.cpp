@@ -186,7 +186,9 @@ public:
         const midend::Midend& m = game_.midend();
         return headless::snapshotJson(m.day(), m.timers(), m.now(), m.pausedControls());
     }
-    std::string mapDrawing() { return mapJson_.json(game_.midend().mapDrawing()); }
+    std::string mapDrawing() const { return web::drawListJson(game_.midend().mapDrawing()); }
+    // The map's draw list as what changed since the last call (web::DrawListChanges).
+    std::string mapChanges() { return mapChanges_.json(game_.midend().mapDrawing()); }
 
 private:
     midend::Midend& midend() { return game_.midend(); }
@@ -196,7 +198,7 @@ private:
     BrowserClock clock_;
     platform::SeededRandom random_;
     web::PageView view_;
-    web::DrawListWriter mapJson_;  // the map's draw list as the page last had it
+    web::DrawListChanges mapChanges_;  // the map's draw list as the page last had it
     web::WebGame game_;
 };
 
@@ -238,5 +240,6 @@ EMSCRIPTEN_BINDINGS(crustopolis) {
         .function("view", &PageGame::view)
         .function("statusKey", &PageGame::statusKey)
         .function("snapshot", &PageGame::snapshot)
-        .function("mapDrawing", &PageGame::mapDrawing);
+        .function("mapDrawing", &PageGame::mapDrawing)
+        .function("mapChanges", &PageGame::mapChanges);
 }

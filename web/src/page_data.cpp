@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <string_view>
+#include <utility>
 
 #include "day/geometry.h"
 #include "headless/json_writer.h"
@@ -165,24 +166,49 @@ std::string carPixelsJson() {
     return j.end().str();
 }
 
-std::string drawListJson(const midend::DrawList& list) { return DrawListWriter{}.json(list); }
-
-std::string DrawListWriter::json(const midend::DrawList& list) {
-    // An item a line: the page compares the lines with the last list's and reads only new ones.
-    // An item the same as the last list's at its place keeps its line.
-    lines_.resize(list.size());
+std::string drawListJson(const midend::DrawList& list) {
     std::string out = "[";
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (i >= items_.size() || !(items_[i] == list[i])) {
-            JsonWriter j;
-            drawItem(j, list[i]);
-            lines_[i] = j.str();
-        }
+        JsonWriter j;
+        drawItem(j, list[i]);
         if (i > 0) out += ",\n";
-        out += lines_[i];
+        out += j.str();
     }
-    items_ = list;
     return out + "]";
+}
+
+std::string DrawListChanges::json(midend::DrawList list) {
+    if (list == last_) return "";
+    // Items keep their order: the same items at the start and at the end are matched where they
+    // stand, and only those between are looked for among the last list's.
+    const std::size_t n = list.size(), m = last_.size();
+    std::vector<int> from(n, -1);
+    std::size_t head = 0;
+    while (head < n && head < m && list[head] == last_[head]) {
+        from[head] = static_cast<int>(head);
+        ++head;
+    }
+    std::size_t tail = 0;
+    while (tail < n - head && tail < m - head && list[n - 1 - tail] == last_[m - 1 - tail]) {
+        from[n - 1 - tail] = static_cast<int>(m - 1 - tail);
+        ++tail;
+    }
+    std::vector<bool> taken(m - head - tail, false);
+    for (std::size_t i = head; i < n - tail; ++i)
+        for (std::size_t k = head; k < m - tail; ++k)
+            if (!taken[k - head] && list[i] == last_[k]) {
+                taken[k - head] = true;
+                from[i] = static_cast<int>(k);
+                break;
+            }
+    JsonWriter j;
+    j.object().key("from").array();
+    for (const int k : from) j.value(k);
+    j.end().key("items").array();
+    for (std::size_t i = 0; i < n; ++i)
+        if (from[i] < 0) drawItem(j, list[i]);
+    last_ = std::move(list);
+    return j.end().end().str();
 }
 
 namespace {

@@ -19,17 +19,18 @@ std::string helpTitleJson();
 std::string carPixelsJson();
 // The map's draw list, back to front: [{"fill": "#rrggbb", "rect": [l, t, w, h]},
 // {"text": "5", "rect": [...], "colour": ..., "font": {...}, "align": "centre" | "right"},
-// {"car": "imgHoriz", "rect": [...]}], the focus outline included; the items one a line, each
-// line but the last ending in a comma.
+// {"car": "imgHoriz", "rect": [...]}], the focus outline included; the items one a line.
 std::string drawListJson(const midend::DrawList& list);
-// The same for one list after another, each item written once while it stays at its place.
-class DrawListWriter {
+// One list after another, each as what changed since the one before: "" for the same list; else
+// {"from": [...], "items": [...]}, where "from" has, for each item of the new list, the index
+// of the same item in the last one, or -1 for an item the last did not have, which "items"
+// gives (as drawListJson writes them) in the order they stand. The first list's items are all new.
+class DrawListChanges {
 public:
-    std::string json(const midend::DrawList& list);
+    std::string json(midend::DrawList list);
 
 private:
-    midend::DrawList items_;
-    std::vector<std::string> lines_;
+    midend::DrawList last_;
 };
 // {"Arial": {"face": "Liberation Sans", "context": null}, ..., "Comic Sans MS": {"face":
 // "Comic Neue", "context": "Fonts"}}: the faces that draw the layout's families, with the

@@ -20,8 +20,9 @@ def main(template, site):
     with open(template, encoding="utf-8") as f:
         text = f.read()
     # A language's catalogue, help and manifest, the fonts (which faces a language uses is the
-    # page's to say) and the icons (only installing asks for them) are kept as they are used.
-    by_use = ("lang/", "help/", "fonts/", "icons/", "manifest_")
+    # page's to say), the icons and the screenshots (only installing asks for them) are kept as
+    # they are used.
+    by_use = ("lang/", "help/", "fonts/", "icons/", "screenshots/", "manifest_")
     common = ["./"] + [name for name in files if not name.startswith(by_use)]
     text = (text.replace("@VERSION@", digest.hexdigest()[:16]).replace("@FILES@", json.dumps(["./"] + files))
             .replace("@COMMON@", json.dumps(common)))
