@@ -107,9 +107,13 @@ export class GameWindow {
     }
 
     // An element where the table has it, moved with the panel when stacked, grown for fingers.
+    // One the table puts below the window's visible area (the car's own controls) stays below
+    // it when the panel under the map makes the window taller.
     place(e) {
         const [l, t, , h] = e.rect;
-        const shift = this.stacked && this.panel.includes(e) ? this.stackedPlace().shift : [0, 0];
+        let shift = [0, 0];
+        if (this.stacked && this.panel.includes(e)) shift = this.stackedPlace().shift;
+        else if (this.stacked && !e.parent && t >= this.table.height) shift = [0, this.stackedPlace().shift[1]];
         const grow = this.grown.get(e.name) ?? 0;
         Object.assign(this.nodes.get(e.name).style, { left: `${l + shift[0]}px`, top: `${t + shift[1] - grow}px`, height: `${h + 2 * grow}px` });
     }
@@ -132,7 +136,7 @@ export class GameWindow {
     arrange(stacked) {
         if (stacked === !!this.stacked) return;
         this.stacked = stacked;
-        for (const e of this.panel) this.place(e);
+        for (const e of this.table.elements) if (!e.parent) this.place(e);
         const [w, h] = this.sizeOf(stacked);
         Object.assign(this.client.style, { width: `${w}px`, height: `${h - 22}px` });
         this.root.classList.toggle("stacked", stacked);

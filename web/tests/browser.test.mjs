@@ -110,57 +110,59 @@ for (const name of browserNames) {
             for (const clip of ["phone", "carbeep", "tada"]) assert.ok(clips.has(clip), clip);
         });
 
-        test("every step of a day shows what the day's picture shows: windows, elements and the map", async () => {
-            const page = await browser.newPage();
-            await page.open(host.address);
-            const rows = new Map(layoutTables.frmPizza.elements.map(e => [e.name, e]));
-            const check = moment => shownAsThePicture(page, rows, moment);
-            const until = (fn, arg) => page.waitFor(fn, arg, 30000);
-            await check("About");
-            await page.click("#frmAbout [data-name=cmdRun]");
-            await until(() => !document.getElementById("frmPizza").hidden);
-            await check("idle");
-            await page.click(`${main} [data-name=cmdNew]`);
-            await check("started");
-            const order = await firstOrder(page);
-            await check("an order");
-            for (const n of [1, 2]) {
-                await page.click(`${main} [data-name=spnBake] .up`);
-                await until(c => window.crustopolis.snapshot().OvenCount === c, n);
-                await check(`count ${n}`);
-            }
-            await page.click(`${main} [data-name=cmdBake]`);
-            await until(() => window.crustopolis.snapshot().BakeTicksLeft > 0);
-            await check("baking");
-            await page.key("F1");
-            await until(() => !document.getElementById("help").hidden);
-            await check("help over the day");
-            await page.key("Escape");
-            await until(() => document.getElementById("help").hidden);
-            await page.click(`${main} [data-name=cmdLoad]`);
-            await until(() => window.crustopolis.snapshot().CarPizzas > 0);
-            await check("loaded");
-            const point = await blockPoint(page, order);
-            await page.mouseClick(point.x, point.y);
-            await until(() => window.crustopolis.snapshot().UnitsDriven > 0);
-            await check("driving");
-            await page.click(`${main} [data-name=cmdNew]`);  // Pause
-            await until(() => window.crustopolis.snapshot().RunState === 2);
-            await check("paused");
-            await page.click(`${main} [data-name=cmdNew]`);  // and on again
-            await until(() => window.crustopolis.snapshot().RunState !== 2);
-            await check("resumed");
-            await until(() => window.crustopolis.snapshot().BakeTicksLeft === 0);
-            await check("baked");
-            await delivered(page);
-            await check("delivered");
-            await page.click(`${main} [data-name=cmdexit]`);  // Stop
-            await resultsShown(page);
-            await check("results");
-            await page.click("#frmSales [data-name=cmdReturn]");
-            await until(() => document.getElementById("frmSales").hidden);
-            await check("after the day");
-        });
+        // At the tables' own size, and on a phone held upright, whose panel goes under the map.
+        for (const [size, screen] of [["", {}], [" on a phone held upright", { width: 390, height: 844 }]]) {
+            test(`every step of a day shows what the day's picture shows${size}: windows, elements and the map`, async () => {
+                const page = await browser.newPage(screen);
+                await page.open(host.address);
+                const check = moment => shownAsThePicture(page, layoutTables.frmPizza, moment);
+                const until = (fn, arg) => page.waitFor(fn, arg, 30000);
+                await check("About");
+                await page.click("#frmAbout [data-name=cmdRun]");
+                await until(() => !document.getElementById("frmPizza").hidden);
+                await check("idle");
+                await page.click(`${main} [data-name=cmdNew]`);
+                await check("started");
+                const order = await firstOrder(page);
+                await check("an order");
+                for (const n of [1, 2]) {
+                    await page.click(`${main} [data-name=spnBake] .up`);
+                    await until(c => window.crustopolis.snapshot().OvenCount === c, n);
+                    await check(`count ${n}`);
+                }
+                await page.click(`${main} [data-name=cmdBake]`);
+                await until(() => window.crustopolis.snapshot().BakeTicksLeft > 0);
+                await check("baking");
+                await page.key("F1");
+                await until(() => !document.getElementById("help").hidden);
+                await check("help over the day");
+                await page.key("Escape");
+                await until(() => document.getElementById("help").hidden);
+                await page.click(`${main} [data-name=cmdLoad]`);
+                await until(() => window.crustopolis.snapshot().CarPizzas > 0);
+                await check("loaded");
+                const point = await blockPoint(page, order);
+                await page.mouseClick(point.x, point.y);
+                await until(() => window.crustopolis.snapshot().UnitsDriven > 0);
+                await check("driving");
+                await page.click(`${main} [data-name=cmdNew]`);  // Pause
+                await until(() => window.crustopolis.snapshot().RunState === 2);
+                await check("paused");
+                await page.click(`${main} [data-name=cmdNew]`);  // and on again
+                await until(() => window.crustopolis.snapshot().RunState !== 2);
+                await check("resumed");
+                await until(() => window.crustopolis.snapshot().BakeTicksLeft === 0);
+                await check("baked");
+                await delivered(page);
+                await check("delivered");
+                await page.click(`${main} [data-name=cmdexit]`);  // Stop
+                await resultsShown(page);
+                await check("results");
+                await page.click("#frmSales [data-name=cmdReturn]");
+                await until(() => document.getElementById("frmSales").hidden);
+                await check("after the day");
+            });
+        }
 
         test("Tab and Shift+Tab walk the main window's chain among the stops in use, the page's focus with them", async () => {
             const page = await browser.newPage();

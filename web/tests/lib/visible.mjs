@@ -9,8 +9,13 @@ const read = () => {
     const snapshot = window.crustopolis.snapshot();
     const windows = {}, elements = {};
     for (const name of Object.keys(snapshot.windows)) windows[name] = document.getElementById(name).checkVisibility();
-    for (const name of Object.keys(snapshot.elements))
-        elements[name] = document.querySelector(`#frmPizza [data-name="${name}"]`).checkVisibility();
+    // Seen: shown, and inside the window's client area, which cuts off what lies beyond it.
+    const client = document.querySelector("#frmPizza .client").getBoundingClientRect();
+    for (const name of Object.keys(snapshot.elements)) {
+        const node = document.querySelector(`#frmPizza [data-name="${name}"]`), box = node.getBoundingClientRect();
+        elements[name] = node.checkVisibility() && box.right > client.left && box.left < client.right &&
+            box.bottom > client.top && box.top < client.bottom;
+    }
     // The canvas against the draw list: at the middle of every block, and of every filled
     // rectangle big enough to hit at any scale, the colour of the last item drawn there, when
     // that is a fill too (a number or the car: their own pixels).
@@ -40,13 +45,16 @@ const read = () => {
     return { snapshot, windows, elements, map: { checked, wrong } };
 };
 
-// rows: the main window's layout table's rows by name.
-export async function shownAsThePicture(page, rows, moment) {
+// table: the main window's layout table. What it puts below the window's visible area is never
+// seen, whatever the picture says, and whatever the arrangement of the page.
+export async function shownAsThePicture(page, table, moment) {
+    const rows = new Map(table.elements.map(e => [e.name, e]));
     const { snapshot, windows, elements, map } = await page.evaluate(read);
     for (const [name, state] of Object.entries(snapshot.windows))
         assert.equal(windows[name], state === "shown" || state === "modal", `${moment}: window ${name} (${state})`);
     const picture = snapshot.elements;
-    const shows = name => (picture[name]?.visible ?? rows.get(name).visible) && (!rows.get(name).parent || shows(rows.get(name).parent));
+    const shows = name => (picture[name]?.visible ?? rows.get(name).visible) &&
+        (rows.get(name).parent ? shows(rows.get(name).parent) : rows.get(name).rect[1] < table.height);
     assert.ok(Object.keys(picture).length > 0);
     for (const name of Object.keys(picture))
         assert.equal(elements[name], windows.frmPizza && shows(name), `${moment}: ${name}`);
