@@ -7,7 +7,6 @@ export class Help {
     // words: the module's help title, {context, title}, in English; key(event): the page's
     // keys, which reach it from the help's text too.
     constructor(language, words, closeWord, shown, key) {
-        this.language = language;
         this.shownHook = shown;
         const title = language.phrase(words.context, words.title);
         const help = document.createElement("section");
@@ -22,14 +21,22 @@ export class Help {
         const client = document.createElement("div");
         client.className = "client";
         Object.assign(client.style, { width: `${this.width}px`, height: `${this.clientHeight}px` });
-        this.frame = document.createElement("iframe");
-        this.frame.title = title;
-        this.frame.addEventListener("load", () => {
-            const doc = this.frame.contentDocument;
-            if (!doc) return;
-            forTheBrowser(doc, closeWord);
-            doc.addEventListener("keydown", key, { capture: true });
-        });
+        // The help's text comes in a frame made when the help is first opened: a frame is a
+        // document of its own, which costs a slow phone's first window tens of milliseconds.
+        this.frame = null;
+        this.makeFrame = () => {
+            const frame = document.createElement("iframe");
+            frame.title = title;
+            frame.addEventListener("load", () => {
+                const doc = frame.contentDocument;
+                if (!doc) return;
+                forTheBrowser(doc, closeWord);
+                doc.addEventListener("keydown", key, { capture: true });
+            });
+            frame.src = language.helpFile;
+            client.prepend(frame);
+            return frame;
+        };
         this.closeButton = document.createElement("button");
         this.closeButton.type = "button";
         this.closeButton.textContent = closeWord;
@@ -37,7 +44,7 @@ export class Help {
         const buttons = document.createElement("div");
         buttons.className = "help-bar";
         buttons.append(this.closeButton);
-        client.append(this.frame, buttons);
+        client.append(buttons);
         help.append(bar, client);
         help.style.zIndex = 4;
         this.root = help;
@@ -50,7 +57,7 @@ export class Help {
     get hasFocus() { return this.shown && this.root.contains(document.activeElement); }
 
     open() {
-        if (!this.frame.getAttribute("src")) this.frame.src = this.language.helpFile;
+        this.frame ??= this.makeFrame();
         this.returnTo = document.activeElement;
         this.root.hidden = false;
         this.shownHook();
