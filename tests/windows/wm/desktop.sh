@@ -58,10 +58,16 @@ outer_geometry() {
 
 # The frame extents settle a moment after mapping; wait until they are there. KWin states none
 # for a window it does not decorate (one asked for no decorations, with a title bar of its own).
+# Without it, what the window and the window manager were doing then, to tell which failed.
 await_frame() {
-    wait_for "the frame of window $1" sh -c "xprop -id $1 _NET_FRAME_EXTENTS | grep -q = ||
+    within 300 sh -c "xprop -id $1 _NET_FRAME_EXTENTS | grep -q = ||
         { [ ${wm_name%_*} = kwin ] && xwininfo -id $1 | grep -q IsViewable &&
-          xprop -id $1 _MOTIF_WM_HINTS | grep -q '= 0x3, 0x[0-9a-f]*, 0x0,'; }"
+          xprop -id $1 _MOTIF_WM_HINTS | grep -q '= 0x3, 0x[0-9a-f]*, 0x0,'; }" && return
+    echo "-- window $1: $({ xwininfo -id "$1"; xwininfo -tree -id "$1"; } 2>&1 | grep -E 'Map State|Parent window|rror' | tr -s ' ' | tr '\n' ';')"
+    echo "-- its state: $(xprop -id "$1" WM_STATE _NET_WM_STATE 2>&1 | tr '\n' ';')"
+    if kill -0 "${wm:-0}" 2>/dev/null; then echo "-- the window manager is running"
+    else echo "-- the window manager (${wm:-no process}) has exited"; fi
+    fail "waited 30 s for: the frame of window $1"
 }
 
 # is_centred WIN: the outer frame is centred on the screen within a pixel (twice the offset from
