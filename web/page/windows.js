@@ -7,6 +7,10 @@ const windowText = "#000000";
 
 // A caption's text with its access key ("&Start") underlined; "&&" is a plain "&".
 function setCaption(node, caption) {
+    if (!caption.includes("&")) {
+        node.textContent = caption.replace(/\r/g, "\n");
+        return null;
+    }
     node.textContent = "";
     let key = null;
     const parts = caption.replace(/\r/g, "\n").split(/(&&|&.)/s);
