@@ -84,7 +84,7 @@ export class CityMap {
     // The blocks' spoken descriptions that changed: [index, text], row 20 first, west to east.
     describe(changes) {
         if (changes.length) this.makeGrid();
-        for (const [i, text] of changes) this.cellList[i].setAttribute("aria-label", text);
+        for (const change of changes) this.cellList[change[0]].setAttribute("aria-label", change[1]);
     }
 
     // Whether the map's window shows: a map that cannot be seen is not painted.
@@ -152,10 +152,13 @@ export class CityMap {
         const k = this.scale;
         const px = v => Math.round(v * k);
         let drawn = this.picture;
+        // Indexed, not destructured: a paint runs too seldom for its code to be optimised, and
+        // unoptimised destructuring walks each array's iterator.
         if (dirty) {
-            const boxes = dirty.map(([l, t, w, h]) => [l - 1, t - 1, l + w + 1, t + h + 1]);
-            drawn = drawn.filter(({ rect: [l, t, w, h] }) => {
-                for (const [x0, y0, x1, y1] of boxes) if (l < x1 && x0 < l + w && t < y1 && y0 < t + h) return true;
+            const boxes = dirty.map(d => [d[0] - 1, d[1] - 1, d[0] + d[2] + 1, d[1] + d[3] + 1]);
+            drawn = drawn.filter(item => {
+                const r = item.rect;
+                for (const b of boxes) if (r[0] < b[2] && b[0] < r[0] + r[2] && r[1] < b[3] && b[1] < r[1] + r[3]) return true;
                 return false;
             });
         }
@@ -180,12 +183,11 @@ export class CityMap {
             if (c !== undefined && c !== colour) ctx.fillStyle = colour = c;
             // Whole device pixels, each rectangle as wide as its own size makes it: every line of
             // the grid has the same width at any scale.
-            if (item.fill) {
-                const [l, t, w, h] = item.rect;
-                ctx.fillRect(px(l), px(t), Math.max(1, px(w)), Math.max(1, px(h)));
-            } else if (item.text !== undefined) font = this.text(ctx, item, k, font);
+            const r = item.rect;
+            if (item.fill) ctx.fillRect(px(r[0]), px(r[1]), Math.max(1, px(r[2])), Math.max(1, px(r[3])));
+            else if (item.text !== undefined) font = this.text(ctx, item, k, font);
             else if (item.car) {
-                const [l, t] = item.rect;
+                const l = r[0], t = r[1];
                 const image = this.carImage(item.car);
                 ctx.imageSmoothingEnabled = false;
                 ctx.drawImage(image, px(l), px(t), px(l + image.width) - px(l), px(t + image.height) - px(t));
@@ -228,7 +230,7 @@ export class CityMap {
     // Draws a text item in its colour, already set; the context's font is set only when it
     // changes (font is the last one set).
     text(ctx, item, k, font) {
-        const [l, t, w, h] = item.rect;
+        const r = item.rect, l = r[0], t = r[1], w = r[2], h = r[3];
         const css = this.cssOf(item);
         if (css !== font) ctx.font = css;
         ctx.textAlign = item.align === "right" ? "right" : "center";

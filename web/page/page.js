@@ -188,11 +188,12 @@ export class Page {
         this.focus.report();
         const view = JSON.parse(this.game.view());
         const main = this.windows[mainWindow];
-        for (const [name, el] of Object.entries(view.elements)) {
+        for (const name in view.elements) {
+            const el = view.elements[name];
             if (el.caption !== null) main.caption(name, el.caption);
             main.state(name, el);
         }
-        for (const [name, value] of Object.entries(view.values)) main.value(name, value);
+        for (const name in view.values) main.value(name, view.values[name]);
         if (view.board) {
             this.board.draw(view.board.entries, view.board.spoken);
             this.boardBlocks = view.board.blocks;
