@@ -9,7 +9,7 @@
 // BENCH_CORES (a taskset list, "0-6"): everything runs on those cores, the browser included, away
 // from the machine's other work.
 import { execFileSync, spawnSync } from "node:child_process";
-import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, relative } from "node:path";
 import { chromium } from "../../web/node_modules/playwright-core/index.mjs";
@@ -200,20 +200,42 @@ async function minuteOfPlay() {
     return { ticks, minutes };
 }
 
+// The share of the cores' time the machine's host took for itself (steal, in /proc/stat) since
+// `before`: on a shared virtual machine that time lands inside the page's ticks too. Over the
+// BENCH_CORES when given, else all; null where there is no /proc/stat.
+const benchCores = (process.env.BENCH_CORES ?? "").split(",").filter(Boolean).flatMap(part => {
+    const [from, to = from] = part.split("-").map(Number);
+    return Array.from({ length: to - from + 1 }, (_, i) => `cpu${from + i}`);
+});
+function cpuTimes() {
+    if (!existsSync("/proc/stat")) return null;
+    const lines = readFileSync("/proc/stat", "utf8").split("\n").map(l => l.trim().split(/\s+/));
+    const chosen = lines.filter(([name]) => (benchCores.length ? benchCores.includes(name) : name === "cpu"));
+    const sum = (i0, i1) => chosen.reduce((n, l) => n + l.slice(i0, i1).reduce((a, v) => a + Number(v), 0), 0);
+    return { total: sum(1, 9), steal: sum(8, 9) };
+}
+const stealSince = before => {
+    const now = cpuTimes();
+    return before && now && now.total > before.total ? (now.steal - before.steal) / (now.total - before.total) : null;
+};
+
 // A minute a round (at most 3), each in a new context: a round's p95 is its few slowest ticks,
 // so it moves with the machine's load; the rounds' median and min-max say how far.
 if (wanted("ticks")) {
     const tickRounds = Math.min(rounds, 3);
     const medians = [], p95s = [], maxima = [], over = [];
     for (let i = 0; i < tickRounds; ++i) {
+        const times = cpuTimes();
         const { ticks, minutes } = await minuteOfPlay();
+        const steal = stealSince(times);
         const overAMinute = ticks.filter(t => t > 20).length / minutes;
         medians.push(median(ticks));
         p95s.push(quantile(ticks, 0.95));
         maxima.push(Math.max(...ticks));
         over.push(overAMinute);
         console.log(`  round ${i + 1}: ${ticks.length} ticks in ${minutes.toFixed(1)} min: median ${median(ticks).toFixed(2)} ms, ` +
-                    `p95 ${quantile(ticks, 0.95).toFixed(2)} ms, max ${Math.max(...ticks).toFixed(2)} ms; ${overAMinute.toFixed(0)} over 20 ms a minute`);
+                    `p95 ${quantile(ticks, 0.95).toFixed(2)} ms, max ${Math.max(...ticks).toFixed(2)} ms; ${overAMinute.toFixed(0)} over 20 ms a minute` +
+                    (steal === null ? "" : `; the host took ${(100 * steal).toFixed(0)} % of the cores' time`));
     }
     const spread = xs => `${median(xs).toFixed(1)} (${Math.min(...xs).toFixed(1)}–${Math.max(...xs).toFixed(1)})`;
     console.log(`script per timer tick at CPU x ${slowPhone.cpu}, ${tickRounds} rounds of a minute, medians (min–max): ` +
