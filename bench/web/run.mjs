@@ -6,13 +6,21 @@
 // runner's days per second against the native one. The site is served compressed, as
 // scripts/play-web.sh serves it. Run after scripts/build-web.sh --tests and a native build:
 //     node bench/web/run.mjs [ROUNDS] [--only=site,about,bytes,ticks,lighthouse,days]
-import { execFileSync } from "node:child_process";
-import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
+// BENCH_CORES (a taskset list, "0-6"): everything runs on those cores, the browser included, away
+// from the machine's other work.
+import { execFileSync, spawnSync } from "node:child_process";
+import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, relative } from "node:path";
 import { chromium } from "../../web/node_modules/playwright-core/index.mjs";
 import { serve } from "../../web/tools/serve.mjs";
 import { site, webBuild, nativeBuild } from "../../web/tests/lib/paths.mjs";
+
+if (process.env.BENCH_CORES && !process.env.BENCH_PINNED) {
+    const pinned = spawnSync("taskset", ["-c", process.env.BENCH_CORES, process.execPath, ...process.argv.slice(1)],
+        { stdio: "inherit", env: { ...process.env, BENCH_PINNED: process.env.BENCH_CORES } });
+    process.exit(pinned.status ?? 1);
+}
 
 const args = process.argv.slice(2);
 const rounds = Number(args.find(a => /^\d+$/.test(a)) ?? 7);
@@ -147,7 +155,7 @@ if (wanted("bytes")) {
 
 // A minute of play on the slow CPU: the script time of every timer callback (the page's ticks),
 // while the player bakes, loads and drives to orders as a child would, a press every few seconds.
-if (wanted("ticks")) {
+async function minuteOfPlay() {
     const context = await browser.newContext({ viewport: { width: 760, height: 520 } });
     await context.addInitScript(() => {
         const ticks = window.benchTicks = [];
@@ -189,9 +197,50 @@ if (wanted("ticks")) {
     const minutes = (Date.now() - start) / 60000;
     const ticks = await page.evaluate(() => window.benchTicks);
     await context.close();
-    console.log(`script per timer tick at CPU x ${slowPhone.cpu}, ${ticks.length} ticks in ${minutes.toFixed(1)} min of play: ` +
-                `median ${median(ticks).toFixed(2)} ms, p95 ${quantile(ticks, 0.95).toFixed(2)} ms, max ${Math.max(...ticks).toFixed(2)} ms; ` +
-                `${(ticks.filter(t => t > 20).length / minutes).toFixed(0)} over 20 ms a minute`);
+    return { ticks, minutes };
+}
+
+// The share of the cores' time the machine's host took for itself (steal, in /proc/stat) since
+// `before`: on a shared virtual machine that time lands inside the page's ticks too. Over the
+// BENCH_CORES when given, else all; null where there is no /proc/stat.
+const benchCores = (process.env.BENCH_CORES ?? "").split(",").filter(Boolean).flatMap(part => {
+    const [from, to = from] = part.split("-").map(Number);
+    return Array.from({ length: to - from + 1 }, (_, i) => `cpu${from + i}`);
+});
+function cpuTimes() {
+    if (!existsSync("/proc/stat")) return null;
+    const lines = readFileSync("/proc/stat", "utf8").split("\n").map(l => l.trim().split(/\s+/));
+    const chosen = lines.filter(([name]) => (benchCores.length ? benchCores.includes(name) : name === "cpu"));
+    const sum = (i0, i1) => chosen.reduce((n, l) => n + l.slice(i0, i1).reduce((a, v) => a + Number(v), 0), 0);
+    return { total: sum(1, 9), steal: sum(8, 9) };
+}
+const stealSince = before => {
+    const now = cpuTimes();
+    return before && now && now.total > before.total ? (now.steal - before.steal) / (now.total - before.total) : null;
+};
+
+// A minute a round (at most 3), each in a new context: a round's p95 is its few slowest ticks,
+// so it moves with the machine's load; the rounds' median and min-max say how far.
+if (wanted("ticks")) {
+    const tickRounds = Math.min(rounds, 3);
+    const medians = [], p95s = [], maxima = [], over = [];
+    for (let i = 0; i < tickRounds; ++i) {
+        const times = cpuTimes();
+        const { ticks, minutes } = await minuteOfPlay();
+        const steal = stealSince(times);
+        const overAMinute = ticks.filter(t => t > 20).length / minutes;
+        medians.push(median(ticks));
+        p95s.push(quantile(ticks, 0.95));
+        maxima.push(Math.max(...ticks));
+        over.push(overAMinute);
+        console.log(`  round ${i + 1}: ${ticks.length} ticks in ${minutes.toFixed(1)} min: median ${median(ticks).toFixed(2)} ms, ` +
+                    `p95 ${quantile(ticks, 0.95).toFixed(2)} ms, max ${Math.max(...ticks).toFixed(2)} ms; ${overAMinute.toFixed(0)} over 20 ms a minute` +
+                    (steal === null ? "" : `; the host took ${(100 * steal).toFixed(0)} % of the cores' time`));
+    }
+    const spread = xs => `${median(xs).toFixed(1)} (${Math.min(...xs).toFixed(1)}–${Math.max(...xs).toFixed(1)})`;
+    console.log(`script per timer tick at CPU x ${slowPhone.cpu}, ${tickRounds} rounds of a minute, medians (min–max): ` +
+                `median ${spread(medians)} ms, p95 ${spread(p95s)} ms, max ${spread(maxima)} ms; ` +
+                `over 20 ms a minute ${spread(over)}`);
 }
 await browser.close();
 

@@ -57,6 +57,7 @@ struct MapMarks {
     Rect homeRect() const { return markerRect(home); }
     Rect carRect() const { return car ? day::carRect(*car) : Rect{200, 160, CarSize, CarSize}; }
     Rect blankRect() const { return blank ? markerRect(*blank) : Rect{240, 128, MarkerSize, MarkerSize}; }
+    bool operator==(const MapMarks&) const = default;
 };
 
 enum class WindowState { notLoaded, hidden, shown, modal };

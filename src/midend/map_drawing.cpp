@@ -46,10 +46,18 @@ void outline(DrawList& list, day::Block b) {
     ring({block.left + 1, block.top + 1, block.width - 2, block.height - 2}, white);
 }
 
-// The map of these orders and marks; `covers` says whether the blank cover hides an order's cell.
-template <class Covers>
-DrawList draw(const std::vector<day::Order>& orders, const day::MapMarks& marks, Covers covers,
-              std::optional<day::Block> outlined) {
+}  // namespace
+
+MapSource mapSource(const day::Day& d, std::optional<day::Block> outlined) {
+    MapSource source{d.orders(), {}, d.marks(), outlined};
+    source.covered.reserve(source.orders.size());
+    for (const day::Order& o : source.orders) source.covered.push_back(d.blankCovers(o.block));
+    return source;
+}
+
+DrawList drawMap(const MapSource& source) {
+    const std::vector<day::Order>& orders = source.orders;
+    const day::MapMarks& marks = source.marks;
     DrawList list;
     list.push_back(Fill{{0, 0, day::MapSize, day::MapSize}, white});
     for (const day::Order& o : orders) orderCell(list, o);
@@ -58,8 +66,8 @@ DrawList draw(const std::vector<day::Order>& orders, const day::MapMarks& marks,
     // The blank cover hides order cells under it, but never an open order: those show through.
     const day::Rect blank = marks.blankRect();
     list.push_back(Fill{blank, white});
-    for (const day::Order& o : orders)
-        if (!covers(o.block) && intersects(day::blockRect(o.block), blank)) orderCell(list, o);
+    for (std::size_t i = 0; i < orders.size(); ++i)
+        if (!source.covered[i] && intersects(day::blockRect(orders[i].block), blank)) orderCell(list, orders[i]);
 
     const day::Rect home = marks.homeRect();
     list.push_back(Fill{home, black});
@@ -73,18 +81,12 @@ DrawList draw(const std::vector<day::Order>& orders, const day::MapMarks& marks,
     if (marks.carVisible && marks.carPicture != day::CarPicture::none)
         list.push_back(CarImage{marks.carPicture, marks.carRect()});
     for (int i = 20; i < 40; ++i) axisLabel(list, i, Align::right);
-    if (outlined) outline(list, *outlined);
+    if (source.outlined) outline(list, *source.outlined);
     return list;
 }
 
-}  // namespace
+DrawList drawMap(const day::Day& d, std::optional<day::Block> outlined) { return drawMap(mapSource(d, outlined)); }
 
-DrawList drawMap(const day::Day& d, std::optional<day::Block> outlined) {
-    return draw(d.orders(), d.marks(), [&d](day::Block b) { return d.blankCovers(b); }, outlined);
-}
-
-DrawList drawEmptyMap() {
-    return draw({}, day::MapMarks{}, [](day::Block) { return true; }, std::nullopt);
-}
+DrawList drawEmptyMap() { return drawMap(MapSource{}); }
 
 }  // namespace midend

@@ -43,8 +43,20 @@ struct CarImage {
 using DrawItem = std::variant<Fill, Text, CarImage>;
 using DrawList = std::vector<DrawItem>;
 
-// The map as the day shows it, with a two-tone outline on `outlined` (the block the keyboard's
-// focus acts on, focus.h) drawn last.
+// Everything the map is drawn from: two equal sources draw the same list, so a front end that
+// keeps the last one knows without drawing whether the picture changed.
+struct MapSource {
+    std::vector<day::Order> orders;
+    std::vector<bool> covered;  // for each order, whether the blank cover may hide its cell
+    day::MapMarks marks;
+    std::optional<day::Block> outlined;  // the block the keyboard's focus acts on (focus.h)
+    bool operator==(const MapSource&) const = default;
+};
+MapSource mapSource(const day::Day& d, std::optional<day::Block> outlined);
+
+// The map of the source, with a two-tone outline on its outlined block drawn last.
+DrawList drawMap(const MapSource& source);
+// The map as the day shows it, outlined on `outlined`.
 DrawList drawMap(const day::Day& d, std::optional<day::Block> outlined);
 // The map before any day: no orders, and the marks where the window was designed to show them.
 DrawList drawEmptyMap();

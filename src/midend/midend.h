@@ -115,7 +115,9 @@ public:
     std::vector<day::Message> takeAnnouncements();
     day::Message status(day::Status what) const { return day::statusReport(*day_, what); }
     // The map to draw, with the outline on the block the focus acts on.
-    DrawList mapDrawing() const { return drawMap(*day_, outlinedBlock(*day_, focus_, cursor_.block())); }
+    DrawList mapDrawing() const { return drawMap(mapSource()); }
+    // What that map is drawn from: while it stays the same, so does the map.
+    MapSource mapSource() const { return midend::mapSource(*day_, outlinedBlock(*day_, focus_, cursor_.block())); }
 
 private:
     // day::Effects

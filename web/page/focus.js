@@ -12,9 +12,12 @@ export class Focus {
         document.addEventListener("focusout", () => requestAnimationFrame(() => { this.report(); moved(); }));
     }
 
-    // Tells the module which window's element has the focus, if any.
-    report() {
+    // Tells the module which window's element has the focus, if any: again only when the focus
+    // has moved since, or `always` (after the page moved it where the module said).
+    report(always = false) {
         const node = document.activeElement;
+        if (node === this.reported && !always) return;
+        this.reported = node;
         const w = node?.closest?.(".window"), element = node?.closest?.("[data-name]");
         const name = w && this.windows[w.id] ? w.id : "";
         this.game.focusMovedTo(name, name && element ? element.dataset.name : "");
@@ -26,7 +29,7 @@ export class Focus {
         if (!node) return;
         if (node === this.map.node) this.map.focus();
         else node.focus({ preventScroll: true });
-        this.report();
+        this.report(true);
         this.moved();
     }
 

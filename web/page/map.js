@@ -17,6 +17,7 @@ export class CityMap {
         this.visible = false;
         this.painted = false;  // the canvas shows the whole picture
         this.font = null;  // the canvas context's font, as set outside any save
+        this.fonts = new Map();  // a text's font -> its CSS at the map's scale
         this.carImages = new Map();  // car -> its canvas, at one map pixel a pixel, at any scale
         this.scale = 1;
         this.node = document.createElement("div");
@@ -67,6 +68,7 @@ export class CityMap {
 
     // The cursor's block, as the module has it, takes the focus while the map has it.
     moveCursor([x, y]) {
+        if (x === this.cursor[0] && y === this.cursor[1]) return;
         const had = this.focused;
         this.cursor = [x, y];
         if (had) this.focus();
@@ -82,7 +84,7 @@ export class CityMap {
     // The blocks' spoken descriptions that changed: [index, text], row 20 first, west to east.
     describe(changes) {
         if (changes.length) this.makeGrid();
-        for (const [i, text] of changes) this.cellList[i].setAttribute("aria-label", text);
+        for (const change of changes) this.cellList[change[0]].setAttribute("aria-label", change[1]);
     }
 
     // Whether the map's window shows: a map that cannot be seen is not painted.
@@ -102,6 +104,7 @@ export class CityMap {
         const pixels = Math.round(size * this.scale);
         if (this.canvas.width !== pixels) this.canvas.width = this.canvas.height = pixels;  // its state is reset
         this.font = null;
+        this.fonts.clear();
         if (this.visible) this.repaint();
         else this.painted = false;  // all of it, once it shows
     }
@@ -137,6 +140,7 @@ export class CityMap {
     // The whole map again (a new scale, or the fonts have come: the font is looked up again).
     repaint() {
         this.font = null;
+        this.fonts.clear();
         this.paint(null);
         this.painted = this.picture.length > 0;
     }
@@ -147,9 +151,17 @@ export class CityMap {
         const ctx = this.context ??= this.canvas.getContext("2d");
         const k = this.scale;
         const px = v => Math.round(v * k);
-        const meets = dirty && (([l, t, w, h]) => dirty.some(([dl, dt, dw, dh]) =>
-            l < dl + dw + 1 && dl - 1 < l + w && t < dt + dh + 1 && dt - 1 < t + h));
-        const drawn = dirty ? this.picture.filter(item => meets(item.rect)) : this.picture;
+        let drawn = this.picture;
+        // Indexed, not destructured: a paint runs too seldom for its code to be optimised, and
+        // unoptimised destructuring walks each array's iterator.
+        if (dirty) {
+            const boxes = dirty.map(d => [d[0] - 1, d[1] - 1, d[0] + d[2] + 1, d[1] + d[3] + 1]);
+            drawn = drawn.filter(item => {
+                const r = item.rect;
+                for (const b of boxes) if (r[0] < b[2] && b[0] < r[0] + r[2] && r[1] < b[3] && b[1] < r[1] + r[3]) return true;
+                return false;
+            });
+        }
         // The first text's font is set outside the clip's save and restore, so that the context
         // keeps it for the next paint: setting a font costs more than drawing a digit.
         const first = drawn.find(item => item.text !== undefined);
@@ -163,24 +175,30 @@ export class CityMap {
             }
             ctx.clip();
         }
-        // Whole device pixels, each rectangle as wide as its own size makes it: every line of
-        // the grid has the same width at any scale.
-        const fill = ([l, t, w, h], colour) => {
-            ctx.fillStyle = colour;
-            ctx.fillRect(px(l), px(t), Math.max(1, px(w)), Math.max(1, px(h)));
-        };
-        let font = this.font;
+        ctx.textBaseline = "middle";
+        // The context's colour and font are set only when they change: each setting is read anew.
+        let colour = null, font = this.font;
         for (const item of drawn) {
-            if (item.fill) fill(item.rect, item.fill);
+            const c = item.fill ?? item.colour;
+            if (c !== undefined && c !== colour) ctx.fillStyle = colour = c;
+            // Whole device pixels, each rectangle as wide as its own size makes it: every line of
+            // the grid has the same width at any scale.
+            const r = item.rect;
+            if (item.fill) ctx.fillRect(px(r[0]), px(r[1]), Math.max(1, px(r[2])), Math.max(1, px(r[3])));
             else if (item.text !== undefined) font = this.text(ctx, item, k, font);
             else if (item.car) {
-                const [l, t] = item.rect;
+                const l = r[0], t = r[1];
                 const image = this.carImage(item.car);
                 ctx.imageSmoothingEnabled = false;
                 ctx.drawImage(image, px(l), px(t), px(l + image.width) - px(l), px(t + image.height) - px(t));
             }
         }
         ctx.restore();
+    }
+
+    // The cars' pictures, made before the day needs them: not in the tick the car first shows.
+    makeCars() {
+        for (const car of Object.keys(this.cars)) this.carImage(car);
     }
 
     // A car's picture, a canvas pixel a map pixel, made once (in one write of its pixels).
@@ -200,17 +218,21 @@ export class CityMap {
         return this.carImages.get(car);
     }
 
+    // An item's font as the canvas takes it, at the map's scale (kept until the next repaint).
     cssOf(item) {
-        return cssFont({ ...item.font, points: item.font.points * this.scale });
+        const { family, points, bold, italic } = item.font;
+        const key = `${family} ${points} ${bold} ${italic}`;
+        let css = this.fonts.get(key);
+        if (css === undefined) this.fonts.set(key, css = cssFont({ ...item.font, points: points * this.scale }));
+        return css;
     }
 
-    // Draws a text item; the context's font is set only when it changes (font is the last one set).
+    // Draws a text item in its colour, already set; the context's font is set only when it
+    // changes (font is the last one set).
     text(ctx, item, k, font) {
-        const [l, t, w, h] = item.rect;
+        const r = item.rect, l = r[0], t = r[1], w = r[2], h = r[3];
         const css = this.cssOf(item);
         if (css !== font) ctx.font = css;
-        ctx.fillStyle = item.colour;
-        ctx.textBaseline = "middle";
         ctx.textAlign = item.align === "right" ? "right" : "center";
         const x = item.align === "right" ? (l + w) * k : (l + w / 2) * k;
         ctx.fillText(item.text, Math.round(x), Math.round((t + h / 2) * k));

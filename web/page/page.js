@@ -42,7 +42,7 @@ export class Page {
         this.language = language;
         this.sound = new Sound(module);
         this.game = new module.Game({
-            play: clip => this.sound.play(clip, this.game.clipLength(clip)),
+            play: (clip, holds) => this.sound.play(clip, holds),
             openHelp: () => this.help.open(),
             openTab: address => window.open(address, "_blank", "noopener"),
             exit: () => this.exit(),
@@ -91,7 +91,7 @@ export class Page {
             { phone: this.word("smallPhone"), tablet: this.word("smallTablet") }, this.word("close"));
         this.fingerControls(main);
         this.focus = new Focus(this.game, this.windows, this.map, () => this.drawMap());
-        addEventListener("resize", () => this.stage.place());
+        addEventListener("resize", () => this.stage.resized());
         // Sound may start on any of these gestures (iOS grants it on touchend and click), and a
         // browser may suspend it while the page is hidden: each one starts or resumes it.
         for (const gesture of ["pointerdown", "touchend", "click", "keydown"])
@@ -134,6 +134,7 @@ export class Page {
         const mapFonts = JSON.parse(this.game.mapDrawing()).flatMap(item => (item.font ? [item.font] : []));
         await loadFonts([...pageFonts, ...Object.values(tables).flatMap(fontsOfWindow), ...mapFonts]);
         this.map.makeGrid();
+        this.map.makeCars();
         this.map.repaint();
         for (const w of Object.values(this.windows)) w.showPictures();
         await this.sound.load(this.game, Sound.fetchClips());
@@ -187,11 +188,12 @@ export class Page {
         this.focus.report();
         const view = JSON.parse(this.game.view());
         const main = this.windows[mainWindow];
-        for (const [name, el] of Object.entries(view.elements)) {
+        for (const name in view.elements) {
+            const el = view.elements[name];
             if (el.caption !== null) main.caption(name, el.caption);
             main.state(name, el);
         }
-        for (const [name, value] of Object.entries(view.values)) main.value(name, value);
+        for (const name in view.values) main.value(name, view.values[name]);
         if (view.board) {
             this.board.draw(view.board.entries, view.board.spoken);
             this.boardBlocks = view.board.blocks;

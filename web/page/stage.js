@@ -28,6 +28,7 @@ export class Stage {
         // kept only as far as the browser's window holds it.
         this.chosenScale = null;
         this.noteClosed = false;
+        this.measure();
         this.noteText = document.createElement("span");
         const close = document.createElement("button");
         close.type = "button";
@@ -39,9 +40,22 @@ export class Stage {
         note.replaceChildren(this.noteText, close);
     }
 
+    // The browser window's size, read only here: reading it after the page has changed makes the
+    // browser lay the page out there and then, so a tick never reads it (resized() does).
+    measure() {
+        this.viewport = { width: innerWidth, height: innerHeight };
+    }
+
+    // The browser window has changed its size: the windows are placed again.
+    resized() {
+        this.measure();
+        this.place();
+    }
+
     // The main window's scale, stacked or not, in the room left above `reserved` pixels.
     fit(fingers, reserved) {
         const main = this.main;
+        const { width: innerWidth, height: innerHeight } = this.viewport;
         const room = [innerWidth - 2 * margin, innerHeight - reserved - 2 * margin];
         const scaleAs = stacked => {
             const [w, h] = main.sizeOf(stacked);
@@ -51,10 +65,11 @@ export class Stage {
         return stacked > side * stackedGain ? { scale: stacked, stacked: true } : { scale: Math.max(side, 0.25), stacked: false };
     }
 
-    // Places the windows for the browser window's size; again only when that (or the note, or the
-    // chosen scale) has changed, or `again`: a window has come up.
+    // Places the windows for the browser window's size as last measured; again only when that (or
+    // the note, or the chosen scale) has changed, or `again`: a window has come up.
     place(again = false) {
         const dpr = window.devicePixelRatio || 1;
+        const { width: innerWidth, height: innerHeight } = this.viewport;
         const size = `${innerWidth}x${innerHeight}@${dpr} ${this.noteClosed} ${this.chosenScale}`;
         if (size === this.placedFor && !again) return;
         this.placedFor = size;

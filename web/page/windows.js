@@ -7,6 +7,13 @@ const windowText = "#000000";
 
 // A caption's text with its access key ("&Start") underlined; "&&" is a plain "&".
 function setCaption(node, caption) {
+    if (!caption.includes("&")) {
+        // A caption that was one text already (the clock's, every game minute) has its text changed.
+        const text = caption.replace(/\r/g, "\n"), only = node.firstChild;
+        if (text && only && only === node.lastChild && only.nodeType === Node.TEXT_NODE) only.data = text;
+        else node.textContent = text;
+        return null;
+    }
     node.textContent = "";
     let key = null;
     const parts = caption.replace(/\r/g, "\n").split(/(&&|&.)/s);
@@ -39,6 +46,7 @@ export class GameWindow {
         this.table = table;
         this.keys = new Map();  // access key letter -> element name
         this.nodes = new Map();
+        this.captions = new Map();  // element name -> its caption as shown
         this.grown = new Map();  // element name -> pixels grown above and below, for fingers
         this.root = document.createElement("section");
         this.root.className = "window";
@@ -252,10 +260,11 @@ export class GameWindow {
     nodeOfKind(kind) { return this.node(this.table.elements.find(e => e.kind === kind).name); }
 
     caption(name, caption) {
+        if (this.captions.get(name) === caption) return;
+        this.captions.set(name, caption);
         const node = this.nodes.get(name);
         const target = node.classList.contains("frame") ? node.lastChild
             : node.classList.contains("panel") ? node.firstChild : node;
-        if (node.dataset.caption === caption) return;
         node.dataset.caption = caption;
         const key = setCaption(target, caption);
         for (const [k, n] of this.keys) if (n === name) this.keys.delete(k);
@@ -308,8 +317,8 @@ export class GameWindow {
 
 // Which windows show and which one is active: the others are inert, as a modal window leaves them.
 export function showWindows(windows, states, active) {
-    for (const [name, state] of Object.entries(states)) {
-        const root = windows[name].root;
+    for (const name in states) {
+        const state = states[name], root = windows[name].root;
         const hidden = state !== "shown" && state !== "modal", inert = name !== active;
         const modal = state === "modal" ? "true" : "false";
         if (root.hidden !== hidden) {

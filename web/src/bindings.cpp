@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "clip_lengths.h"
 #include "day/names.h"
@@ -64,7 +65,7 @@ std::string readSettings(const std::string& file, const std::string& query, cons
     return j.end().end().str();
 }
 
-// One game in the page. `page` is the page's object with play(clipName), openHelp(),
+// One game in the page. `page` is the page's object with play(clipName, holdsMs), openHelp(),
 // openTab(address), exit(), and phrase(context, english, count) for a language other than
 // English; `pace` is "normal", "slow" or "slower" (anything else plays at the normal pace).
 class PageGame {
@@ -73,7 +74,9 @@ public:
         : page_(std::move(page)),
           game_(clock_, random_,
                 web::Page{
-                    [this](day::Clip c) { page_.call<void>("play", std::string(day::clipName(c))); },
+                    [this](day::Clip c, platform::Millis ms) {
+                        page_.call<void>("play", std::string(day::clipName(c)), static_cast<double>(ms));
+                    },
                     [this](midend::Stop s) { view_.focusWanted(s); },
                     [this] { page_.call<void>("openHelp"); },
                     [this](const std::string& address) { page_.call<void>("openTab", address); },
@@ -187,8 +190,14 @@ public:
         return headless::snapshotJson(m.day(), m.timers(), m.now(), m.pausedControls());
     }
     std::string mapDrawing() const { return web::drawListJson(game_.midend().mapDrawing()); }
-    // The map's draw list as what changed since the last call (web::DrawListChanges).
-    std::string mapChanges() { return mapChanges_.json(game_.midend().mapDrawing()); }
+    // The map's draw list as what changed since the last call (web::DrawListChanges); the list
+    // is made only when what it is drawn from has changed.
+    std::string mapChanges() {
+        midend::MapSource source = game_.midend().mapSource();
+        if (source == mapSource_) return "";
+        mapSource_ = std::move(source);
+        return mapChanges_.json(midend::drawMap(*mapSource_));
+    }
 
 private:
     midend::Midend& midend() { return game_.midend(); }
@@ -199,6 +208,7 @@ private:
     platform::SeededRandom random_;
     web::PageView view_;
     web::DrawListChanges mapChanges_;  // the map's draw list as the page last had it
+    std::optional<midend::MapSource> mapSource_;  // and what it was drawn from
     web::WebGame game_;
 };
 

@@ -76,6 +76,9 @@ std::string PageView::json(midend::Midend& game) {
     for (int i = 0; i < day::ElementCount; ++i) {
         const auto e = static_cast<day::El>(i);
         const day::Element& el = shown.elements[e];
+        std::optional<day::Element>& had = shownElements_[i];
+        if (had && had->visible == el.visible && had->enabled == el.enabled && had->caption == el.caption) continue;
+        had = el;
         JsonWriter entry;
         entry.object().key("caption");
         if (el.caption) entry.value(words(*el.caption));
@@ -86,20 +89,27 @@ std::string PageView::json(midend::Midend& game) {
         j.key(day::elementName(e)).raw(elements_[i]);
     }
     j.end().key("board");
-    JsonWriter board;
-    board.object().key("entries").array();
-    for (const day::Message& entry : d.board()) board.value(words(entry));
-    board.end().key("spoken").array();
-    for (const day::Order& order : d.orders()) board.value(words(day::spokenOrder(order)));
-    // Where each row's order waits: a tap on the row drives there.
-    board.end().key("blocks").array();
-    for (const day::Order& order : d.orders()) block(board, order.block);
-    board.end().end();
-    if (board.str() != board_) {
-        board_ = board.str();
-        j.raw(board_);
-    } else {
+    std::vector<day::Message> entries = d.board();
+    if (!board_.empty() && entries == boardMessages_ && d.orders() == boardOrders_) {
         j.null();
+    } else {
+        boardMessages_ = std::move(entries);
+        boardOrders_ = d.orders();
+        JsonWriter board;
+        board.object().key("entries").array();
+        for (const day::Message& entry : boardMessages_) board.value(words(entry));
+        board.end().key("spoken").array();
+        for (const day::Order& order : boardOrders_) board.value(words(day::spokenOrder(order)));
+        // Where each row's order waits: a tap on the row drives there.
+        board.end().key("blocks").array();
+        for (const day::Order& order : boardOrders_) block(board, order.block);
+        board.end().end();
+        if (board.str() != board_) {
+            board_ = board.str();
+            j.raw(board_);
+        } else {
+            j.null();
+        }
     }
     // The oven's count for a screen reader: its spin button shows no number of its own.
     j.key("values").object().key(day::spinnerName(day::Spinner::ovenCount)).object()
@@ -150,6 +160,7 @@ std::string PageView::json(midend::Midend& game) {
     std::vector<day::Block> again = marked;
     if (blocks_.empty()) {
         blocks_.resize(day::GridSize * day::GridSize);
+        blockMessages_.resize(day::GridSize * day::GridSize);
         again.clear();
         for (int y = day::GridSize; y >= 1; --y)
             for (int x = 1; x <= day::GridSize; ++x) again.push_back({x, y});
@@ -161,7 +172,10 @@ std::string PageView::json(midend::Midend& game) {
     for (const day::Block b : again) {
         if (b.x < 1 || b.y < 1 || b.x > day::GridSize || b.y > day::GridSize) continue;
         const std::size_t at = static_cast<std::size_t>((day::GridSize - b.y) * day::GridSize + b.x - 1);
-        std::string text = words(day::describeBlock(d, b));
+        day::Message description = day::describeBlock(d, b);
+        if (description == blockMessages_[at]) continue;
+        std::string text = words(description);
+        blockMessages_[at] = std::move(description);
         if (text == blocks_[at]) continue;
         blocks_[at] = std::move(text);
         j.array().value(static_cast<int>(at)).value(blocks_[at]).end();

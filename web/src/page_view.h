@@ -21,6 +21,7 @@ std::optional<midend::Window> windowNamed(std::string_view name);
 
 class PageView {
 public:
+    // Before the first view: what was worded already is not worded again.
     void setPhrasebook(day::Phrasebook phrase) { phrase_ = std::move(phrase); }
 
     // The midend gives the focus to a stop (the rules name the Start button): the next view
@@ -46,10 +47,16 @@ private:
     std::optional<midend::Stop> wanted_;
     std::optional<midend::Window> active_;  // as the last view left them
     day::Windows shown_{day::WindowState::hidden, day::WindowState::hidden, day::WindowState::hidden};
-    std::vector<std::string> blocks_;      // each block's description, as the page last had it
+    // What the page last had, and what it was worded from: a part whose messages have not
+    // changed is not worded again.
+    std::vector<std::string> blocks_;      // each block's description
+    std::vector<std::optional<day::Message>> blockMessages_;
     std::vector<day::Block> marked_;       // the blocks with an order, the shop or the car, then
-    std::array<std::string, day::ElementCount> elements_;  // each element as the page last had it
+    std::array<std::string, day::ElementCount> elements_;  // each element
+    std::array<std::optional<day::Element>, day::ElementCount> shownElements_;
     std::string board_;
+    std::vector<day::Message> boardMessages_;
+    std::vector<day::Order> boardOrders_;
 };
 
 }  // namespace web

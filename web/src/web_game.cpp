@@ -13,7 +13,7 @@ WebGame::WebGame(const platform::Clock& clock, day::Random& random, Page page, d
 // it be heard yet, so the rules' timing never depends on the page's sound.
 platform::Millis WebGame::play(day::Clip clip, bool /*wait*/) {
     const platform::Millis length = lengths_[static_cast<int>(clip)];
-    if (length > 0 && page_.play) page_.play(clip);
+    if (length > 0 && page_.play) page_.play(clip, length);
     return length;
 }
 

@@ -13,7 +13,8 @@ namespace web {
 
 // What the page does for the midend.
 struct Page {
-    std::function<void(day::Clip)> play;  // start a clip now; the midend holds the day for its length
+    // Start a clip now; the midend holds the day for its length (given: the page keeps it).
+    std::function<void(day::Clip, platform::Millis)> play;
     std::function<void(midend::Stop)> moveFocus;
     std::function<void()> openHelp;
     std::function<void(const std::string&)> openTab;

@@ -92,6 +92,37 @@ for (const [name, touch] of [["chromium", true], ["webkit", false]].filter(([n])
             });
         }
 
+        // The windows are placed again only when the browser's window says it has a new size.
+        if (touch) test("a phone turned round in the middle of a day: the windows fit its new shape", async () => {
+            const page = await browser.newPage({ width: 390, height: 844, touch });
+            await page.open(host.address);
+            await tap(page, "#frmAbout [data-name=cmdRun]", "OK");
+            await page.waitFor(() => !document.getElementById("frmPizza").hidden);
+            await tap(page, "#frmPizza [data-name=cmdNew]", "Start");
+            await firstOrder(page);
+            const placed = () => page.evaluate(() => {
+                const main = document.getElementById("frmPizza");
+                const r = main.getBoundingClientRect();
+                return { stacked: main.classList.contains("stacked"), scale: window.crustopolis.scale(),
+                         inside: r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight };
+            });
+            const upright = await placed();
+            assert.deepEqual([upright.stacked, upright.inside], [true, true]);
+            const placedFor = ([w, h, stacked]) => {
+                const main = document.getElementById("frmPizza");
+                const r = main.getBoundingClientRect();
+                return innerWidth === w && innerHeight === h && main.classList.contains("stacked") === stacked &&
+                    r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight;
+            };
+            for (const [width, height, stacked] of [[844, 390, false], [390, 844, true]]) {
+                await page.resize(width, height);
+                await page.waitFor(placedFor, [width, height, stacked], 5000).catch(() => {});
+                const now = await placed();
+                assert.deepEqual([now.stacked, now.inside], [stacked, true], `at ${width} × ${height}`);
+            }
+            assert.equal((await placed()).scale, upright.scale);
+        });
+
         if (touch) test("the note closes, and the windows take its room", async () => {
             const page = await browser.newPage({ width: 844, height: 390, touch });
             await page.open(host.address);

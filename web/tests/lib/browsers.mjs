@@ -177,6 +177,8 @@ class PageBase extends Driven {
 
 class PlaywrightPage extends PageBase {
     key(chord) { return this.page.keyboard.press(chord); }
+    // The browser's window to a new size, as a phone turned round (Chromium only).
+    resize(width, height) { return this.page.setViewportSize({ width, height }); }
     // The address of the tab that `act` opens.
     async newTabAfter(act) {
         const [tab] = await Promise.all([this.page.context().waitForEvent("page"), act()]);
