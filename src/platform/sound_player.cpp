@@ -455,6 +455,9 @@ std::chrono::milliseconds SoundPlayer::untilHeard() const {
     // Not handed to a device yet (it is being opened): ask again in a moment.
     if (d.started != d.clipNumber) return std::chrono::milliseconds(5);
     const auto left = d.startedAt + d.length + d.latency - Clock::now();
+    // A device running late (its thread held up on a busy machine) has not yet taken the last
+    // bytes: the end is still to come, however long ago it should have been.
+    if (left <= Clock::duration::zero() && d.played < d.sound.size()) return std::chrono::milliseconds(5);
     return std::max(std::chrono::ceil<std::chrono::milliseconds>(left), std::chrono::milliseconds::zero());
 }
 

@@ -82,6 +82,18 @@ TEST_F(DiskPlayer, WaitingPlayReturnsAfterTheWholeClip) {
     EXPECT_TRUE(holds(written(), samples));
 }
 
+// A device that falls behind (its thread held up on a busy machine) takes the clip's last bytes
+// after the clip's length has run: a waiting play still returns only once it has them all. The
+// disk device waits 70 ms between its 46 ms buffers here.
+TEST_F(DiskPlayer, WaitingPlayOnADeviceRunningLateWaitsForTheLastBytes) {
+    ::setenv("SDL_DISKAUDIODELAY", "70", 1);  // read as the device opens
+    const std::string samples = pcm16(frames(300ms));
+    const auto took = timePlay(mono16(samples), true);
+    ::unsetenv("SDL_DISKAUDIODELAY");
+    EXPECT_GE(took, 400ms);
+    EXPECT_TRUE(holds(written(), samples));
+}
+
 TEST_F(DiskPlayer, NonWaitingPlayReturnsAtOnceAndTheSoundPlaysOn) {
     const std::string samples = pcm16(frames(1000ms));
     EXPECT_LT(timePlay(mono16(samples), false), 700ms);  // far below the clip's second, on a busy machine too
