@@ -25,11 +25,12 @@ window_not_backdrop() {
 }
 window_not_backdrop
 expect_centred "$win" "the About window"
-# In front of the backdrop: the pixel at the screen's centre is the About window's, not black.
+# In front of the backdrop: the pixel at the screen's centre is the window's, not black. A
+# compositing window manager shows a window only once it has drawn, which on a busy machine
+# may take a while after it is placed.
 centre_colour() { import -window root -crop 1x1+$((screen_w / 2))+$((screen_h / 2)) -depth 8 txt:- | sed -n 2p | grep -o '#[0-9A-F]\{6\}'; }
-sleep 1  # drawn by now
-colour=$(centre_colour)
-[ "$colour" != "#000000" ] || { import -window root "$work/screen.png"; fail "the About window is behind the backdrop ($colour at the centre)"; }
+in_front() { [ "$(centre_colour)" != "#000000" ]; }
+wait_for "the About window in front of the backdrop (black at the screen's centre)" in_front
 request_close "$backdrop"
 request_close "$win"
 sleep 1
@@ -39,5 +40,5 @@ press "$win" Return
 await_no_window_id "$win"
 window_not_backdrop
 expect_centred "$win" "the main window"
-[ "$(centre_colour)" != "#000000" ] || fail "the main window is behind the backdrop"
+wait_for "the main window in front of the backdrop (black at the screen's centre)" in_front
 echo "PASS: full screen under $fail_context: the backdrop fills ${screen_w}x$screen_h, the windows centred in front of it"
