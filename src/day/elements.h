@@ -28,6 +28,7 @@ struct Element {
     bool visible = true;
     bool enabled = true;
     std::optional<Message> caption;  // none for spin buttons, frames and pictures
+    bool operator==(const Element&) const = default;
 };
 
 // Every element of the main window, as made from the state (presentation.h).

@@ -85,8 +85,6 @@ DrawList drawMap(const MapSource& source) {
     return list;
 }
 
-DrawList drawMap(const day::Day& d, std::optional<day::Block> outlined) { return drawMap(mapSource(d, outlined)); }
-
 DrawList drawEmptyMap() { return drawMap(MapSource{}); }
 
 }  // namespace midend

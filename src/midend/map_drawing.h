@@ -56,8 +56,6 @@ MapSource mapSource(const day::Day& d, std::optional<day::Block> outlined);
 
 // The map of the source, with a two-tone outline on its outlined block drawn last.
 DrawList drawMap(const MapSource& source);
-// The map as the day shows it, outlined on `outlined`.
-DrawList drawMap(const day::Day& d, std::optional<day::Block> outlined);
 // The map before any day: no orders, and the marks where the window was designed to show them.
 DrawList drawEmptyMap();
 

@@ -46,7 +46,6 @@ export class GameWindow {
         this.table = table;
         this.keys = new Map();  // access key letter -> element name
         this.nodes = new Map();
-        this.captions = new Map();  // element name -> its caption as shown
         this.grown = new Map();  // element name -> pixels grown above and below, for fingers
         this.root = document.createElement("section");
         this.root.className = "window";
@@ -260,9 +259,8 @@ export class GameWindow {
     nodeOfKind(kind) { return this.node(this.table.elements.find(e => e.kind === kind).name); }
 
     caption(name, caption) {
-        if (this.captions.get(name) === caption) return;
-        this.captions.set(name, caption);
         const node = this.nodes.get(name);
+        if (node.dataset.caption === caption) return;
         const target = node.classList.contains("frame") ? node.lastChild
             : node.classList.contains("panel") ? node.firstChild : node;
         node.dataset.caption = caption;

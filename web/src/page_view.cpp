@@ -77,7 +77,7 @@ std::string PageView::json(midend::Midend& game) {
         const auto e = static_cast<day::El>(i);
         const day::Element& el = shown.elements[e];
         std::optional<day::Element>& had = shownElements_[i];
-        if (had && had->visible == el.visible && had->enabled == el.enabled && had->caption == el.caption) continue;
+        if (had == el) continue;
         had = el;
         JsonWriter entry;
         entry.object().key("caption");

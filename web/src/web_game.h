@@ -13,7 +13,7 @@ namespace web {
 
 // What the page does for the midend.
 struct Page {
-    // Start a clip now; the midend holds the day for its length (given: the page keeps it).
+    // Start a clip now, of the given length: the midend holds the day that long.
     std::function<void(day::Clip, platform::Millis)> play;
     std::function<void(midend::Stop)> moveFocus;
     std::function<void()> openHelp;
