@@ -1,9 +1,13 @@
 // Our own controls and helpers: access keys that follow caption changes, Enter and Space on
 // buttons, spin presses by mouse, key and accessible action, frames that disable their
-// contents, window centring, car bitmaps.
+// contents, window centring, car bitmaps, a panel drawn ahead on a thread.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include <QAccessible>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSignalSpy>
@@ -16,6 +20,8 @@
 #include "windows/controls/push_button.h"
 #include "windows/controls/spin_button.h"
 #include "windows/controls/three_d_button.h"
+#include "windows/controls/three_d_panel.h"
+#include "windows/text/fonts.h"
 
 namespace {
 
@@ -226,6 +232,45 @@ TEST(CarPictures, TheCarSeenFromAbove) {
     EXPECT_EQ(horiz.pixel(7, 0), W);
     EXPECT_EQ(horiz.pixel(0, 0), W);
     EXPECT_EQ(horiz.pixel(7, 7), Y);
+}
+
+// A panel drawn ahead on its thread paints what it would have painted in place; whatever changes
+// between the drawing and the paint shows in the paint, never the drawing made before.
+TEST(ThreeDPanel, DrawnAheadPaintsAsInPlaceAndAnyChangeShows) {
+    test::qtApp();
+    const auto set = [](windows::ThreeDPanel& panel) {
+        panel.resize(273, 145);
+        panel.setFont(windows::layoutFont(QStringLiteral("Comic Sans MS"), 9.75, false, true));
+        QPalette colours = panel.palette();
+        colours.setColor(QPalette::Window, QColor(0, 0, 192));
+        colours.setColor(QPalette::WindowText, Qt::yellow);
+        panel.setPalette(colours);
+        panel.setText(QStringLiteral("Crustopolis is free from Brightwick. Enjoy it, and share it with your friends!"));
+    };
+    const std::pair<const char*, std::function<void(windows::ThreeDPanel&)>> changes[] = {
+        {"nothing", [](windows::ThreeDPanel&) {}},
+        {"text", [](windows::ThreeDPanel& p) { p.setText(QStringLiteral("Visit Brightwick's web site")); }},
+        {"alignment", [](windows::ThreeDPanel& p) { p.setAlignment(Qt::AlignLeft | Qt::AlignTop); }},
+        {"font", [](windows::ThreeDPanel& p) { p.setFont(windows::layoutFont(QStringLiteral("Arial"), 12, true)); }},
+        {"colours", [](windows::ThreeDPanel& p) {
+             QPalette colours = p.palette();
+             colours.setColor(QPalette::WindowText, Qt::white);
+             p.setPalette(colours);
+         }},
+        {"size", [](windows::ThreeDPanel& p) { p.resize(200, 120); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        windows::ThreeDPanel ahead, inPlace;
+        set(ahead);
+        set(inPlace);
+        ahead.drawAhead(ahead.devicePixelRatioF());
+        change(ahead);
+        change(inPlace);
+        const QImage painted = ahead.grab().toImage(), expected = inPlace.grab().toImage();
+        ASSERT_EQ(painted.size(), expected.size());
+        EXPECT_TRUE(painted == expected);
+    }
 }
 
 }  // namespace

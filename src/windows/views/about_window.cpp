@@ -29,6 +29,9 @@ AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent) {
     auto& text = widget<ThreeDPanel>(*this, WidgetId::aboutText);
     setAccessibleRole(text, QAccessible::StaticText);
     text.setAccessibleName(text.text());
+    // Drawn ahead on a thread, as the logo is: the window's first paint then only copies it (the
+    // first drawing of its letters was the longest part of that paint).
+    text.drawAhead(devicePixelRatioF());
     new FocusRing(*this);
     //: About window: the line under "Brightwick" in the maker's logo, white on dark blue, 12 px
     //: bold on a picture 180 px wide; a longer line is drawn smaller.
