@@ -33,8 +33,8 @@ using Clock = std::chrono::steady_clock;
 // so a clip is ready to play before any device is open.
 const wave::Format playFormat{wave::Sample::s16, 1, 22050};
 
-// A waiting play gives up this long after its sound should have ended, in case the device
-// stops asking for samples (unplugged, or its sound server went away).
+// A waiting play gives up this long after its sound should have ended and the device last took
+// samples, in case the device stops asking for them (unplugged, or its sound server went away).
 constexpr std::chrono::milliseconds waitSlack{500};
 
 // While a sound plays, the keeper looks this often whether SDL has lost the device (its server
@@ -143,6 +143,7 @@ struct SoundPlayer::Impl {
     bool playing = false;             // until the device asks for more after the last byte
     Clock::time_point quietSince;     // when the last sound ended or was stopped
     Clock::time_point startedAt;      // when the device took the first bytes of clip `started`
+    Clock::time_point lastTaken;      // when it last took bytes of a clip
     Clock::duration latency{};        // how much later the open device's sound is heard, if told
     Clock::time_point unpausedAt;     // when the open device was set going
     Clock::duration leadIn{};         // a buffer of silence it may have played first (see fill)
@@ -361,7 +362,10 @@ void SoundPlayer::Impl::fill(Uint8* out, int len) {
         started = clipNumber;
         changed.notify_all();
     }
-    if (n > 0) std::memcpy(out, sound.data() + played, n);
+    if (n > 0) {
+        std::memcpy(out, sound.data() + played, n);
+        lastTaken = Clock::now();
+    }
     std::memset(out + n, 0, want - n);  // silence in signed 16-bit samples
     played += n;
     if (n > 0 && played == sound.size()) changed.notify_all();  // all handed over
@@ -433,10 +437,14 @@ void SoundPlayer::play(const std::string& clip, bool wait, const std::string& ti
         std::this_thread::sleep_for(length);
         return;
     }
-    // Until its end has been heard, within a margin; at once when no device takes it.
-    const auto giveUp = Clock::now() + length + waitSlack;
-    for (auto left = untilHeard(); left > Clock::duration::zero() && Clock::now() < giveUp; left = untilHeard()) {
+    // Until its end has been heard; at once when no device takes it. A device that has stopped
+    // taking the clip is given up a margin after the clip should have ended; one that still takes
+    // it, however late (a machine that stalled the program), is waited for.
+    const auto shouldEnd = Clock::now() + length;
+    for (auto left = untilHeard(); left > Clock::duration::zero(); left = untilHeard()) {
         std::unique_lock guard(impl_->lock);
+        const auto giveUp = std::max(shouldEnd, impl_->lastTaken) + waitSlack;
+        if (Clock::now() >= giveUp) break;
         impl_->changed.wait_until(guard, std::min(giveUp, Clock::now() + left));
     }
 }

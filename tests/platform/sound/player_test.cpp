@@ -13,6 +13,11 @@
 #include <optional>
 #include <thread>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
 #include "wave_images.h"
 
 namespace fs = std::filesystem;
@@ -91,6 +96,28 @@ TEST_F(DiskPlayer, WaitingPlayOnADeviceRunningLateWaitsForTheLastBytes) {
     const auto took = timePlay(mono16(samples), true);
     ::unsetenv("SDL_DISKAUDIODELAY");
     EXPECT_GE(took, 400ms);
+    EXPECT_TRUE(holds(written(), samples));
+}
+
+// A machine that stalls the whole program as it plays (here it is stopped for 600 ms just after
+// the play began): the device takes the rest of the clip that much later, and a waiting play
+// still returns only once it has it all.
+TEST_F(DiskPlayer, WaitingPlayOnAStalledProgramWaitsForTheWholeClip) {
+    const std::string samples = pcm16(frames(500ms));
+    const pid_t self = ::getpid();
+    const pid_t staller = ::fork();
+    ASSERT_GE(staller, 0);
+    if (staller == 0) {  // the copy: only calls that are safe after a fork
+        const timespec soon{0, 30'000'000}, stalled{0, 600'000'000};
+        ::nanosleep(&soon, nullptr);
+        ::kill(self, SIGSTOP);
+        ::nanosleep(&stalled, nullptr);
+        ::kill(self, SIGCONT);
+        ::_exit(0);
+    }
+    const auto took = timePlay(mono16(samples), true);
+    ::waitpid(staller, nullptr, 0);
+    EXPECT_GE(took, 1000ms);
     EXPECT_TRUE(holds(written(), samples));
 }
 
