@@ -115,6 +115,8 @@ export class Page {
             language: () => this.language.code,
             pace: () => this.game.pace(),
             mapDrawing: () => JSON.parse(this.game.mapDrawing()),
+            // The whole map painted again from its draw list, as after a rescale.
+            repaintMap: () => this.map.repaint(),
             held: () => this.game.held(),
             // The sound's output (an AudioContext), once a gesture has made it.
             audio: () => this.sound.context ?? null,
