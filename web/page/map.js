@@ -167,7 +167,10 @@ export class CityMap {
         const px = v => Math.round(v * scale);
         ctx.fillStyle = "#000000";
         for (const { rect: r } of lines) ctx.fillRect(px(r[0]), px(r[1]), Math.max(1, px(r[2])), Math.max(1, px(r[3])));
-        const made = picture => { if (this.gridScale === scale) this.gridLines = { picture, lines: lines.length }; };
+        // The lines are the same items from list to list: the first and the last say where they are.
+        const made = picture => {
+            if (this.gridScale === scale) this.gridLines = { picture, first: lines[0], last: lines.at(-1), lines: lines.length };
+        };
         if (window.createImageBitmap) createImageBitmap(layer).then(made, () => made(layer));
         else made(layer);
     }
@@ -177,6 +180,8 @@ export class CityMap {
     // pixel each way round any item. A fill is as wide as its own size makes it, so it may
     // reach a device pixel past where its rectangle's edge falls.
     reach(item, k, wide) {
+        // An item's own is kept on it for the scale: a repaint asks it of every item of the list.
+        if (!wide && item.reachScale === k) return item.reach;
         const px = v => Math.round(v * k);
         const r = item.rect, l = r[0], t = r[1];
         let box;
@@ -185,9 +190,15 @@ export class CityMap {
             const image = this.carImage(item.car);
             box = [px(l), px(t), px(l + image.width), px(t + image.height)];
         } else box = [px(l), px(t), px(l + r[2]), px(t + r[3])];
-        if (!wide && item.text === undefined) return box;
-        return [Math.min(box[0], Math.floor((l - 1) * k)), Math.min(box[1], Math.floor((t - 1) * k)),
-            Math.max(box[2], Math.ceil((l + r[2] + 1) * k)), Math.max(box[3], Math.ceil((t + r[3] + 1) * k))];
+        if (wide || item.text !== undefined) {
+            box = [Math.min(box[0], Math.floor((l - 1) * k)), Math.min(box[1], Math.floor((t - 1) * k)),
+                Math.max(box[2], Math.ceil((l + r[2] + 1) * k)), Math.max(box[3], Math.ceil((t + r[3] + 1) * k))];
+        }
+        if (!wide) {
+            item.reach = box;
+            item.reachScale = k;
+        }
+        return box;
     }
 
     // Replays the draw list, clipped to where the items that came or went (`dirty`, when
@@ -207,18 +218,10 @@ export class CityMap {
         if (dirty) {
             const boxes = clips = dirty.map(item => this.reach(item, k, true));
             const layer = this.gridScale === k ? this.gridLines : null;
-            let first = -1, last = -1, lines = 0;
-            if (layer) {
-                drawn.forEach((item, i) => {
-                    if (!isGridLine(item)) return;
-                    if (first < 0) first = i;
-                    last = i;
-                    ++lines;
-                });
-            }
-            if (layer && lines === layer.lines && last - first + 1 === lines) grid = { item: drawn[first], picture: layer.picture };
-            drawn = drawn.filter(item => {
-                if (grid && isGridLine(item)) return item === grid.item;
+            const first = layer ? drawn.indexOf(layer.first) : -1, end = first + (layer?.lines ?? 0);
+            if (first >= 0 && drawn[end - 1] === layer.last) grid = { item: layer.first, picture: layer.picture };
+            drawn = drawn.filter((item, i) => {
+                if (grid && i >= first && i < end) return i === first;
                 const r = this.reach(item, k, false);
                 for (const b of boxes) if (r[0] < b[2] && b[0] < r[2] && r[1] < b[3] && b[1] < r[3]) return true;
                 return false;
