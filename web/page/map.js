@@ -1,12 +1,15 @@
 // The city map: a canvas replaying the module's draw list of the day's map (back to front, the
 // focus's outline last), with every edge on a device pixel, painting again only where the list
-// changed; over it, for screen readers and the
-// keyboard, a grid of the 400 blocks with one focusable block, the module's cursor's (a roving
-// focus).
+// changed (the grid's lines there copied from a picture of them, made for each scale); over it,
+// for screen readers and the keyboard, a grid of the 400 blocks with one focusable block, the
+// module's cursor's (a roving focus).
 import { cssFont } from "./fonts.js";
 
 const carColours = { W: [255, 255, 255], K: [0, 0, 0], Y: [255, 255, 0] };
 const size = 361;
+
+// A line of the grid: a black fill one map pixel wide or high. Nothing else the map draws is.
+const isGridLine = item => item.fill === "#000000" && (item.rect[2] === 1 || item.rect[3] === 1);
 
 export class CityMap {
     // label: the map's name; press(px, py): a press at a map pixel; keys: the cursor's moves.
@@ -18,7 +21,11 @@ export class CityMap {
         this.painted = false;  // the canvas shows the whole picture
         this.font = null;  // the canvas context's font, as set outside any save
         this.fonts = new Map();  // a text's font -> its CSS at the map's scale
-        this.carImages = new Map();  // car -> its canvas, at one map pixel a pixel, at any scale
+        this.carImages = new Map();  // car -> its picture, at one map pixel a pixel, at any scale
+        // The grid's lines alone, on a transparent picture of the canvas's size, once made for the
+        // scale (made after a rescale, while the page is idle), and the scale it is made for.
+        this.gridLines = null;
+        this.gridScale = 0;
         this.scale = 1;
         this.node = document.createElement("div");
         this.node.className = "map";
@@ -125,10 +132,10 @@ export class CityMap {
                 return last[k];
             }
             const item = items[next++];
-            dirty.push(item.rect);
+            dirty.push(item);
             return item;
         });
-        last.forEach((item, k) => { if (!kept[k]) dirty.push(item.rect); });
+        last.forEach((item, k) => { if (!kept[k]) dirty.push(item); });
         if (!this.visible || !this.painted) {
             this.painted = false;  // all of it, once it shows
             if (this.visible) this.repaint();
@@ -137,28 +144,86 @@ export class CityMap {
         if (dirty.length) this.paint(dirty);
     }
 
-    // The whole map again (a new scale, or the fonts have come: the font is looked up again).
+    // The whole map again (a new scale, or the fonts have come: the font is looked up again),
+    // every item drawn as the list has it; the grid's picture for the scale is made after.
     repaint() {
         this.font = null;
         this.fonts.clear();
         this.paint(null);
         this.painted = this.picture.length > 0;
+        if (this.painted && this.gridScale !== this.scale) this.makeGridLines();
     }
 
-    // Replays the draw list, clipped to the dirty rectangles (map pixels) when given. A
-    // rectangle is widened by a pixel each way: a text may reach a little beyond its own.
+    // The grid's lines of the picture on a transparent bitmap of the canvas's size, each where
+    // paint() would fill it: opaque pixels where a line is and none elsewhere, so that copying
+    // the bitmap under a clip gives the pixels the lines' own fills would.
+    makeGridLines() {
+        const scale = this.scale, lines = this.picture.filter(isGridLine);
+        this.gridScale = scale;
+        this.gridLines = null;
+        const layer = document.createElement("canvas");
+        layer.width = layer.height = this.canvas.width;
+        const ctx = layer.getContext("2d");
+        const px = v => Math.round(v * scale);
+        ctx.fillStyle = "#000000";
+        for (const { rect: r } of lines) ctx.fillRect(px(r[0]), px(r[1]), Math.max(1, px(r[2])), Math.max(1, px(r[3])));
+        // The lines are the same items from list to list: the first and the last say where they are.
+        const made = picture => {
+            if (this.gridScale === scale) this.gridLines = { picture, first: lines[0], last: lines.at(-1), lines: lines.length };
+        };
+        if (window.createImageBitmap) createImageBitmap(layer).then(made, () => made(layer));
+        else made(layer);
+    }
+
+    // The device pixels an item may touch, [left, top, right, bottom) (a text's rectangle and
+    // a pixel each way, as a text may reach a little beyond it), and with `wide` those and a map
+    // pixel each way round any item. A fill is as wide as its own size makes it, so it may
+    // reach a device pixel past where its rectangle's edge falls.
+    reach(item, k, wide) {
+        // An item's own is kept on it for the scale: a repaint asks it of every item of the list.
+        if (!wide && item.reachScale === k) return item.reach;
+        const px = v => Math.round(v * k);
+        const r = item.rect, l = r[0], t = r[1];
+        let box;
+        if (item.fill) box = [px(l), px(t), px(l) + Math.max(1, px(r[2])), px(t) + Math.max(1, px(r[3]))];
+        else if (item.car) {
+            const image = this.carImage(item.car);
+            box = [px(l), px(t), px(l + image.width), px(t + image.height)];
+        } else box = [px(l), px(t), px(l + r[2]), px(t + r[3])];
+        if (wide || item.text !== undefined) {
+            box = [Math.min(box[0], Math.floor((l - 1) * k)), Math.min(box[1], Math.floor((t - 1) * k)),
+                Math.max(box[2], Math.ceil((l + r[2] + 1) * k)), Math.max(box[3], Math.ceil((t + r[3] + 1) * k))];
+        }
+        if (!wide) {
+            item.reach = box;
+            item.reachScale = k;
+        }
+        return box;
+    }
+
+    // Replays the draw list, clipped to where the items that came or went (`dirty`, when
+    // given) may have touched, a map pixel more each way: there every item that may touch
+    // those pixels is drawn again. There the grid's lines are copied from their picture, where
+    // the first of them stands in the list, when the picture is made for this scale and the
+    // lines are together in the list as when it was made.
     paint(dirty) {
         const ctx = this.context ??= this.canvas.getContext("2d");
         const k = this.scale;
         const px = v => Math.round(v * k);
         let drawn = this.picture;
+        let grid = null;
+        let clips = null;
         // Indexed, not destructured: a paint runs too seldom for its code to be optimised, and
         // unoptimised destructuring walks each array's iterator.
         if (dirty) {
-            const boxes = dirty.map(d => [d[0] - 1, d[1] - 1, d[0] + d[2] + 1, d[1] + d[3] + 1]);
-            drawn = drawn.filter(item => {
-                const r = item.rect;
-                for (const b of boxes) if (r[0] < b[2] && b[0] < r[0] + r[2] && r[1] < b[3] && b[1] < r[1] + r[3]) return true;
+            const boxes = clips = dirty.map(item => this.reach(item, k, true));
+            const layer = this.gridScale === k ? this.gridLines : null;
+            const first = layer ? drawn.indexOf(layer.first) : -1, end = first + (layer?.lines ?? 0);
+            if (first >= 0 && drawn[end - 1] === layer.last) grid = { item: layer.first, picture: layer.picture };
+            drawn = drawn.filter((item, i) => {
+                if (grid && i >= first && i < end) return i === first;
+                const r = this.reach(item, k, false);
+                for (const b of boxes) if (r[0] < b[2] && b[0] < r[2] && r[1] < b[3] && b[1] < r[3]) return true;
                 return false;
             });
         }
@@ -167,12 +232,9 @@ export class CityMap {
         const first = drawn.find(item => item.text !== undefined);
         if (first && this.cssOf(first) !== this.font) ctx.font = this.font = this.cssOf(first);
         ctx.save();
-        if (dirty) {
+        if (clips) {
             ctx.beginPath();
-            for (const [l, t, w, h] of dirty) {
-                const x0 = Math.floor((l - 1) * k), y0 = Math.floor((t - 1) * k);
-                ctx.rect(x0, y0, Math.ceil((l + w + 1) * k) - x0, Math.ceil((t + h + 1) * k) - y0);
-            }
+            for (const b of clips) ctx.rect(b[0], b[1], b[2] - b[0], b[3] - b[1]);
             ctx.clip();
         }
         ctx.textBaseline = "middle";
@@ -184,7 +246,10 @@ export class CityMap {
             // Whole device pixels, each rectangle as wide as its own size makes it: every line of
             // the grid has the same width at any scale.
             const r = item.rect;
-            if (item.fill) ctx.fillRect(px(r[0]), px(r[1]), Math.max(1, px(r[2])), Math.max(1, px(r[3])));
+            if (grid && item === grid.item) {
+                ctx.imageSmoothingEnabled = false;
+                ctx.drawImage(grid.picture, 0, 0);
+            } else if (item.fill) ctx.fillRect(px(r[0]), px(r[1]), Math.max(1, px(r[2])), Math.max(1, px(r[3])));
             else if (item.text !== undefined) font = this.text(ctx, item, k, font);
             else if (item.car) {
                 const l = r[0], t = r[1];
@@ -197,8 +262,13 @@ export class CityMap {
     }
 
     // The cars' pictures, made before the day needs them: not in the tick the car first shows.
+    // Each becomes a bitmap: the first copy of a canvas elsewhere makes a picture of it there
+    // and then, which a bitmap already is.
     makeCars() {
-        for (const car of Object.keys(this.cars)) this.carImage(car);
+        for (const car of Object.keys(this.cars)) {
+            const image = this.carImage(car);
+            window.createImageBitmap?.(image).then(bitmap => this.carImages.set(car, bitmap), () => {});
+        }
     }
 
     // A car's picture, a canvas pixel a map pixel, made once (in one write of its pixels).

@@ -41,8 +41,9 @@ export class Page {
         this.module = module;
         this.language = language;
         this.sound = new Sound(module);
+        const clipNames = JSON.parse(module.clipNames());
         this.game = new module.Game({
-            play: (clip, holds) => this.sound.play(clip, holds),
+            play: (clip, holds) => this.sound.play(clipNames[clip], holds),
             openHelp: () => this.help.open(),
             openTab: address => window.open(address, "_blank", "noopener"),
             exit: () => this.exit(),
@@ -114,6 +115,8 @@ export class Page {
             language: () => this.language.code,
             pace: () => this.game.pace(),
             mapDrawing: () => JSON.parse(this.game.mapDrawing()),
+            // The whole map painted again from its draw list, as after a rescale.
+            repaintMap: () => this.map.repaint(),
             held: () => this.game.held(),
             // The sound's output (an AudioContext), once a gesture has made it.
             audio: () => this.sound.context ?? null,
@@ -212,10 +215,12 @@ export class Page {
     // A sentence for the screen reader, through a polite live region: a key press does not cut
     // it, and the next one waits its turn.
     say(sentence) {
-        const line = document.createElement("p");
+        // Eight lines are kept: past them, the oldest line's node is taken out and comes back
+        // as the new one.
+        const line = said.childElementCount >= 8 ? said.firstElementChild : document.createElement("p");
+        line.remove();
         line.textContent = sentence;
         said.append(line);
-        while (said.childElementCount > 8) said.firstElementChild.remove();
     }
 
     // Where the page is for fingers (stage.js), bigger things to tap for what the map's blocks

@@ -15,6 +15,21 @@ export class Sound {
         this.output = null;
         this.muted = false;
         this.played = [];  // every play the rules asked for: {clip, at, heard, holds}
+        this.ready = new Map();  // name -> a source of the clip made ahead, not yet started
+    }
+
+    // A clip's source made ahead, while the page is idle: a node plays once, and making and
+    // connecting one costs more than starting it, so a play in a tick only starts it.
+    prepareLater(name) {
+        const idle = window.requestIdleCallback ?? (f => setTimeout(f, 0));
+        idle(() => {
+            const clip = this.clips.get(name);
+            if (!clip || !this.context || this.ready.has(name)) return;
+            const source = this.context.createBufferSource();
+            source.buffer = clip;
+            source.connect(this.output);
+            this.ready.set(name, source);
+        });
     }
 
     static fetchClips() {
@@ -36,6 +51,7 @@ export class Sound {
                     new Offline(1, 1, 44100).decodeAudioData(bytes, resolve, () => reject(new Error("not a clip the browser can play"))));
                 if (!game.clipArrived(name)) throw new Error("not a clip of the game");
                 this.clips.set(name, buffer);
+                this.prepareLater(name);
             } catch (error) {
                 console.warn(`Crustopolis: the sound ${fileOf(name)} could not be loaded (${error.message}); the game plays without it.`);
             }
@@ -55,6 +71,7 @@ export class Sound {
         this.output = this.context.createGain();
         this.output.gain.value = this.muted ? 0 : 1;
         this.output.connect(this.context.destination);
+        for (const name of this.clips.keys()) this.prepareLater(name);
     }
 
     resume() {
@@ -67,11 +84,16 @@ export class Sound {
         this.played.push(entry);
         const clip = this.clips.get(name);
         if (!clip || !this.context) return;
-        const source = this.context.createBufferSource();
-        source.buffer = clip;
-        source.connect(this.output);
+        let source = this.ready.get(name);
+        this.ready.delete(name);
+        if (!source) {
+            source = this.context.createBufferSource();
+            source.buffer = clip;
+            source.connect(this.output);
+        }
         source.start();
         entry.heard = true;
+        this.prepareLater(name);
     }
 
     toggleMute() {

@@ -65,7 +65,17 @@ std::string readSettings(const std::string& file, const std::string& query, cons
     return j.end().end().str();
 }
 
-// One game in the page. `page` is the page's object with play(clipName, holdsMs), openHelp(),
+// The clips' names, in the order play() numbers them: ["phone", ...].
+std::string clipNamesJson() {
+    headless::JsonWriter j;
+    j.array();
+    for (const day::Clip c : {day::Clip::phone, day::Clip::carHorn, day::Clip::ovenBell, day::Clip::fanfare})
+        j.value(std::string(day::clipName(c)));
+    return j.end().str();
+}
+
+// One game in the page. `page` is the page's object with play(clip, holdsMs) (the clip by its
+// place in clipNames(): a number crosses to the page for nothing, a name as a new string), openHelp(),
 // openTab(address), exit(), and phrase(context, english, count) for a language other than
 // English; `pace` is "normal", "slow" or "slower" (anything else plays at the normal pace).
 class PageGame {
@@ -75,7 +85,7 @@ public:
           game_(clock_, random_,
                 web::Page{
                     [this](day::Clip c, platform::Millis ms) {
-                        page_.call<void>("play", std::string(day::clipName(c)), static_cast<double>(ms));
+                        page_.call<void>("play", static_cast<int>(c), static_cast<double>(ms));
                     },
                     [this](midend::Stop s) { view_.focusWanted(s); },
                     [this] { page_.call<void>("openHelp"); },
@@ -223,6 +233,7 @@ EMSCRIPTEN_BINDINGS(crustopolis) {
     emscripten::function("fontFaces", &web::fontFacesJson);
     emscripten::function("readSettings", &readSettings);
     emscripten::function("pageWords", &web::pageWordsJson);
+    emscripten::function("clipNames", &clipNamesJson);
     emscripten::class_<PageGame>("Game")
         .constructor<val, std::string>()
         .function("clipArrived", &PageGame::clipArrived)

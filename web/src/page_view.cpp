@@ -89,15 +89,15 @@ std::string PageView::json(midend::Midend& game) {
         j.key(day::elementName(e)).raw(elements_[i]);
     }
     j.end().key("board");
-    std::vector<day::Message> entries = d.board();
-    if (!board_.empty() && entries == boardMessages_ && d.orders() == boardOrders_) {
+    // The board is made from the orders alone: the same orders, the same board.
+    if (!board_.empty() && d.orders() == boardOrders_) {
         j.null();
     } else {
-        boardMessages_ = std::move(entries);
+        const std::vector<day::Message> entries = d.board();
         boardOrders_ = d.orders();
         JsonWriter board;
         board.object().key("entries").array();
-        for (const day::Message& entry : boardMessages_) board.value(words(entry));
+        for (const day::Message& entry : entries) board.value(words(entry));
         board.end().key("spoken").array();
         for (const day::Order& order : boardOrders_) board.value(words(day::spokenOrder(order)));
         // Where each row's order waits: a tap on the row drives there.
@@ -150,9 +150,16 @@ std::string PageView::json(midend::Midend& game) {
         j.array().end();
         return j.end().str();
     }
-    // A block's description changes only with the orders, the shop and the car: only the blocks
-    // those marked, before or now, are worded again, and those that changed are sent.
+    // A block's description changes only with the orders, the shop and the car: while none of
+    // them changed nothing is described again; else only the blocks those marked, before or
+    // now, and those whose description changed are sent.
     const day::MapMarks marks = d.marks();
+    if (!blocks_.empty() && marks == blockMarks_ && d.orders() == blockOrders_) {
+        j.array().end();
+        return j.end().str();
+    }
+    blockMarks_ = marks;
+    blockOrders_ = d.orders();
     std::vector<day::Block> marked;
     for (const day::Order& o : d.orders()) marked.push_back(o.block);
     marked.push_back(marks.home);

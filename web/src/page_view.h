@@ -52,10 +52,11 @@ private:
     std::vector<std::string> blocks_;      // each block's description
     std::vector<std::optional<day::Message>> blockMessages_;
     std::vector<day::Block> marked_;       // the blocks with an order, the shop or the car, then
+    std::vector<day::Order> blockOrders_;  // and the orders and marks they were described from
+    day::MapMarks blockMarks_;
     std::array<std::string, day::ElementCount> elements_;  // each element
     std::array<std::optional<day::Element>, day::ElementCount> shownElements_;
     std::string board_;
-    std::vector<day::Message> boardMessages_;
     std::vector<day::Order> boardOrders_;
 };
 

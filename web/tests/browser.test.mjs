@@ -219,6 +219,48 @@ for (const name of browserNames) {
             });
         }
 
+        // The map is painted again only where its draw list changed, the grid's lines there
+        // copied from a picture of them made for the scale: what that leaves on the canvas is
+        // what painting the whole list gives, while the car drives, and (where the browser's
+        // window can be resized) again at a new scale.
+        test("the map painted where it changed is the map painted whole, before and after a rescale", async () => {
+            const page = await browser.newPage({ width: 760, height: 520, ratio: 2 });
+            await page.open(host.address);
+            await page.waitFor(() => document.documentElement.dataset.loaded === "true");
+            // Pixels that differ from the whole list's, after a paint of it all.
+            const differing = () => page.evaluate(() => {
+                const canvas = document.querySelector("#frmPizza [data-name=picPizza] canvas");
+                const ctx = canvas.getContext("2d");
+                const before = ctx.getImageData(0, 0, canvas.width, canvas.height).data;
+                window.crustopolis.repaintMap();
+                const after = ctx.getImageData(0, 0, canvas.width, canvas.height).data;
+                let differ = 0;
+                for (let i = 0; i < before.length; i += 4)
+                    if (before[i] !== after[i] || before[i + 1] !== after[i + 1] || before[i + 2] !== after[i + 2]) ++differ;
+                return differ;
+            });
+            const carAt = async ([x, y]) => {
+                const p = await blockPoint(page, [x, y]);
+                await page.mouseClick(p.x, p.y);
+                await page.waitFor(([bx, by]) => { const s = window.crustopolis.snapshot(); return s.CarX === bx && s.CarY === by; }, [x, y], 90000);
+            };
+            await page.click("#frmAbout [data-name=cmdRun]");
+            await page.click(`${main} [data-name=cmdNew]`);
+            const order = await firstOrder(page);
+            await page.click(`${main} [data-name=spnBake] .up`);
+            await page.click(`${main} [data-name=cmdBake]`);
+            await page.click(`${main} [data-name=cmdLoad]`);
+            await carAt(order);
+            assert.equal(await differing(), 0, "after the drive to the order");
+            if (!page.resize) return;
+            const scale = await page.evaluate(() => window.crustopolis.scale());
+            await page.resize(600, 420);
+            await page.waitFor(was => window.crustopolis.scale() !== was, scale);
+            const { HomeX, HomeY } = await snapshot(page);
+            await carAt([HomeX, HomeY]);
+            assert.equal(await differing(), 0, "after the drive home at the new scale");
+        });
+
         test("the clips, served compressed, hold the day exactly as long as the desktop's WAVE files play", async () => {
             const page = await browser.newPage();
             await page.open(host.address);
