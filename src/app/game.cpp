@@ -89,7 +89,6 @@ void Game::loadMainWindow() {
     });
     addHelpKey(*main_);
     addMuteKey(*main_);
-    if (backdrop_) windows::setOwner(*main_, backdrop_.get());
 }
 
 void Game::addHelpKey(QWidget& window) {
@@ -107,10 +106,6 @@ void Game::addMuteKey(QWidget& window) {
     connect(key, &QShortcut::activated, this, [this] { sound_.setMuted(!sound_.muted()); });
 }
 
-QWidget* Game::aboutOwner() const {
-    return main_ ? static_cast<QWidget*>(main_.get()) : backdrop_.get();
-}
-
 void Game::setKiosk(bool on) {
     midend_.setKiosk(on);
     about_->sync(day());
@@ -118,9 +113,7 @@ void Game::setKiosk(bool on) {
 
 void Game::start() {
     if (fullScreen_) {
-        // Shown first, so the game's windows come above it; and they belong to it (aboutOwner),
-        // so that a window manager keeps them in front of it also where it has put it in its
-        // full-screen layer (xfwm4 may do so after the About window has taken the focus).
+        // Shown first, so the game's windows come above it.
         backdrop_ = std::make_unique<QWidget>();
         backdrop_->setWindowTitle(about_->windowTitle());
         QPalette colours = backdrop_->palette();
@@ -134,8 +127,6 @@ void Game::start() {
         backdrop_->showFullScreen();
     }
     windows::passFocusToModalWindows();
-    // Its kind goes with its owner, and the frame it is centred for with its kind.
-    windows::setOwner(*about_, aboutOwner());
     windows::centreOnScreen(*about_);
     syncWindows();
 }
@@ -191,7 +182,7 @@ void Game::applyWindowStates() {
         about_->hide();
         // Once there is a main window the About window belongs to it (only Info shows it
         // again) and, shown by Info, blocks only that: help stays usable.
-        windows::setOwner(*about_, aboutOwner());
+        windows::setOwner(*about_, main_.get());
         // Over the main window, which has the same caption, it is listed by its name.
         windows::setListedTitle(*about_, main_ ? about_->accessibleName() : about_->windowTitle());
         about_->setWindowModality(w.aboutWindow == WindowState::modal ? Qt::WindowModal : Qt::NonModal);

@@ -93,9 +93,6 @@ private:
     void settle();
     void syncWindows();
     void applyWindowStates();
-    // The window the About window belongs to: the main window once it is loaded; before, the
-    // backdrop while there is one. Null for none.
-    QWidget* aboutOwner() const;
 
     SoundOutput& sound_;
     platform::ClipBank clips_;

@@ -1,20 +1,19 @@
 #!/bin/sh
 # The game natively on Wayland compositors that place windows by rules of their own.
 #   sway (tiling): About, the main window and help float at their own size, centred, and F1
-#   leaves the main window whole; with --fullscreen the About window floats so in front of
-#   the backdrop, which fills the output.
+#   leaves the main window whole.
 #   cage (kiosk): it maximises every window and does so again whenever the window goes back to
 #   normal; the game accepts that once and then sits idle, not answering it for ever.
-# Usage: tiling_and_kiosk.sh path/to/crustopolis sway|cage [--fullscreen]
+# Usage: tiling_and_kiosk.sh path/to/crustopolis sway|cage
 set -eu
 . "$(dirname "$0")/../../lib/harness.sh"
 begin_work
-game=$1 compositor_name=$2 full_screen=${3:-}
-fail_context="$compositor_name${full_screen:+ $full_screen}"
+game=$1 compositor_name=$2
+fail_context=$compositor_name
 start_compositor_as_nobody "$compositor_name"
 HOME=$work QT_QPA_PLATFORM=wayland
 export HOME QT_QPA_PLATFORM
-"$game" $full_screen >"$work/game.log" 2>&1 &
+"$game" >"$work/game.log" 2>&1 &
 game_pid=$!
 running() { kill -0 "$game_pid" 2>/dev/null || fail "the game has ended: $(cat "$work/game.log")"; }
 
@@ -35,13 +34,13 @@ if [ "$compositor_name" = cage ]; then
     exit 0
 fi
 
-# The floating window with that title, as far as it can be seen: "x y width height", or nothing.
+# The floating window with that title: "x y width height", or nothing.
 floating() {
     swaymsg -t get_tree | python3 -c '
 import json, sys
 def walk(node):
     for child in node.get("floating_nodes", []):
-        if child.get("name") == sys.argv[1] and child.get("visible"):
+        if child.get("name") == sys.argv[1]:
             r = child["rect"]
             print(r["x"], r["y"], r["width"], r["height"])
     for child in node.get("nodes", []) + node.get("floating_nodes", []):
@@ -63,30 +62,8 @@ expect_floating_centred() {
 # A key as the player presses it, through a virtual keyboard (the output has no other).
 key() { wtype -s 300 "$@" -s 300; }
 
-if [ -n "$full_screen" ]; then
-    # The backdrop: a window sway tiles, in its full-screen mode, filling the output.
-    backdrop_fills() {
-        [ "$(swaymsg -t get_tree | python3 -c '
-import json, sys
-def walk(node):
-    if node.get("name") == "Crustopolis" and node.get("fullscreen_mode"):
-        print(node["rect"]["width"], node["rect"]["height"])
-    for child in node.get("nodes", []):
-        walk(child)
-walk(json.load(sys.stdin))')" = "1024 768" ]
-    }
-    wait_until 30 "a full-screen backdrop filling the output" backdrop_fills
-    echo "ok: the backdrop fills the output"
-fi
 expect_floating_centred Crustopolis
 about=$(floating Crustopolis)
-if [ -n "$full_screen" ]; then
-    # Sway keeps the keyboard on a full-screen window when another opens over it: there the
-    # player clicks the About window first.
-    running
-    echo "PASS: sway floats the About window centred in front of the full-screen backdrop"
-    exit 0
-fi
 key -k Return  # OK
 main_shown() { floats Crustopolis && [ "$(floating Crustopolis)" != "$about" ]; }
 wait_until 30 "the main window in the About window's place" main_shown
