@@ -11,7 +11,7 @@ import { launch, browserNames } from "./lib/browsers.mjs";
 import { serve } from "./lib/server.mjs";
 import { decodePng } from "./lib/png.mjs";
 import { root, site, webBuild } from "./lib/paths.mjs";
-import { blockPoint, delivered, firstOrder, resultsShown, snapshot, startByKeyboard, text } from "./lib/day.mjs";
+import { blockPoint, delivered, firstOrder, loadFirstOrderByMouse, resultsShown, snapshot, startByKeyboard, text } from "./lib/day.mjs";
 import { shownAsThePicture } from "./lib/visible.mjs";
 
 const main = "#frmPizza";
@@ -58,12 +58,7 @@ for (const name of browserNames) {
         test("a day by mouse: bake, load, drive, deliver, stop, results", async () => {
             const page = await browser.newPage();
             await page.open(host.address);
-            await page.click("#frmAbout [data-name=cmdRun]");
-            await page.click(`${main} [data-name=cmdNew]`);
-            const order = await firstOrder(page);
-            await page.click(`${main} [data-name=spnBake] .up`);
-            await page.click(`${main} [data-name=cmdBake]`);
-            await page.click(`${main} [data-name=cmdLoad]`);
+            const order = await loadFirstOrderByMouse(page);
             const point = await blockPoint(page, order);
             await page.mouseClick(point.x, point.y);
             await delivered(page);
@@ -244,12 +239,7 @@ for (const name of browserNames) {
                 await page.mouseClick(p.x, p.y);
                 await page.waitFor(([bx, by]) => { const s = window.crustopolis.snapshot(); return s.CarX === bx && s.CarY === by; }, [x, y], 90000);
             };
-            await page.click("#frmAbout [data-name=cmdRun]");
-            await page.click(`${main} [data-name=cmdNew]`);
-            const order = await firstOrder(page);
-            await page.click(`${main} [data-name=spnBake] .up`);
-            await page.click(`${main} [data-name=cmdBake]`);
-            await page.click(`${main} [data-name=cmdLoad]`);
+            const order = await loadFirstOrderByMouse(page);
             await carAt(order);
             assert.equal(await differing(), 0, "after the drive to the order");
             if (!page.resize) return;

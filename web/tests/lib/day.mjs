@@ -16,6 +16,17 @@ export async function startByKeyboard(page) {
     return firstOrder(page);
 }
 
+// By mouse: OK, Start, one pizza baked and loaded for the day's first order; that order's block.
+export async function loadFirstOrderByMouse(page) {
+    await page.click("#frmAbout [data-name=cmdRun]");
+    await page.click("#frmPizza [data-name=cmdNew]");
+    const order = await firstOrder(page);
+    await page.click("#frmPizza [data-name=spnBake] .up");
+    await page.click("#frmPizza [data-name=cmdBake]");
+    await page.click("#frmPizza [data-name=cmdLoad]");
+    return order;
+}
+
 // The page point at the middle of a map block.
 export function blockPoint(page, [x, y]) {
     return page.evaluate(([bx, by]) => {
